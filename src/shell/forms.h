@@ -1,0 +1,38 @@
+#pragma once
+// Window routines every window shares: placing controls in twips, scaling a
+// window to the screen and centring it.
+
+#include <QString>
+
+class QWidget;
+
+namespace qm {
+
+constexpr int kTwipsPerPixel = 15;
+
+inline int twips(double t) { return qRound(t / kTwipsPerPixel); }
+
+// Place a control at a design position given in twips (unscaled).
+void placeTwips(QWidget* w, int left, int top, int width, int height);
+
+// Scale factors for a screen of the given size in pixels. On a screen that
+// is not 4:3 both factors take the smaller value, so fonts (scaled by
+// xscale) still fit their boxes.
+struct Scale {
+    double x;
+    double y;
+};
+Scale scaleFor(int screenWidth, int screenHeight);
+
+// Adapt a window and all its controls to the screen: positions, sizes and
+// font sizes. A window whose "tag" property is "clockb" is reduced to 0.938
+// on screens larger than 1.1 × the design size.
+void scaleform(QWidget* frm);
+
+// Centre a normal (not minimised or maximised) window on the screen.
+void centreform(QWidget* frm);
+
+// True when the data file `name` exists (matched without regard to case).
+bool fexists(const QString& name);
+
+}  // namespace qm

@@ -1,0 +1,117 @@
+#include "shell/services.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <random>
+
+namespace qm {
+
+namespace {
+
+class RealRng : public Rng {
+public:
+    RealRng() { randomize(); }
+    double next() override { return dist_(gen_); }
+    void randomize() override
+    {
+        // Mix the clock with the generator's own next output, so re-seeding
+        // twice in the same clock tick still moves on.
+        std::seed_seq seq{quint64(QDateTime::currentMSecsSinceEpoch()), quint64(gen_()),
+                          quint64(std::random_device{}())};
+        gen_.seed(seq);
+    }
+
+private:
+    std::mt19937_64 gen_;
+    std::uniform_real_distribution<double> dist_{0.0, 1.0};
+};
+
+class RealClock : public Clock {
+public:
+    RealClock() { mono_.start(); }
+    double timeOfDay() const override
+    {
+        return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    }
+    double monotonic() const override { return mono_.nsecsElapsed() / 1e9; }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    void pause(int n) override
+    {
+        // A nested loop on a single-shot timer: events run, no busy wait, and
+        // the monotonic timer is not fooled by midnight or clock changes.
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::milliseconds((n + 1) * 1000), Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+    }
+
+private:
+    QElapsedTimer mono_;
+};
+
+QString findNoCase(const QString& dir, const QString& name)
+{
+    QDir d(dir);
+    const QString exact = d.filePath(name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    const auto entries = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return d.filePath(e);
+    return exact;
+}
+
+}  // namespace
+
+Services& services()
+{
+    static Services s;
+    return s;
+}
+
+void installRealServices()
+{
+    static RealRng rng;
+    static RealClock clock;
+    Services& s = services();
+    s.rng = &rng;
+    s.clock = &clock;
+    if (s.programDir.isEmpty())
+        s.programDir = QCoreApplication::applicationDirPath();
+    if (s.dataDir.isEmpty())
+        s.dataDir = chooseDataDir(s.programDir);
+}
+
+QSize screenSize()
+{
+    const Services& s = services();
+    if (!s.screen.isEmpty())
+        return s.screen;
+    if (auto* scr = QGuiApplication::primaryScreen())
+        return scr->size();
+    return {640, 480};
+}
+
+QString dataFile(const QString& name) { return findNoCase(services().dataDir, name); }
+QString programFile(const QString& name) { return findNoCase(services().programDir, name); }
+
+QString chooseDataDir(const QString& programDir)
+{
+    QTemporaryFile probe(QDir(programDir).filePath(QStringLiteral(".writeprobe-XXXXXX")));
+    if (probe.open())
+        return programDir;
+    QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(user);
+    return user;
+}
+
+}  // namespace qm

@@ -1,0 +1,69 @@
+#pragma once
+// The few things that reach the world. Real ones are installed at start-up;
+// tests install fakes (tests/support) so draws, time and sound are scripted.
+
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+
+namespace qm {
+
+// Uniform random numbers in [0, 1).
+class Rng {
+public:
+    virtual ~Rng() = default;
+    virtual double next() = 0;
+    // Re-seed from the clock without making successive draws repeat.
+    virtual void randomize() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Seconds since midnight, with fractions.
+    virtual double timeOfDay() const = 0;
+    // Seconds on a clock that never goes back.
+    virtual double monotonic() const = 0;
+    virtual QDateTime now() const = 0;
+    // Wait n + 1 seconds while events run.
+    virtual void pause(int n) = 0;
+};
+
+// Plays one recording file at a time; a new sound replaces one still playing.
+class SoundBackend {
+public:
+    virtual ~SoundBackend() = default;
+    // `wait`: return when the recording has finished. A missing or
+    // unreadable file plays nothing.
+    virtual void play(const QString& path, bool wait) = 0;
+    virtual void stop() = 0;
+};
+
+struct Services {
+    Rng* rng = nullptr;
+    Clock* clock = nullptr;
+    SoundBackend* sound = nullptr;
+    QSize screen;          // in pixels; empty = ask the primary screen
+    QString programDir;    // executable and recordings
+    QString dataDir;       // option and score files
+};
+
+Services& services();
+
+// Installs the real services (called once by main()).
+void installRealServices();
+
+// Shorthands.
+inline double rnd() { return services().rng->next(); }
+inline void randomize() { services().rng->randomize(); }
+inline void pause(int n) { services().clock->pause(n); }
+QSize screenSize();
+// A data file's full path in the data folder, matched without regard to case.
+QString dataFile(const QString& name);
+// A file's full path in the program folder, matched without regard to case.
+QString programFile(const QString& name);
+
+// The first writable of: the program folder, the per-user data folder.
+QString chooseDataDir(const QString& programDir);
+
+}  // namespace qm

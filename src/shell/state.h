@@ -1,0 +1,94 @@
+#pragma once
+// The state every window shares: the settings kept between runs, the game
+// in progress and the shell's own flags. Names are the program's own, so a
+// rule reads the same here as wherever it is used.
+
+#include <QString>
+
+namespace qm {
+
+// A range dialog's scroll bar: its current value and its limits. The
+// question engine reads `value`; the dialogs show and change it.
+struct RangeBar {
+    int value;
+    int min;
+    int max;
+    int smallChange;
+    int largeChange = 10;
+};
+
+struct State {
+    // Settings kept in "numgame.opt" and "numopt.dat".
+    int gamtype = 2;      // 1 counting, 2 arithmetic, 3 fractions/decimals/percentages
+    int cnttype = 0;      // counting variant 1..3
+    int optype = 0;       // arithmetic operation 1..4 (3 = multiplication)
+    int frtype = 0;       // fraction variant 1..4
+    int rngmax = 0;       // range value confirmed in the range dialog
+    int onetable = 0;     // 1 = a single times table
+    int players = 0;      // 1 against the computer, 2 two players
+    int speed = 0;        // 1 slow, 2 medium, 3 fast
+    int timeroff = 0;
+    int alwayspic = 0;
+    int soundoff = 0;
+    int tsoundoff = 0;
+    QString unpass;       // uninstall password, stored (scrambled) form
+    int usspell = 0;
+    QString colsuf = QStringLiteral("ou");
+
+    // The range dialogs' scroll bars (counting, numbers, fractions).
+    RangeBar cntRange{3, 3, 14, 1};
+    RangeBar numRange{6, 6, 100, 2};
+    RangeBar fracRange{1, 1, 3, 1};
+
+    // Players' names as the main window shows them.
+    QString name1;
+    QString name2;
+
+    // Screen scale.
+    double xscale = 1.0;
+    double yscale = 1.0;
+    double xscale0 = 1.0;
+    double yscale0 = 1.0;
+
+    // The game in progress.
+    double answer = 0;
+    int cellidx = 0;
+    double cellnum = 0;
+    double cellden = 0;
+    int symcnt0 = 0, symcnt1 = 0, symcnt2 = 0, symcnt3 = 0;
+    int wrongcnt = 0;
+    int ticks = 0;
+    int compwait = 0;
+    int winner = 10;      // 0 player 1 won, 1 player 2 or computer won, 10 running
+    int keepturn = 0;
+    int prev1 = 0;
+    int prev2 = 0;
+    int faults1 = 0;
+    int faults2 = 0;
+    int bonusok = 0;
+    double lastpass = 0;
+    int blinkcnt = 0;
+    int lastsym = 0;
+    int prevsym = 0;
+    int ansfound = 0;
+    QString gamedesc;
+    QString speedtext;
+
+    // The shell.
+    int restarting = 0;
+    int timerwas = 0;
+    int optsread = 0;
+    int pophelp = 0;
+    int clockchosen = 0;
+    int quitall = 0;
+    int pairsmode = 0;
+    QString wavename;
+};
+
+// The one program-wide instance. Tests reset it with `state() = State{}`.
+State& state();
+
+// "col" + colsuf + "r" spells the colour word.
+void setColsuf();
+
+}  // namespace qm

@@ -1,0 +1,44 @@
+#pragma once
+// Sound cues and the two playback primitives. Callers put a base name in
+// state().wavename and call playwav (waits until the recording ends) or
+// playasync (returns at once). Names are matched without regard to case.
+
+#include <QString>
+
+#include <functional>
+
+namespace qm {
+
+class SoundBackend;
+
+void playwav();
+void playasync();
+
+// The main window's face and whose turn it is, for rightsnd and wrongsnd.
+// Unset hooks do nothing (and count faults for player 1).
+struct CueHooks {
+    std::function<void(bool happy)> showFace;
+    std::function<bool()> player1Enabled;   // main's Label1 is enabled
+};
+void setCueHooks(CueHooks hooks);
+
+void clicksnd();
+void passsnd();
+void startsnd();
+void opensnd();
+void rightsnd();
+void wrongsnd();
+void missnd();
+void winsnd();
+void compwin();
+void clearsnd();
+// `timerRunning`: the main window's answer timer is running.
+void beatsnd(bool timerRunning);
+
+// Plays "number" + n and waits.
+void saynumber(int n);
+
+// The real backend (SDL2 audio; silent when there is no sound device).
+SoundBackend* sdlSoundBackend();
+
+}  // namespace qm

@@ -1,0 +1,64 @@
+#include "support/fakes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace qm::test {
+
+double FakeRng::next()
+{
+    ++drawCount;
+    if (!draws_.empty()) {
+        double d = draws_.front();
+        draws_.pop_front();
+        return d;
+    }
+    return std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
+}
+
+void FakeClock::pause(int n)
+{
+    pauses << n;
+    advance(n + 1);
+    QCoreApplication::processEvents();
+}
+
+void RecordingSound::play(const QString& path, bool wait)
+{
+    played << QFileInfo(path).fileName();
+    waited << wait;
+}
+
+TestServices::TestServices()
+{
+    saved_ = services();
+    Services& s = services();
+    s.rng = &rng;
+    s.clock = &clock;
+    s.sound = &sound;
+    s.screen = QSize(640, 480);
+    s.programDir = dir.path();
+    s.dataDir = dir.path();
+    state() = State{};
+}
+
+TestServices::~TestServices()
+{
+    services() = saved_;
+    state() = State{};
+}
+
+void TestServices::writeFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(path(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray TestServices::readFile(const QString& name) const
+{
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace qm::test

@@ -1,0 +1,77 @@
+#pragma once
+// Fakes for the services: scripted random draws, a clock that makes pause()
+// instant, and a sound backend that records what was played.
+
+#include "shell/services.h"
+#include "shell/state.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <random>
+
+namespace qm::test {
+
+// Draws come from the script first, then from a seeded generator.
+class FakeRng : public Rng {
+public:
+    explicit FakeRng(quint64 seed = 1) : gen_(seed) {}
+    double next() override;
+    void randomize() override { ++randomizeCount; }
+    void script(std::initializer_list<double> draws) { draws_.insert(draws_.end(), draws); }
+    void script(const std::vector<double>& draws) { draws_.insert(draws_.end(), draws.begin(), draws.end()); }
+    void seed(quint64 s) { gen_.seed(s); }
+    size_t scriptedLeft() const { return draws_.size(); }
+    int drawCount = 0;
+    int randomizeCount = 0;
+
+private:
+    std::deque<double> draws_;
+    std::mt19937_64 gen_;
+};
+
+class FakeClock : public Clock {
+public:
+    double timeOfDay() const override { return tod; }
+    double monotonic() const override { return mono; }
+    QDateTime now() const override { return date; }
+    // Instant: the clock moves on by n + 1 seconds and pending events run.
+    void pause(int n) override;
+    void advance(double seconds) { tod += seconds; mono += seconds; }
+    double tod = 10 * 3600;   // 10:00:00
+    double mono = 1000;
+    QDateTime date = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
+    QList<int> pauses;
+};
+
+class RecordingSound : public SoundBackend {
+public:
+    void play(const QString& path, bool wait) override;
+    void stop() override { ++stops; }
+    // Base names (file name without folder), in the order played.
+    QStringList played;
+    QList<bool> waited;
+    int stops = 0;
+};
+
+// Installs the fakes and an empty temporary program folder for one test,
+// resets the program-wide state, and puts the old services back afterwards.
+class TestServices {
+public:
+    TestServices();
+    ~TestServices();
+    FakeRng rng;
+    FakeClock clock;
+    RecordingSound sound;
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& name) const;
+
+private:
+    Services saved_;
+};
+
+}  // namespace qm::test
