@@ -1,0 +1,34 @@
+#pragma once
+// The two answer grids: 24 cells each, showing a possible answer and hiding
+// a symbol. The question engine fills the texts; the board deals and counts
+// the symbols.
+
+#include <QString>
+
+#include <array>
+
+namespace qm {
+
+constexpr int kCells = 24;
+
+struct Cell {
+    QString text;         // the answer offered; empty before the first question
+    double value = 0;     // numeric value of `text`, kept so matching need not parse
+    int sym = 0;          // symbol kind 0..3
+    bool covered = true;  // false once the symbol is uncovered
+    bool marked = false;  // after a win: this symbol takes part in the blinking
+};
+
+// Sets a cell's text and its numeric value ("3", "0.25", "2/4").
+void setCellText(Cell& c, const QString& text);
+
+struct Grid {
+    std::array<Cell, kCells> cells;
+};
+
+struct Board {
+    std::array<Grid, 2> grid;  // 0: player 1, 1: player 2 or the computer
+    int turn = 0;              // whose grid answers: 0 or 1
+};
+
+}  // namespace qm
