@@ -22,4 +22,18 @@ QByteArray formatProgramOptions(const ProgramOptions& o);
 // False when the file could not be written; the old file is then whole.
 bool writeProgramOptions(const QString& path, const ProgramOptions& o);
 
+struct State;
+
+// Reading "numgame.opt" stores each value in `s` as soon as it is read, so
+// values read before a reject stay in effect (names go to s.name1 / s.name2).
+struct GameOptionsRead {
+    bool accepted = false;     // every check passed: the caller sets optsread = 1
+    bool rangeAccepted = false;  // the range line passed: the caller applies setlimits
+};
+GameOptionsRead parseGameOptions(const QByteArray& bytes, State& s);
+GameOptionsRead readGameOptions(const QString& path, State& s);
+// The ten lines; `alwayspic` is the menu tick at the moment of writing.
+QByteArray formatGameOptions(const State& s);
+bool writeGameOptions(const QString& path, const State& s);
+
 }  // namespace qm
