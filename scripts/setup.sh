@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev
   espeak-ng sox
   fonts-liberation2
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick python3-xlib
 )
 
 missing=()
