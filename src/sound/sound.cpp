@@ -1,20 +1,123 @@
 #include "sound/sound.h"
-// Placeholder until sound lands.
+
+#include "shell/services.h"
+#include "shell/state.h"
+
 namespace qm {
-void playwav() {}
-void playasync() {}
-void setCueHooks(CueHooks) {}
-void clicksnd() {}
-void passsnd() {}
-void startsnd() {}
-void opensnd() {}
-void rightsnd() {}
-void wrongsnd() {}
-void missnd() {}
-void winsnd() {}
-void compwin() {}
-void clearsnd() {}
-void beatsnd(bool) {}
-void saynumber(int) {}
-SoundBackend* sdlSoundBackend() { return nullptr; }
+
+namespace {
+
+CueHooks& hooks()
+{
+    static CueHooks h;
+    return h;
 }
+
+bool on(int flag) { return flag == 1; }
+
+void playFile(const QString& name, bool wait)
+{
+    if (SoundBackend* backend = services().sound)
+        backend->play(programFile(name), wait);
+}
+
+void say(const char* name)
+{
+    state().wavename = QString::fromLatin1(name);
+    playwav();
+}
+
+// Most cues stay quiet while sound is off.
+void cue(const char* name)
+{
+    if (!on(state().soundoff))
+        say(name);
+}
+
+void showFace(bool happy)
+{
+    if (hooks().showFace)
+        hooks().showFace(happy);
+}
+
+bool player1Enabled() { return !hooks().player1Enabled || hooks().player1Enabled(); }
+
+}  // namespace
+
+void playwav() { playFile(state().wavename + QStringLiteral(".wav"), true); }
+
+void playasync()
+{
+    playFile(state().wavename + QStringLiteral(".WAV"), false);
+    state().wavename.clear();
+}
+
+void setCueHooks(CueHooks h) { hooks() = std::move(h); }
+
+void clicksnd() { cue("2"); }
+void passsnd() { cue("p"); }
+void startsnd() { cue("fx2"); }
+void compwin() { cue("3"); }
+void clearsnd() { say("9"); }
+
+void opensnd()
+{
+    if (on(state().soundoff))
+        return;
+    state().wavename = QStringLiteral("fx1");
+    playasync();
+}
+
+void rightsnd()
+{
+    if (!on(state().pairsmode))
+        showFace(true);
+    cue("r");
+}
+
+void wrongsnd()
+{
+    State& s = state();
+    if (!on(s.pairsmode)) {
+        showFace(false);
+        ++(player1Enabled() ? s.faults1 : s.faults2);
+    }
+    cue("w");
+}
+
+void missnd()
+{
+    if (on(state().soundoff))
+        return;
+    if (state().wrongcnt > 1) {
+        say("4a");
+        say("4b");
+    } else {
+        say("8");
+    }
+}
+
+void winsnd()
+{
+    if (on(state().soundoff))
+        return;
+    say("v");
+    say("7");
+}
+
+void beatsnd(bool timerRunning)
+{
+    const State& s = state();
+    if (on(s.tsoundoff) && timerRunning)
+        return;
+    const bool even = s.ticks == 2 || s.ticks == 4 || s.ticks == 6 || s.ticks == 8;
+    cue(even ? "beat2" : "beat6");
+}
+
+void saynumber(int n)
+{
+    state().wavename = QStringLiteral("number") + QString::number(n);
+    playwav();
+}
+
+}  // namespace qm

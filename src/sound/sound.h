@@ -35,7 +35,8 @@ void clearsnd();
 // `timerRunning`: the main window's answer timer is running.
 void beatsnd(bool timerRunning);
 
-// Plays "number" + n and waits.
+// Plays "number" + n and waits. Like the primitives it ignores `soundoff`;
+// the caller decides.
 void saynumber(int n);
 
 // The real backend (SDL2 audio; silent when there is no sound device).

@@ -1,0 +1,32 @@
+# The recordings are made at build time from the recipe beside this file and
+# written into the program's folder. Each file is remade when the recipe changes
+# or the file is missing.
+
+set(QM_RECIPE ${CMAKE_CURRENT_LIST_DIR}/make_recordings.sh)
+find_program(QM_BASH bash)
+find_program(QM_SOX sox)
+find_program(QM_ESPEAK espeak-ng)
+if(NOT QM_BASH OR NOT QM_SOX OR NOT QM_ESPEAK)
+  message(WARNING "sox or espeak-ng is missing, so the program will be silent; "
+                  "scripts/setup.sh installs them.")
+  return()
+endif()
+
+# The names come from the recipe itself, read again whenever it changes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QM_RECIPE})
+execute_process(COMMAND ${QM_BASH} ${QM_RECIPE} --list
+                OUTPUT_VARIABLE qm_recording_names OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" qm_recording_names "${qm_recording_names}")
+
+set(qm_recordings)
+foreach(qm_rec_name IN LISTS qm_recording_names)
+  set(qm_rec_out ${QM_PROGRAM_DIR}/${qm_rec_name}.wav)
+  add_custom_command(OUTPUT ${qm_rec_out}
+                     COMMAND ${QM_BASH} ${QM_RECIPE} ${QM_PROGRAM_DIR} ${qm_rec_name}
+                     DEPENDS ${QM_RECIPE}
+                     COMMENT "Recording ${qm_rec_name}"
+                     VERBATIM)
+  list(APPEND qm_recordings ${qm_rec_out})
+endforeach()
+add_custom_target(recordings ALL DEPENDS ${qm_recordings})

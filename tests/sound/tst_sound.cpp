@@ -1,0 +1,288 @@
+// The playback primitives and the sound cues, heard through RecordingSound.
+
+#include "sound/sound.h"
+#include "support/fakes.h"
+
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+using namespace qm;
+using qm::test::TestServices;
+
+namespace {
+
+const std::map<QString, std::function<void()>>& cues()
+{
+    static const std::map<QString, std::function<void()>> all{
+        {"clicksnd", clicksnd}, {"passsnd", passsnd}, {"startsnd", startsnd},
+        {"opensnd", opensnd},   {"rightsnd", rightsnd}, {"wrongsnd", wrongsnd},
+        {"missnd", missnd},     {"winsnd", winsnd},   {"compwin", compwin},
+        {"clearsnd", clearsnd},
+    };
+    return all;
+}
+
+// What the main window was asked to do through the hooks.
+struct MainWindowSpy {
+    QList<bool> faces;   // true = happy
+    bool label1Enabled = true;
+    void install()
+    {
+        setCueHooks({[this](bool happy) { faces << happy; }, [this] { return label1Enabled; }});
+    }
+};
+
+}  // namespace
+
+class tst_sound : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setCueHooks({}); }
+
+    void primitives_data();
+    void primitives();
+    void playsNothingWithoutBackend();
+    void cueSounds_data();
+    void cueSounds();
+    void feedbackTouchesMainWindowOnlyOutsidePairs_data();
+    void feedbackTouchesMainWindowOnlyOutsidePairs();
+    void wrongWithoutHooksCountsForPlayer1();
+    void beat_data();
+    void beat();
+    void saynumberWaitsAndIgnoresSoundOff();
+};
+
+void tst_sound::primitives_data()
+{
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("wavename");
+    QTest::addColumn<bool>("async");
+    QTest::addColumn<QString>("played");
+
+    QTest::newRow("wait, exact") << "number7.wav" << "number7" << false << "number7.wav";
+    QTest::newRow("wait, other case") << "number7.wav" << "Number7" << false << "number7.wav";
+    QTest::newRow("wait, upper-case file") << "NUMBER7.WAV" << "number7" << false << "NUMBER7.WAV";
+    QTest::newRow("async finds .wav") << "tick.wav" << "tick" << true << "tick.wav";
+    QTest::newRow("async, other case") << "Tick.wav" << "TICK" << true << "Tick.wav";
+    QTest::newRow("wait, missing") << "" << "nothere" << false << "nothere.wav";
+    QTest::newRow("async, missing") << "" << "nothere" << true << "nothere.WAV";
+}
+
+void tst_sound::primitives()
+{
+    QFETCH(QString, onDisk);
+    QFETCH(QString, wavename);
+    QFETCH(bool, async);
+    QFETCH(QString, played);
+
+    TestServices t;
+    if (!onDisk.isEmpty())
+        t.writeFile(onDisk, "RIFF");
+    state().wavename = wavename;
+    async ? playasync() : playwav();
+
+    QCOMPARE(t.sound.played, QStringList{played});
+    QCOMPARE(t.sound.waited, QList<bool>{!async});
+    // A waiting play keeps the name; one that returns at once empties it.
+    QCOMPARE(state().wavename, async ? QString() : wavename);
+}
+
+void tst_sound::playsNothingWithoutBackend()
+{
+    TestServices t;
+    services().sound = nullptr;
+    state().wavename = QStringLiteral("r");
+    playwav();
+    playasync();
+    QCOMPARE(state().wavename, QString());
+    state().soundoff = 0;
+    rightsnd();
+    QVERIFY(t.sound.played.isEmpty());
+}
+
+void tst_sound::cueSounds_data()
+{
+    QTest::addColumn<QString>("cue");
+    QTest::addColumn<int>("soundoff");
+    QTest::addColumn<int>("wrongcnt");
+    QTest::addColumn<QStringList>("played");
+    QTest::addColumn<bool>("waits");
+
+    const QStringList none;
+    const struct {
+        const char* cue;
+        QStringList sound;
+        bool waits;
+    } rows[] = {
+        {"clicksnd", {"2.wav"}, true},
+        {"passsnd", {"p.wav"}, true},
+        {"startsnd", {"fx2.wav"}, true},
+        {"opensnd", {"fx1.WAV"}, false},
+        {"rightsnd", {"r.wav"}, true},
+        {"wrongsnd", {"w.wav"}, true},
+        {"winsnd", {"v.wav", "7.wav"}, true},
+        {"compwin", {"3.wav"}, true},
+    };
+    for (const auto& r : rows) {
+        QTest::addRow("%s", r.cue) << r.cue << 0 << 0 << r.sound << r.waits;
+        QTest::addRow("%s, sound off", r.cue) << r.cue << 1 << 0 << none << r.waits;
+        // Only 1 means off.
+        QTest::addRow("%s, soundoff 2", r.cue) << r.cue << 2 << 0 << r.sound << r.waits;
+    }
+    QTest::newRow("clearsnd") << "clearsnd" << 0 << 0 << QStringList{"9.wav"} << true;
+    QTest::newRow("clearsnd, sound off") << "clearsnd" << 1 << 0 << QStringList{"9.wav"} << true;
+
+    const QStringList twoTries{"4a.wav", "4b.wav"};
+    QTest::newRow("missnd, time out") << "missnd" << 0 << 0 << QStringList{"8.wav"} << true;
+    QTest::newRow("missnd, one wrong") << "missnd" << 0 << 1 << QStringList{"8.wav"} << true;
+    QTest::newRow("missnd, two wrong") << "missnd" << 0 << 2 << twoTries << true;
+    QTest::newRow("missnd, three wrong") << "missnd" << 0 << 3 << twoTries << true;
+    QTest::newRow("missnd, sound off") << "missnd" << 1 << 2 << none << true;
+}
+
+void tst_sound::cueSounds()
+{
+    QFETCH(QString, cue);
+    QFETCH(int, soundoff);
+    QFETCH(int, wrongcnt);
+    QFETCH(QStringList, played);
+    QFETCH(bool, waits);
+
+    TestServices t;
+    state().soundoff = soundoff;
+    state().wrongcnt = wrongcnt;
+    cues().at(cue)();
+
+    QCOMPARE(t.sound.played, played);
+    QCOMPARE(t.sound.waited, QList<bool>(played.size(), waits));
+}
+
+void tst_sound::feedbackTouchesMainWindowOnlyOutsidePairs_data()
+{
+    QTest::addColumn<QString>("cue");
+    QTest::addColumn<int>("pairsmode");
+    QTest::addColumn<bool>("label1Enabled");
+    QTest::addColumn<int>("soundoff");
+    QTest::addColumn<QList<bool>>("faces");
+    QTest::addColumn<int>("faults1");
+    QTest::addColumn<int>("faults2");
+    QTest::addColumn<QStringList>("played");
+
+    const QList<bool> happy{true}, sad{false}, none;
+    const QStringList r{"r.wav"}, w{"w.wav"}, quiet;
+    const struct {
+        const char* tag;
+        const char* cue;
+        int pairsmode;
+        bool label1Enabled;
+        int soundoff;
+        QList<bool> faces;
+        int faults1, faults2;
+        QStringList played;
+    } rows[] = {
+        {"right", "rightsnd", 0, true, 0, happy, 0, 0, r},
+        {"right, sound off", "rightsnd", 0, true, 1, happy, 0, 0, quiet},
+        {"right, pairs", "rightsnd", 1, true, 0, none, 0, 0, r},
+        {"wrong, player 1", "wrongsnd", 0, true, 0, sad, 1, 0, w},
+        {"wrong, player 2", "wrongsnd", 0, false, 0, sad, 0, 1, w},
+        {"wrong, sound off", "wrongsnd", 0, false, 1, sad, 0, 1, quiet},
+        {"wrong, pairs", "wrongsnd", 1, true, 0, none, 0, 0, w},
+        {"wrong, pairs, sound off", "wrongsnd", 1, false, 1, none, 0, 0, quiet},
+    };
+    for (const auto& x : rows)
+        QTest::newRow(x.tag) << x.cue << x.pairsmode << x.label1Enabled << x.soundoff << x.faces
+                             << x.faults1 << x.faults2 << x.played;
+}
+
+void tst_sound::feedbackTouchesMainWindowOnlyOutsidePairs()
+{
+    QFETCH(QString, cue);
+    QFETCH(int, pairsmode);
+    QFETCH(bool, label1Enabled);
+    QFETCH(int, soundoff);
+    QFETCH(QList<bool>, faces);
+    QFETCH(int, faults1);
+    QFETCH(int, faults2);
+    QFETCH(QStringList, played);
+
+    TestServices t;
+    MainWindowSpy spy;
+    spy.label1Enabled = label1Enabled;
+    spy.install();
+    state().pairsmode = pairsmode;
+    state().soundoff = soundoff;
+    state().faults1 = 0;
+    state().faults2 = 0;
+    cues().at(cue)();
+
+    QCOMPARE(spy.faces, faces);
+    QCOMPARE(state().faults1, faults1);
+    QCOMPARE(state().faults2, faults2);
+    QCOMPARE(t.sound.played, played);
+}
+
+void tst_sound::wrongWithoutHooksCountsForPlayer1()
+{
+    TestServices t;
+    state().faults1 = 3;
+    wrongsnd();
+    wrongsnd();
+    QCOMPARE(state().faults1, 5);
+    QCOMPARE(state().faults2, 0);
+}
+
+void tst_sound::beat_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("tsoundoff");
+    QTest::addColumn<bool>("timerRunning");
+    QTest::addColumn<int>("soundoff");
+    QTest::addColumn<QStringList>("played");
+
+    const QStringList two{"beat2.wav"}, six{"beat6.wav"}, none;
+    for (int ticks : {2, 4, 6, 8})
+        QTest::addRow("ticks %d", ticks) << ticks << 0 << true << 0 << two;
+    for (int ticks : {0, 1, 3, 5, 7, 9, 10, 12})
+        QTest::addRow("ticks %d", ticks) << ticks << 0 << true << 0 << six;
+    QTest::newRow("tick sound off, timer running") << 2 << 1 << true << 0 << none;
+    QTest::newRow("tick sound off, timer stopped") << 2 << 1 << false << 0 << two;
+    QTest::newRow("tsoundoff 2 is not off") << 3 << 2 << true << 0 << six;
+    QTest::newRow("sound off, timer stopped") << 2 << 0 << false << 1 << none;
+    QTest::newRow("sound off, timer running") << 3 << 0 << true << 1 << none;
+}
+
+void tst_sound::beat()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, tsoundoff);
+    QFETCH(bool, timerRunning);
+    QFETCH(int, soundoff);
+    QFETCH(QStringList, played);
+
+    TestServices t;
+    state().ticks = ticks;
+    state().tsoundoff = tsoundoff;
+    state().soundoff = soundoff;
+    beatsnd(timerRunning);
+
+    QCOMPARE(t.sound.played, played);
+    QCOMPARE(t.sound.waited, QList<bool>(played.size(), true));
+}
+
+void tst_sound::saynumberWaitsAndIgnoresSoundOff()
+{
+    TestServices t;
+    t.writeFile(QStringLiteral("Number12.WAV"), "RIFF");
+    state().soundoff = 1;
+    saynumber(12);
+    saynumber(0);
+    QCOMPARE(t.sound.played, (QStringList{"Number12.WAV", "number0.wav"}));
+    QCOMPARE(t.sound.waited, (QList<bool>{true, true}));
+    QCOMPARE(state().wavename, QStringLiteral("number0"));
+}
+
+QTEST_GUILESS_MAIN(tst_sound)
+#include "tst_sound.moc"
