@@ -1,20 +1,289 @@
 #include "shell/buttons.h"
-// Placeholder until painted buttons land.
+
+#include "shell/caption.h"
+#include "shell/state.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
 namespace qm {
-std::array<BtnRecord, 11>& btns() { static std::array<BtnRecord, 11> b; return b; }
-void setpass(PaintedButton*) {}
-void setok(PaintedButton*) {}
-void setok3(PaintedButton*) {}
-void setbegin5(PaintedButton*) {}
-void setprint(PaintedButton*) {}
-void initbtn(int, PaintedButton*) {}
-PaintedButton::PaintedButton(int record, QWidget* parent) : QWidget(parent), record_(record) {}
+
+std::array<BtnRecord, 11>& btns()
+{
+    static std::array<BtnRecord, 11> b;
+    return b;
+}
+
+namespace {
+
+// Fills record k with its caption and bevel, raised.
+void fill(int k, const QString& caption, int bevel = 2)
+{
+    BtnRecord& r = btns()[k];
+    r.up = -1;
+    r.bevel = bevel;
+    r.caption = caption;
+    r.valign = QStringLiteral("center");
+}
+
+void setup(int k, PaintedButton* box, const QString& caption, int bevel = 2)
+{
+    fill(k, caption, bevel);
+    initbtn(k, box);
+}
+
+void setPointSize(PaintedButton* box, double points)
+{
+    if (!box)
+        return;
+    QFont f = box->font();
+    f.setPointSizeF(points);
+    box->setFont(f);
+}
+
+// Lines cover their start point up to, not including, their end point.
+void hline(QPainter& p, int x0, int x1, int y, const QColor& c)
+{
+    if (x1 > x0)
+        p.fillRect(x0, y, x1 - x0, 1, c);
+}
+
+void vline(QPainter& p, int x, int y0, int y1, const QColor& c)
+{
+    if (y1 > y0)
+        p.fillRect(x, y0, 1, y1 - y0, c);
+}
+
+// "Say  ~Again  " is read out as "Say Again".
+QString spokenCaption(const QString& caption)
+{
+    return QString(caption).replace(QLatin1Char('~'), QLatin1Char(' ')).simplified();
+}
+
+class PaintedButtonAccessible : public QAccessibleWidget {
+public:
+    explicit PaintedButtonAccessible(PaintedButton* b) : QAccessibleWidget(b, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.pressed = btns()[button()->record()].up == 0;
+        return st;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && button()->isEnabled()) {
+            button()->press();
+            button()->release();
+        }
+    }
+
+private:
+    PaintedButton* button() const { return static_cast<PaintedButton*>(widget()); }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("qm::PaintedButton") && object && object->isWidgetType())
+        return new PaintedButtonAccessible(static_cast<PaintedButton*>(object));
+    return nullptr;
+}
+
+// Screen readers hear when the button goes down and comes up again.
+void announcePressed(PaintedButton* b)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent ev(b, changed);
+    QAccessible::updateAccessibility(&ev);
+}
+
+bool isActivationKey(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+void initbtn(int k, PaintedButton* box)
+{
+    BtnRecord& r = btns()[k];
+    r.halign = k == 7 ? QStringLiteral("right") : QStringLiteral("center");
+    r.wrap = (k == 8 || k == 9) ? -1 : 0;
+    if (box)
+        box->setRecord(k);
+}
+
+void setpass(PaintedButton* box) { setup(0, box, QStringLiteral("Pass")); }
+
+void setok(PaintedButton* box) { setup(1, box, QStringLiteral("OK")); }
+
+void setok3(PaintedButton* box) { setup(3, box, QStringLiteral("OK")); }
+
+void setbegin5(PaintedButton* box) { setup(5, box, QStringLiteral("Begin")); }
+
+void setprint(PaintedButton* box) { setup(6, box, QStringLiteral("Print Certificate")); }
+
+void setbegin(PaintedButton* box, bool gameIconShown)
+{
+    // Its own preparation: the alignment follows the caption, and it wraps.
+    const double xs = state().xscale;
+    fill(4, gameIconShown ? QStringLiteral("Say  ~Again  ") : QStringLiteral("Begin"));
+    BtnRecord& r = btns()[4];
+    r.halign = gameIconShown ? QStringLiteral("right") : QStringLiteral("center");
+    r.wrap = -1;
+    setPointSize(box, (gameIconShown ? 8 : 11) * xs);
+    if (box)
+        box->setRecord(4);
+}
+
+void setok7(PaintedButton* box) { setup(7, box, QStringLiteral("OK  ")); }
+
+void setrandom(PaintedButton* box) { setup(8, box, QStringLiteral("Random Time")); }
+
+void setnow(PaintedButton* box) { setup(9, box, QStringLiteral("Time Now")); }
+
+void setexit(PaintedButton* box, bool gameTimerRunning)
+{
+    setPointSize(box, (gameTimerRunning ? 9 : 10) * state().xscale);
+    setup(10, box, gameTimerRunning ? QStringLiteral("End Game") : QStringLiteral("Exit"), 1);
+}
+
+void drawbtn(QPainter& p, const BtnRecord& r, QSize size, const QColor& back, const QColor& fore)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const QColor black(0, 0, 0);
+    const QColor dark(92, 92, 92);
+    const QColor white(255, 255, 255);
+    p.fillRect(0, 0, w, h, back);
+    hline(p, 0, w, h - 1, black);
+    vline(p, w - 1, 0, h, black);
+    const int bv = r.bevel;
+    CaptionRect rect{double(bv + 5), double(bv + 2), double(w - bv - 1), double(h - bv - 2)};
+    if (r.up == -1) {
+        for (int i = 0; i < bv; ++i) {
+            hline(p, 1 + i, w - 1 - i, h - 2 - i, dark);
+            hline(p, 1 + i, w - 1 - i, 1 + i, white);
+            vline(p, w - 2 - i, 1 + i, h - 2 - i, dark);
+            vline(p, 1 + i, 1 + i, h - 2 - i, white);
+        }
+        rect = {double(bv + 3), double(bv + 1), double(w - bv - 3), double(h - bv - 3)};
+    }
+    p.setPen(fore);
+    drawcaption(p, rect, r.caption, r.halign, r.valign, r.wrap);
+}
+
+PaintedButton::PaintedButton(int record, QWidget* parent) : QWidget(parent), record_(record)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // Tab reaches it; a mouse press does not take the focus from the window's
+    // own keyboard handling (the clock face).
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(spokenCaption(btns()[record_].caption));
+}
+
+void PaintedButton::setRecord(int k)
+{
+    record_ = k;
+    setAccessibleName(spokenCaption(btns()[k].caption));
+    update();
+}
+
 void PaintedButton::setBackColor(const QColor& c) { back_ = c; update(); }
 void PaintedButton::setForeColor(const QColor& c) { fore_ = c; update(); }
 QColor PaintedButton::backColor() const { return back_; }
 QColor PaintedButton::foreColor() const { return fore_; }
-void PaintedButton::drawbtn() { update(); }
-void PaintedButton::paintEvent(QPaintEvent*) {}
-void PaintedButton::mousePressEvent(QMouseEvent*) { emit pressed(); }
-void PaintedButton::mouseReleaseEvent(QMouseEvent*) { emit clicked(); }
+
+void PaintedButton::drawbtn()
+{
+    const QString name = spokenCaption(btns()[record_].caption);
+    if (name != accessibleName())
+        setAccessibleName(name);
+    repaint();
 }
+
+void PaintedButton::press()
+{
+    if (guard_ && !guard_())
+        return;
+    btns()[record_].up = 0;
+    drawbtn();
+    announcePressed(this);
+    emit pressed();
+}
+
+void PaintedButton::release()
+{
+    if (btns()[record_].up != 0)
+        return;
+    btns()[record_].up = -1;
+    drawbtn();
+    announcePressed(this);
+    // The raised face shows before the action, which may run for a while.
+    QPointer<PaintedButton> self(this);
+    QCoreApplication::processEvents();
+    if (self)
+        emit clicked();
+}
+
+void PaintedButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font());
+    qm::drawbtn(p, btns()[record_], size(), back_, fore_);
+}
+
+void PaintedButton::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        press();
+}
+
+void PaintedButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        release();
+}
+
+// The second press of a double click is not a new press, so a double click
+// acts once.
+void PaintedButton::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void PaintedButton::keyPressEvent(QKeyEvent* e)
+{
+    if (!isActivationKey(e)) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (e->isAutoRepeat())
+        return;
+    press();
+    if (e->key() != Qt::Key_Space)
+        release();
+}
+
+void PaintedButton::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat())
+        release();
+    else
+        QWidget::keyReleaseEvent(e);
+}
+
+}  // namespace qm

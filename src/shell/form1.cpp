@@ -88,7 +88,7 @@ void Form1::paintEvent(QPaintEvent*)
 void readopts()
 {
     State& s = state();
-    ProgramOptions o{s.soundoff, s.tsoundoff, s.unpass, s.usspell};
+    ProgramOptions o = programOptions(s);
     readProgramOptions(dataFile(QStringLiteral("numopt.dat")), o);
     s.soundoff = o.soundoff;
     s.tsoundoff = o.tsoundoff;

@@ -1,15 +1,191 @@
 #include "shell/settings.h"
-// Placeholder until the settings files land.
-namespace qm {
-void parseProgramOptions(const QByteArray&, ProgramOptions&) {}
-void readProgramOptions(const QString&, ProgramOptions&) {}
-QByteArray formatProgramOptions(const ProgramOptions&) { return {}; }
-bool writeProgramOptions(const QString&, const ProgramOptions&) { return false; }
-}
+
+#include "shell/optfile.h"
+#include "shell/services.h"
 #include "shell/state.h"
+
+#include <QBuffer>
+#include <QFile>
+
 namespace qm {
-GameOptionsRead parseGameOptions(const QByteArray&, State&) { return {}; }
-GameOptionsRead readGameOptions(const QString&, State&) { return {}; }
-QByteArray formatGameOptions(const State&) { return {}; }
-bool writeGameOptions(const QString&, const State&) { return false; }
+
+namespace {
+
+// A device of at most 1 byte holds no data; then nothing is read.
+bool openWithData(QIODevice& dev)
+{
+    return dev.open(QIODevice::ReadOnly) && dev.size() > 1;
 }
+
+void readProgramOptions(QIODevice& dev, ProgramOptions& o)
+{
+    if (!openWithData(dev))
+        return;
+    OptReader r(dev);
+    r.number(o.soundoff);
+    r.number(o.tsoundoff);
+    QString pw;
+    if (r.text(pw))
+        o.unpass = pw.trimmed();
+    r.number(o.usspell);
+}
+
+bool rangeFits(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// The family variant and the range value, with their limits.
+bool readFamily(OptReader& r, State& s)
+{
+    switch (s.gamtype) {
+    case 1:
+        if (!r.number(s.cnttype) || !rangeFits(s.cnttype, 1, 3) || !r.number(s.rngmax))
+            return false;
+        return rangeFits(s.rngmax, 3, s.cnttype == 1 ? 14 : 7);
+    case 2:
+        if (!r.number(s.optype) || !rangeFits(s.optype, 1, 4) || !r.number(s.rngmax))
+            return false;
+        if (s.optype <= 2)
+            return rangeFits(s.rngmax, 6, 100);
+        return rangeFits(s.rngmax, s.optype == 3 ? 1 : 3, 12);
+    default:
+        if (!r.number(s.frtype) || !rangeFits(s.frtype, 1, 4) || !r.number(s.rngmax))
+            return false;
+        return rangeFits(s.rngmax, 1, 3);
+    }
+}
+
+// Everything after the range: players, names, times-table switch, speed,
+// timer and bonus choice. Player 2's name is stored only at the end.
+bool readRest(OptReader& r, State& s)
+{
+    QString name2;
+    if (!r.number(s.players) || !r.text(s.name1) || !r.text(name2) || !r.number(s.onetable))
+        return false;
+    if (s.gamtype == 2 && s.optype == 3 && s.onetable != 1 && s.rngmax < 3)
+        return false;
+    if (!r.number(s.speed) || !r.number(s.timeroff) || !r.number(s.alwayspic))
+        return false;
+    s.name2 = name2;
+    return s.players == 1 || s.players == 2;
+}
+
+GameOptionsRead readGameOptions(QIODevice& dev, State& s)
+{
+    GameOptionsRead result;
+    if (!openWithData(dev))
+        return result;
+    OptReader r(dev);
+    if (!r.number(s.gamtype) || !rangeFits(s.gamtype, 1, 3)) {
+        s.gamtype = 2;
+        return result;
+    }
+    result.rangeAccepted = readFamily(r, s);
+    result.accepted = result.rangeAccepted && readRest(r, s);
+    return result;
+}
+
+}  // namespace
+
+void parseProgramOptions(const QByteArray& bytes, ProgramOptions& o)
+{
+    QBuffer buf;
+    buf.setData(bytes);
+    readProgramOptions(buf, o);
+}
+
+void readProgramOptions(const QString& path, ProgramOptions& o)
+{
+    QFile f(path);
+    readProgramOptions(f, o);
+}
+
+QByteArray formatProgramOptions(const ProgramOptions& o)
+{
+    OptWriter w;
+    w.number(o.soundoff);
+    w.number(o.tsoundoff);
+    w.text(o.unpass);
+    w.number(o.usspell);
+    return w.bytes();
+}
+
+bool writeProgramOptions(const QString& path, const ProgramOptions& o)
+{
+    return saveAtomically(path, formatProgramOptions(o));
+}
+
+GameOptionsRead parseGameOptions(const QByteArray& bytes, State& s)
+{
+    QBuffer buf;
+    buf.setData(bytes);
+    return readGameOptions(buf, s);
+}
+
+GameOptionsRead readGameOptions(const QString& path, State& s)
+{
+    QFile f(path);
+    return readGameOptions(f, s);
+}
+
+QByteArray formatGameOptions(const State& s)
+{
+    OptWriter w;
+    w.number(s.gamtype);
+    // The family's variant and its range dialog's current value; a family
+    // never chosen has neither.
+    const RangeBar* bar = nullptr;
+    switch (s.gamtype) {
+    case 1:
+        w.number(s.cnttype);
+        bar = &s.cntRange;
+        break;
+    case 2:
+        w.number(s.optype);
+        bar = &s.numRange;
+        break;
+    case 3:
+        w.number(s.frtype);
+        bar = &s.fracRange;
+        break;
+    default:
+        w.empty();
+    }
+    if (bar)
+        w.number(bar->value);
+    else
+        w.empty();
+    w.number(s.players);
+    w.text(s.name1);
+    w.text(s.name2);
+    w.number(s.gamtype == 2 && s.optype == 3 ? s.onetable : 0);
+    w.number(s.speed);
+    w.number(s.timeroff);
+    w.number(s.alwayspic);
+    return w.bytes();
+}
+
+bool writeGameOptions(const QString& path, const State& s)
+{
+    return saveAtomically(path, formatGameOptions(s));
+}
+
+ProgramOptions programOptions(const State& s)
+{
+    return {s.soundoff, s.tsoundoff, s.unpass, s.usspell};
+}
+
+bool saveOnClose(bool keepGame, const State& s)
+{
+    if (keepGame) {
+        if (!writeGameOptions(dataFile(QStringLiteral("numgame.opt")), s))
+            return false;
+    } else {
+        for (const char* name : {"numgame.opt", "clock.opt"}) {
+            QFile f(dataFile(QString::fromLatin1(name)));
+            if (f.exists() && !f.remove())
+                return false;
+        }
+    }
+    return writeProgramOptions(dataFile(QStringLiteral("numopt.dat")), programOptions(s));
+}
+
+}  // namespace qm

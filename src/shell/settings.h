@@ -2,6 +2,7 @@
 // The settings files: "numopt.dat" (program options) and "numgame.opt"
 // (the last Numbers Game's options). One value per line, CR LF, numbers
 // plain, texts quoted, single-byte text. Writes are atomic.
+// The value format itself is in optfile.h.
 
 #include <QByteArray>
 #include <QString>
@@ -35,5 +36,13 @@ GameOptionsRead readGameOptions(const QString& path, State& s);
 // The ten lines; `alwayspic` is the menu tick at the moment of writing.
 QByteArray formatGameOptions(const State& s);
 bool writeGameOptions(const QString& path, const State& s);
+
+// The program options held in the program-wide state.
+ProgramOptions programOptions(const State& s);
+
+// Saving when the main window closes, in the data folder: the game options
+// are written when `keepGame`, otherwise "numgame.opt" and "clock.opt" are
+// deleted; then "numopt.dat" is written. The first failure stops the saving.
+bool saveOnClose(bool keepGame, const State& s);
 
 }  // namespace qm

@@ -1,0 +1,66 @@
+#pragma once
+// The value format of the program's small text files: one value per line,
+// lines ended by CR LF, Latin-1 text. Numbers are written plainly and read
+// leniently; texts are written inside double quotes.
+//
+// A double quote inside a text is written doubled ("") inside the quotes
+// and read back as one. A line break inside a text is written as a blank,
+// so every value keeps its own line. Characters outside Latin-1 become "?".
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+class QIODevice;
+
+namespace qm {
+
+// No value of these files is anywhere near this long; a longer line is
+// damage, not data, and ends the reading.
+constexpr qint64 kMaxOptLine = 4096;
+
+// Leading blanks, an optional sign and the leading digits; anything else
+// (or nothing) gives 0. Values beyond int are held at its limits.
+int lenientNumber(QByteArrayView line);
+
+// `text` inside double quotes, with inner quotes doubled.
+QByteArray quoted(const QString& text);
+// A quoted text without its quotes; a line that does not start with a
+// quote (after blanks) is taken whole, without surrounding blanks.
+QString unquoted(QByteArrayView line);
+
+// Reads values line by line. After the end of the file or an over-long
+// line every further read fails and leaves its variable alone.
+class OptReader {
+public:
+    explicit OptReader(QIODevice& dev) : dev_(dev) {}
+    // The next line without its line end.
+    bool line(QByteArray& out);
+    bool number(int& v);
+    bool text(QString& v);
+
+private:
+    QIODevice& dev_;
+    bool failed_ = false;
+};
+
+class OptWriter {
+public:
+    void number(int v);
+    void text(const QString& t);
+    void empty();
+    const QByteArray& bytes() const { return out_; }
+
+private:
+    QByteArray out_;
+};
+
+// Replaces the file as a whole, or leaves the old one untouched and
+// returns false.
+bool saveAtomically(const QString& path, const QByteArray& bytes);
+
+// True when the file exists and is longer than 1 byte: a shorter one holds
+// no data.
+bool holdsData(const QString& path);
+
+}  // namespace qm

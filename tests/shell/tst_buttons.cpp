@@ -1,0 +1,358 @@
+#include "shell/buttons.h"
+#include "shell/caption.h"
+#include "shell/state.h"
+#include "support/fakes.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QtTest>
+
+using namespace qm;
+
+namespace {
+
+// Every character is 10 wide, so widths are counted in characters.
+double tenPerChar(const QString& s) { return 10.0 * s.size(); }
+
+const QColor kFace(255, 255, 128);
+const QColor kInk(0, 0, 255);
+const QColor kWhite(255, 255, 255);
+const QColor kDark(92, 92, 92);
+const QColor kBlack(0, 0, 0);
+
+// The caption's pixels: only the ink is more blue than red on this face.
+QRect inkBox(const QImage& img)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.blue() > c.red() + 40)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+struct Box {
+    Box(int record, QSize size) : button(record)
+    {
+        button.resize(size);
+        button.setBackColor(kFace);
+        button.setForeColor(kInk);
+    }
+    QImage image() { return button.grab().toImage(); }
+    QColor at(int x, int y) { return image().pixelColor(x, y); }
+    PaintedButton button;
+};
+
+}  // namespace
+
+class tst_buttons : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { btns() = {}; }
+
+    void lineBreaking_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("avail");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("fits") << "Random Time" << 200.0 << QStringList{"Random Time"};
+        QTest::newRow("too narrow for both words") << "Random Time" << 70.0
+                                                   << QStringList{"Random", "Time"};
+        QTest::newRow("tilde breaks, trailing blanks stay")
+            << "Say  ~Again  " << 1000.0 << QStringList{"Say  ", "Again  "};
+        QTest::newRow("word moves whole") << "ab cdef" << 55.0 << QStringList{"ab", "cdef"};
+        QTest::newRow("blank at the break dropped") << "ab cd" << 30.0 << QStringList{"ab", "cd"};
+        QTest::newRow("second blank starts a line") << "ab  cd" << 30.0
+                                                    << QStringList{"ab", "", "cd"};
+        QTest::newRow("long word split where it overflows")
+            << "ABCDEFGH" << 35.0 << QStringList{"ABC", "DEF", "GH"};
+        QTest::newRow("width must be less than avail") << "ABC" << 30.0
+                                                       << QStringList{"AB", "C"};
+        QTest::newRow("tilde alone") << "~" << 100.0 << QStringList{"", ""};
+        QTest::newRow("empty") << "" << 100.0 << QStringList{""};
+        QTest::newRow("box narrower than a character") << "OK" << 5.0 << QStringList{"O", "K"};
+        QTest::newRow("no room at all") << "O K" << -8.0 << QStringList{"O", "K"};
+    }
+    void lineBreaking()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, avail);
+        QFETCH(QStringList, lines);
+        QCOMPARE(breakCaption(text, avail, tenPerChar), lines);
+    }
+
+    void placing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("halign");
+        QTest::addColumn<QString>("valign");
+        QTest::addColumn<int>("wrap");
+        QTest::addColumn<QList<QPointF>>("tops");
+        // Rectangle (4, 2)-(96, 28), lines 16 high.
+        QTest::newRow("centre: 0.6 of the free height")
+            << "OK" << "center" << "center" << 0 << QList<QPointF>{{40, 2 + 0.6 * 10}};
+        QTest::newRow("any other word centres")
+            << "OK" << "middle" << "middle" << 0 << QList<QPointF>{{40, 2 + 0.6 * 10}};
+        QTest::newRow("top left") << "OK" << "left" << "TOP" << 0 << QList<QPointF>{{4, 2}};
+        QTest::newRow("right, trailing blanks count")
+            << "OK  " << "right" << "bottom" << 0 << QList<QPointF>{{56, 12}};
+        QTest::newRow("one line keeps its tilde")
+            << "a~b" << "left" << "top" << 0 << QList<QPointF>{{4, 2}};
+        QTest::newRow("two lines taller than the box start at the top")
+            << "Say  ~Again  " << "right" << "center" << -1
+            << QList<QPointF>{{46, 2}, {26, 18}};
+    }
+    void placing()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, halign);
+        QFETCH(QString, valign);
+        QFETCH(int, wrap);
+        QFETCH(QList<QPointF>, tops);
+        const auto lines =
+            layoutCaption({4, 2, 96, 28}, text, {halign, valign, wrap}, tenPerChar, 16);
+        QList<QPointF> got;
+        for (const CaptionLine& l : lines)
+            got << l.topLeft;
+        QCOMPARE(got, tops);
+        QCOMPARE(lines.size(), wrap == -1 ? 2 : 1);
+        if (wrap == 0)
+            QCOMPARE(lines.first().text, text);
+    }
+
+    void totalHeightIsKeptWhole()
+    {
+        // 16.4 + 16.4 + 16.4 rounds to 16, 32, 48 on the way, not 49.
+        const auto lines =
+            layoutCaption({0, 0, 100, 100}, "a~b~c", {"left", "bottom", -1}, tenPerChar, 16.4);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0].topLeft.y(), 52.0);
+        QCOMPARE(lines[2].topLeft.y(), 52.0 + 2 * 16.4);
+    }
+
+    void raisedBevel_data()
+    {
+        QTest::addColumn<int>("bevel");
+        QTest::addColumn<QList<QPoint>>("white");
+        QTest::addColumn<QList<QPoint>>("dark");
+        QTest::addColumn<QList<QPoint>>("face");
+        // Box 60 × 24: right edge x 59, bottom edge y 23.
+        QTest::newRow("bevel 1") << 1 << QList<QPoint>{{1, 1}, {57, 1}, {1, 21}}
+                                 << QList<QPoint>{{58, 1}, {58, 22}, {1, 22}, {30, 22}}
+                                 << QList<QPoint>{{0, 0}, {0, 22}, {58, 0}, {2, 2}, {57, 21}};
+        QTest::newRow("bevel 2") << 2 << QList<QPoint>{{1, 1}, {2, 2}, {56, 2}, {2, 20}}
+                                 << QList<QPoint>{{58, 22}, {57, 21}, {57, 2}, {2, 21}}
+                                 << QList<QPoint>{{0, 0}, {3, 3}, {56, 20}};
+    }
+    void raisedBevel()
+    {
+        QFETCH(int, bevel);
+        QFETCH(QList<QPoint>, white);
+        QFETCH(QList<QPoint>, dark);
+        QFETCH(QList<QPoint>, face);
+        btns()[2] = {-1, bevel, QString(), "center", "center", 0};
+        Box b(2, {60, 24});
+        const QImage img = b.image();
+        for (const QPoint& p : white)
+            QCOMPARE(img.pixelColor(p), kWhite);
+        for (const QPoint& p : dark)
+            QCOMPARE(img.pixelColor(p), kDark);
+        for (const QPoint& p : face)
+            QCOMPARE(img.pixelColor(p), kFace);
+        for (const QPoint& p : {QPoint(59, 0), QPoint(59, 23), QPoint(0, 23), QPoint(30, 23)})
+            QCOMPARE(img.pixelColor(p), kBlack);
+    }
+
+    void pressedShowsNoBevelAndShiftsTheCaption()
+    {
+        setprint(nullptr);
+        Box b(6, {200, 30});
+        const QImage raised = b.image();
+        btns()[6].up = 0;
+        const QImage pressed = b.image();
+        QCOMPARE(pressed.pixelColor(1, 1), kFace);
+        QCOMPARE(pressed.pixelColor(197, 27), kFace);
+        QCOMPARE(pressed.pixelColor(199, 29), kBlack);
+        const QRect ink = inkBox(raised);
+        QVERIFY(ink.width() > 40);
+        QCOMPARE(inkBox(pressed), ink.translated(2, 1));
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                QCOMPARE(pressed.pixelColor(x + 2, y + 1), raised.pixelColor(x, y));
+    }
+
+    void setUps_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("bevel");
+        QTest::addColumn<QString>("halign");
+        QTest::addColumn<int>("wrap");
+        QTest::addColumn<double>("points");  // 0: the box's font is left alone
+        QTest::newRow("setpass") << 0 << "Pass" << 2 << "center" << 0 << 0.0;
+        QTest::newRow("setok") << 1 << "OK" << 2 << "center" << 0 << 0.0;
+        QTest::newRow("setok3") << 3 << "OK" << 2 << "center" << 0 << 0.0;
+        QTest::newRow("setbegin, no game") << 4 << "Begin" << 2 << "center" << -1 << 11 * 1.25;
+        QTest::newRow("setbegin, game") << 4 << "Say  ~Again  " << 2 << "right" << -1 << 8 * 1.25;
+        QTest::newRow("setbegin5") << 5 << "Begin" << 2 << "center" << 0 << 0.0;
+        QTest::newRow("setprint") << 6 << "Print Certificate" << 2 << "center" << 0 << 0.0;
+        QTest::newRow("setok7") << 7 << "OK  " << 2 << "right" << 0 << 0.0;
+        QTest::newRow("setrandom") << 8 << "Random Time" << 2 << "center" << -1 << 0.0;
+        QTest::newRow("setnow") << 9 << "Time Now" << 2 << "center" << -1 << 0.0;
+        QTest::newRow("setexit, timer") << 10 << "End Game" << 1 << "center" << 0 << 9 * 1.25;
+        QTest::newRow("setexit, no timer") << 10 << "Exit" << 1 << "center" << 0 << 10 * 1.25;
+    }
+    void setUps()
+    {
+        QFETCH(int, k);
+        QFETCH(QString, caption);
+        QFETCH(int, bevel);
+        QFETCH(QString, halign);
+        QFETCH(int, wrap);
+        QFETCH(double, points);
+        test::TestServices ts;
+        state().xscale = 1.25;
+        const QString row = QTest::currentDataTag();
+        const bool second = row.endsWith(", game") || row.endsWith(", timer");
+        const std::map<QString, std::function<void(PaintedButton*)>> setUp{
+            {"setpass", setpass}, {"setok", setok}, {"setok3", setok3},
+            {"setbegin5", setbegin5}, {"setprint", setprint}, {"setok7", setok7},
+            {"setrandom", setrandom}, {"setnow", setnow},
+            {"setbegin", [second](PaintedButton* b) { setbegin(b, second); }},
+            {"setexit", [second](PaintedButton* b) { setexit(b, second); }}};
+        PaintedButton box(2);
+        QFont f = box.font();
+        f.setPointSizeF(7);
+        box.setFont(f);
+        btns()[k].up = 0;
+        btns()[k].halign = "left";
+        btns()[k].wrap = 5;
+        setUp.at(row.section(',', 0, 0))(&box);
+        const BtnRecord& r = btns()[k];
+        QCOMPARE(r.caption, caption);
+        QCOMPARE(r.bevel, bevel);
+        QCOMPARE(r.halign, halign);
+        QCOMPARE(r.wrap, wrap);
+        QCOMPARE(r.valign, QStringLiteral("center"));
+        QCOMPARE(r.up, -1);
+        QCOMPARE(box.record(), k);
+        QCOMPARE(box.font().pointSizeF(), points > 0 ? points : 7.0);
+    }
+
+    void pressAndRelease()
+    {
+        setpass(nullptr);
+        Box b(0, {60, 24});
+        QSignalSpy pressed(&b.button, &PaintedButton::pressed);
+        QSignalSpy clicked(&b.button, &PaintedButton::clicked);
+        QTest::mousePress(&b.button, Qt::LeftButton);
+        QCOMPARE(btns()[0].up, 0);
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(b.at(1, 1), kFace);
+        QCOMPARE(clicked.size(), 0);
+        // The face is raised again before the action runs.
+        connect(&b.button, &PaintedButton::clicked, this,
+                [&] { QCOMPARE(b.at(1, 1), kWhite); QCOMPARE(btns()[0].up, -1); });
+        QTest::mouseRelease(&b.button, Qt::LeftButton);
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    void onlyAPressOnItLetsAReleaseAct()
+    {
+        setpass(nullptr);
+        Box b(0, {60, 24});
+        QSignalSpy clicked(&b.button, &PaintedButton::clicked);
+        QTest::mouseRelease(&b.button, Qt::LeftButton);
+        QCOMPARE(clicked.size(), 0);
+        QTest::mousePress(&b.button, Qt::RightButton);
+        QTest::mouseRelease(&b.button, Qt::RightButton);
+        QCOMPARE(clicked.size(), 0);
+        QCOMPARE(btns()[0].up, -1);
+
+        // A double click acts once: its second press is no new press.
+        // Sent as a window system sends it: press, release, double click, release.
+        QTest::mouseClick(&b.button, Qt::LeftButton);
+        const QPointF mid = b.button.rect().center();
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, mid, b.button.mapToGlobal(mid),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&b.button, &dbl);
+        QTest::mouseRelease(&b.button, Qt::LeftButton);
+        QCOMPARE(clicked.size(), 1);
+
+        // A window that refuses the press (the clock, in some states).
+        b.button.setPressGuard([] { return false; });
+        QTest::mouseClick(&b.button, Qt::LeftButton);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(b.at(1, 1), kWhite);
+
+        // A record marked pressed elsewhere (the clock's Enter key) releases.
+        btns()[0].up = 0;
+        b.button.release();
+        QCOMPARE(clicked.size(), 2);
+    }
+
+    void keyboard()
+    {
+        setok(nullptr);
+        Box b(1, {60, 24});
+        QSignalSpy clicked(&b.button, &PaintedButton::clicked);
+        QTest::keyPress(&b.button, Qt::Key_Space);
+        QCOMPARE(btns()[1].up, 0);
+        QCOMPARE(clicked.size(), 0);
+        QTest::keyRelease(&b.button, Qt::Key_Space);
+        QCOMPARE(clicked.size(), 1);
+        QTest::keyClick(&b.button, Qt::Key_Return);
+        QTest::keyClick(&b.button, Qt::Key_Enter);
+        QCOMPARE(clicked.size(), 3);
+        QTest::keyClick(&b.button, Qt::Key_A);
+        QCOMPARE(clicked.size(), 3);
+        QVERIFY(b.button.focusPolicy() & Qt::TabFocus);
+    }
+
+    void screenReadersSeeAPushButton()
+    {
+        test::TestServices ts;
+        Box b(4, {90, 40});
+        setbegin(&b.button, true);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&b.button);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Say Again"));
+        setbegin(&b.button, false);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Begin"));
+
+        QSignalSpy clicked(&b.button, &PaintedButton::clicked);
+        QAccessibleActionInterface* act = a->actionInterface();
+        QVERIFY(act);
+        QVERIFY(act->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        act->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(btns()[4].up, -1);
+        b.button.press();
+        QVERIFY(a->state().pressed);
+        b.button.release();
+        QVERIFY(!a->state().pressed);
+        b.button.setEnabled(false);
+        act->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 2);
+    }
+
+    void greyCaption()
+    {
+        setok(nullptr);
+        Box b(1, {60, 24});
+        b.button.setForeColor(QColor(192, 192, 192));
+        QVERIFY(inkBox(b.image()).isEmpty());
+        bool sawGrey = false;
+        const QImage img = b.image();
+        for (int x = 3; x < 57 && !sawGrey; ++x)
+            for (int y = 3; y < 20 && !sawGrey; ++y)
+                sawGrey = img.pixelColor(x, y).blue() > 160 && img.pixelColor(x, y).red() < 240;
+        QVERIFY(sawGrey);
+    }
+};
+
+QTEST_MAIN(tst_buttons)
+#include "tst_buttons.moc"

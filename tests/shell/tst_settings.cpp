@@ -1,0 +1,452 @@
+#include "shell/optfile.h"
+#include "shell/services.h"
+#include "shell/settings.h"
+#include "shell/state.h"
+#include "support/fakes.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <climits>
+
+using namespace qm;
+
+namespace {
+
+QByteArray crlf(const QList<QByteArray>& lines)
+{
+    QByteArray out;
+    for (const QByteArray& l : lines)
+        out += l + "\r\n";
+    return out;
+}
+
+// Values that no file line gives, so a test sees which ones were read.
+ProgramOptions oldProgramOptions() { return {7, 7, QStringLiteral("OLD"), 7}; }
+
+State oldState()
+{
+    State s;
+    s.gamtype = 1;
+    s.cnttype = s.optype = s.frtype = s.rngmax = -9;
+    s.players = s.onetable = s.speed = s.timeroff = s.alwayspic = -9;
+    s.name1 = QStringLiteral("old1");
+    s.name2 = QStringLiteral("old2");
+    return s;
+}
+
+const QByteArray kLong(kMaxOptLine + 1, 'x');
+
+// Makes writes to files beyond `bytes` fail while it lives, as a full disc
+// does (also for root, unlike permissions).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = saved_;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class tst_settings : public QObject {
+    Q_OBJECT
+private slots:
+    void lenientNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << QByteArray("12") << 12;
+        QTest::newRow("empty") << QByteArray("") << 0;
+        QTest::newRow("blanks and sign") << QByteArray(" \t-3") << -3;
+        QTest::newRow("plus") << QByteArray("+4") << 4;
+        QTest::newRow("leading digits") << QByteArray("2.9kg") << 2;
+        QTest::newRow("not a number") << QByteArray("abc") << 0;
+        QTest::newRow("quoted number") << QByteArray("\"5\"") << 0;
+        QTest::newRow("sign only") << QByteArray("-") << 0;
+        QTest::newRow("too big") << QByteArray("99999999999999999999") << INT_MAX;
+        QTest::newRow("too small") << QByteArray("-99999999999999999999") << INT_MIN;
+        QTest::newRow("int limit") << QByteArray("-2147483648") << INT_MIN;
+    }
+    void lenientNumbers()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, value);
+        QCOMPARE(lenientNumber(text), value);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quoted") << QByteArray("\"Anna\"") << "Anna";
+        QTest::newRow("comma kept") << QByteArray("\"Smith, Jo\"") << "Smith, Jo";
+        QTest::newRow("doubled quote") << QByteArray("\"Jo \"\"JJ\"\" Li\"") << "Jo \"JJ\" Li";
+        QTest::newRow("blanks inside kept") << QByteArray("  \" Al \"  ") << " Al ";
+        QTest::newRow("after closing quote") << QByteArray("\"Al\",3") << "Al";
+        QTest::newRow("no closing quote") << QByteArray("\"Al") << "Al";
+        QTest::newRow("bare") << QByteArray("  Bo  ") << "Bo";
+        QTest::newRow("empty quotes") << QByteArray("\"\"") << "";
+        QTest::newRow("latin-1") << QByteArray("\"Zo\xeb\"") << QString::fromUtf8("Zoë");
+    }
+    void texts()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, text);
+        QCOMPARE(unquoted(line), text);
+    }
+
+    void writtenTexts()
+    {
+        QCOMPARE(quoted(QStringLiteral("Jo \"JJ\", Li")), QByteArray("\"Jo \"\"JJ\"\", Li\""));
+        QCOMPARE(quoted(QStringLiteral("two\r\nlines\n")), QByteArray("\"two lines \""));
+        QCOMPARE(quoted(QString::fromUtf8("Zoë Łu")), QByteArray("\"Zo\xeb ?u\""));
+    }
+
+    void programOptions_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("soundoff");
+        QTest::addColumn<int>("tsoundoff");
+        QTest::addColumn<QString>("unpass");
+        QTest::addColumn<int>("usspell");
+        const QByteArray full = crlf({"1", "0", "\"BDF\"", "1"});
+        auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+        row("complete") << full << 1 << 0 << "BDF" << 1;
+        row("empty") << QByteArray() << 7 << 7 << "OLD" << 7;
+        row("1 byte") << QByteArray("1") << 7 << 7 << "OLD" << 7;
+        row("2 bytes") << QByteArray("1\n") << 1 << 7 << "OLD" << 7;
+        row("LF only, no last line end") << QByteArray("0\n1\n\"Q\"\n1") << 0 << 1 << "Q" << 1;
+        row("truncated in the password") << full.left(8) << 1 << 0 << "B" << 7;
+        row("password trimmed") << crlf({"0", "0", "\"  CE  \"", "0"}) << 0 << 0 << "CE" << 0;
+        row("no password") << crlf({"0", "0", "\"\"", "0"}) << 0 << 0 << "" << 0;
+        row("non-numeric and negative") << crlf({"on", "-1", "\"X\"", "yes"}) << 0 << -1 << "X"
+                                        << 0;
+        row("over-long first line") << kLong + "\r\n" + full << 7 << 7 << "OLD" << 7;
+        row("over-long password") << crlf({"1", "1", kLong, "1"}) << 1 << 1 << "OLD" << 7;
+        row("binary") << QByteArray("\x00\xff\x01\n\x89PNG\r\n", 10) << 0 << 0 << "OLD" << 7;
+    }
+    void programOptions()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, soundoff);
+        QFETCH(int, tsoundoff);
+        QFETCH(QString, unpass);
+        QFETCH(int, usspell);
+        ProgramOptions o = oldProgramOptions();
+        parseProgramOptions(bytes, o);
+        QCOMPARE(o.soundoff, soundoff);
+        QCOMPARE(o.tsoundoff, tsoundoff);
+        QVERIFY(o.unpass == unpass);  // the password is never printed, not even by a test
+        QCOMPARE(o.usspell, usspell);
+    }
+
+    void programOptionsWritten()
+    {
+        QCOMPARE(formatProgramOptions({1, 0, QStringLiteral("BDF"), 1}),
+                 crlf({"1", "0", "\"BDF\"", "1"}));
+        QCOMPARE(formatProgramOptions({}), crlf({"0", "0", "\"\"", "0"}));
+        // A password of the largest codes survives as single bytes.
+        const ProgramOptions high{0, 1, QString::fromLatin1("\xff\xfe" "A"), 0};
+        ProgramOptions back;
+        parseProgramOptions(formatProgramOptions(high), back);
+        QVERIFY(back.unpass == high.unpass);
+        QCOMPARE(back.tsoundoff, 1);
+    }
+
+    void gameOptions_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("rangeAccepted");
+        // gamtype, variant of that family, rngmax, players, onetable, speed, alwayspic
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QString>("name1");
+        QTest::addColumn<QString>("name2");
+        const QList<int> untouched{1, -9, -9, -9, -9, -9, -9};
+        auto file = [](QByteArray gamtype, QByteArray variant, QByteArray range, QByteArray players,
+                       QByteArray onetable = "0") {
+            return crlf({gamtype, variant, range, players, "\"Ann\"", "\"Bob\"", onetable, "2", "0",
+                         "1"});
+        };
+        auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+
+        row("empty") << QByteArray() << false << false << untouched << "old1" << "old2";
+        row("1 byte") << QByteArray("3") << false << false << untouched << "old1" << "old2";
+        row("first line 5") << file("5", "1", "50", "1") << false << false
+                            << QList<int>{2, -9, -9, -9, -9, -9, -9} << "old1" << "old2";
+        row("first line negative") << file("-1", "1", "50", "1") << false << false
+                                   << QList<int>{2, -9, -9, -9, -9, -9, -9} << "old1" << "old2";
+        row("first line not a number") << QByteArray("two\r\n") << false << false
+                                       << QList<int>{2, -9, -9, -9, -9, -9, -9} << "old1" << "old2";
+        row("addition range 5") << file("2", "1", "5", "1") << false << false
+                                << QList<int>{2, 1, 5, -9, -9, -9, -9} << "old1" << "old2";
+        row("addition range 100") << file("2", "1", "100", "2") << true << true
+                                  << QList<int>{2, 1, 100, 2, 0, 2, 1} << "Ann" << "Bob";
+        row("subtraction range 101") << file("2", "2", "101", "1") << false << false
+                                     << QList<int>{2, 2, 101, -9, -9, -9, -9} << "old1" << "old2";
+        row("times range 12") << file("2", "3", "12", "1") << true << true
+                              << QList<int>{2, 3, 12, 1, 0, 2, 1} << "Ann" << "Bob";
+        row("times range 2, onetable 0") << file("2", "3", "2", "1") << false << true
+                                         << QList<int>{2, 3, 2, 1, 0, -9, -9} << "Ann" << "old2";
+        row("times range 2, onetable 1") << file("2", "3", "2", "1", "1") << true << true
+                                         << QList<int>{2, 3, 2, 1, 1, 2, 1} << "Ann" << "Bob";
+        row("division range 2") << file("2", "4", "2", "1") << false << false
+                                << QList<int>{2, 4, 2, -9, -9, -9, -9} << "old1" << "old2";
+        row("division range 13") << file("2", "4", "13", "1") << false << false
+                                 << QList<int>{2, 4, 13, -9, -9, -9, -9} << "old1" << "old2";
+        row("operation 5") << file("2", "5", "10", "1") << false << false
+                           << QList<int>{2, 5, -9, -9, -9, -9, -9} << "old1" << "old2";
+        row("counting range 14") << file("1", "1", "14", "1") << true << true
+                                 << QList<int>{1, 1, 14, 1, 0, 2, 1} << "Ann" << "Bob";
+        row("counting addition range 8") << file("1", "2", "8", "1") << false << false
+                                         << QList<int>{1, 2, 8, -9, -9, -9, -9} << "old1" << "old2";
+        row("counting range 2") << file("1", "3", "2", "1") << false << false
+                                << QList<int>{1, 3, 2, -9, -9, -9, -9} << "old1" << "old2";
+        row("counting variant 0") << file("1", "0", "5", "1") << false << false
+                                  << QList<int>{1, 0, -9, -9, -9, -9, -9} << "old1" << "old2";
+        row("fractions level 3") << file("3", "4", "3", "2") << true << true
+                                 << QList<int>{3, 4, 3, 2, 0, 2, 1} << "Ann" << "Bob";
+        row("fractions level 0") << file("3", "1", "0", "2") << false << false
+                                 << QList<int>{3, 1, 0, -9, -9, -9, -9} << "old1" << "old2";
+        row("fractions variant 5") << file("3", "5", "1", "2") << false << false
+                                   << QList<int>{3, 5, -9, -9, -9, -9, -9} << "old1" << "old2";
+        row("players 3") << file("2", "1", "50", "3") << false << true
+                         << QList<int>{2, 1, 50, 3, 0, 2, 1} << "Ann" << "Bob";
+        row("players 0") << file("2", "1", "50", "0") << false << true
+                         << QList<int>{2, 1, 50, 0, 0, 2, 1} << "Ann" << "Bob";
+        row("ends after players") << crlf({"2", "1", "50", "1"}) << false << true
+                                  << QList<int>{2, 1, 50, 1, -9, -9, -9} << "old1" << "old2";
+        row("ends before alwayspic") << file("2", "1", "50", "1").left(36) << false << true
+                                     << QList<int>{2, 1, 50, 1, 0, 2, -9} << "Ann" << "old2";
+        row("LF only, no last line end")
+            << QByteArray("2\n1\n50\n1\n\"Ann\"\n\"Bob\"\n0\n2\n0\n1") << true << true
+            << QList<int>{2, 1, 50, 1, 0, 2, 1} << "Ann" << "Bob";
+        row("lines after the tenth") << file("2", "1", "50", "1") + "junk\r\n" << true << true
+                                     << QList<int>{2, 1, 50, 1, 0, 2, 1} << "Ann" << "Bob";
+        row("over-long name")
+            << crlf({"2", "1", "50", "1", "\"" + kLong + "\"", "\"Bob\"", "0", "2", "0", "1"})
+            << false << true << QList<int>{2, 1, 50, 1, -9, -9, -9} << "old1" << "old2";
+        row("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10) << false << false
+                      << QList<int>{2, -9, -9, -9, -9, -9, -9} << "old1" << "old2";
+    }
+    void gameOptions()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        QFETCH(bool, rangeAccepted);
+        QFETCH(QList<int>, values);
+        QFETCH(QString, name1);
+        QFETCH(QString, name2);
+        State s = oldState();
+        const GameOptionsRead r = parseGameOptions(bytes, s);
+        QCOMPARE(r.accepted, accepted);
+        QCOMPARE(r.rangeAccepted, rangeAccepted);
+        const int variant = s.gamtype == 1 ? s.cnttype : s.gamtype == 2 ? s.optype : s.frtype;
+        QCOMPARE((QList<int>{s.gamtype, variant, s.rngmax, s.players, s.onetable, s.speed,
+                             s.alwayspic}),
+                 values);
+        QCOMPARE(s.name1, name1);
+        QCOMPARE(s.name2, name2);
+    }
+
+    void gameOptionsWritten_data()
+    {
+        QTest::addColumn<int>("gamtype");
+        QTest::addColumn<int>("optype");
+        QTest::addColumn<QByteArray>("lines");
+        // Line 3 is the family's scroll-bar value (cnt 5, num 40, frac 2),
+        // never rngmax (99); onetable only counts for multiplication.
+        QTest::newRow("counting") << 1 << 3 << crlf({"1", "2", "5", "2", "\"Ann\"", "\"Bob\"",
+                                                       "0", "3", "1", "1"});
+        QTest::newRow("times") << 2 << 3 << crlf({"2", "3", "40", "2", "\"Ann\"", "\"Bob\"",
+                                                    "1", "3", "1", "1"});
+        QTest::newRow("addition") << 2 << 1 << crlf({"2", "1", "40", "2", "\"Ann\"", "\"Bob\"",
+                                                       "0", "3", "1", "1"});
+        QTest::newRow("fractions") << 3 << 3 << crlf({"3", "4", "2", "2", "\"Ann\"", "\"Bob\"",
+                                                        "0", "3", "1", "1"});
+        QTest::newRow("no family") << 0 << 3 << crlf({"0", "", "", "2", "\"Ann\"", "\"Bob\"",
+                                                        "0", "3", "1", "1"});
+    }
+    void gameOptionsWritten()
+    {
+        QFETCH(int, gamtype);
+        QFETCH(int, optype);
+        QFETCH(QByteArray, lines);
+        State s;
+        s.gamtype = gamtype;
+        s.cnttype = 2;
+        s.optype = optype;
+        s.frtype = 4;
+        s.rngmax = 99;
+        s.cntRange.value = 5;
+        s.numRange.value = 40;
+        s.fracRange.value = 2;
+        s.onetable = 1;
+        s.players = 2;
+        s.name1 = QStringLiteral("Ann");
+        s.name2 = QStringLiteral("Bob");
+        s.speed = 3;
+        s.timeroff = 1;
+        s.alwayspic = 1;
+        QCOMPARE(formatGameOptions(s), lines);
+    }
+
+    void namesSurviveSaveAndRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("comma") << "Smith, Jo";
+        QTest::newRow("double quotes") << "Jo \"JJ\" Li";
+        QTest::newRow("only a quote") << "\"";
+        QTest::newRow("quote and comma at the ends") << "\",x,\"";
+        QTest::newRow("blanks around") << "  Al  ";
+        QTest::newRow("empty") << "";
+        QTest::newRow("latin-1") << QString::fromUtf8("Zoë Ångström");
+    }
+    void namesSurviveSaveAndRead()
+    {
+        QFETCH(QString, name);
+        test::TestServices ts;
+        State s;
+        s.gamtype = 2;
+        s.optype = 1;
+        s.numRange.value = 20;
+        s.players = 2;
+        s.speed = 1;
+        s.name1 = name;
+        s.name2 = name + QStringLiteral("2");
+        QVERIFY(writeGameOptions(ts.path("numgame.opt"), s));
+        State back;
+        QVERIFY(readGameOptions(ts.path("numgame.opt"), back).accepted);
+        QCOMPARE(back.name1, s.name1);
+        QCOMPARE(back.name2, s.name2);
+        QCOMPARE(back.rngmax, 20);
+    }
+
+    void unreadableFilesReadNothing()
+    {
+        test::TestServices ts;
+        QDir(ts.dir.path()).mkdir(QStringLiteral("numgame.opt"));
+        QDir(ts.dir.path()).mkdir(QStringLiteral("numopt.dat"));
+        State s = oldState();
+        const GameOptionsRead r = readGameOptions(ts.path("numgame.opt"), s);
+        QVERIFY(!r.accepted && !r.rangeAccepted);
+        QCOMPARE(s.gamtype, 1);
+        QCOMPARE(readGameOptions(ts.path("missing.opt"), s).accepted, false);
+        ProgramOptions o = oldProgramOptions();
+        readProgramOptions(ts.path("numopt.dat"), o);
+        readProgramOptions(ts.path("missing.dat"), o);
+        QCOMPARE(o.soundoff, 7);
+        QVERIFY(o.unpass == QStringLiteral("OLD"));
+    }
+
+    void hugeFilesAreNotReadWhole()
+    {
+        test::TestServices ts;
+        const QByteArray valid =
+            crlf({"2", "1", "50", "1", "\"Ann\"", "\"Bob\"", "0", "2", "0", "1"});
+        {
+            QFile f(ts.path("numgame.opt"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(valid);
+            const QByteArray junk(1 << 20, '7');
+            for (int i = 0; i < 40; ++i)
+                QCOMPARE(f.write(junk), junk.size());
+        }
+        State s;
+        QVERIFY(readGameOptions(ts.path("numgame.opt"), s).accepted);
+        QCOMPARE(s.name2, QStringLiteral("Bob"));
+
+        // One line of 40 MB: a number that long is damage, not a value.
+        QVERIFY(QFile::resize(ts.path("numgame.opt"), 0));
+        {
+            QFile f(ts.path("numgame.opt"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray digits(1 << 20, '1');
+            for (int i = 0; i < 40; ++i)
+                f.write(digits);
+        }
+        State t = oldState();
+        QVERIFY(!readGameOptions(ts.path("numgame.opt"), t).accepted);
+        QCOMPARE(t.gamtype, 2);
+    }
+
+    void failedSaveLeavesOldFileWhole()
+    {
+        test::TestServices ts;
+        const QByteArray old = crlf({"1", "1", "\"\"", "1"});
+        ts.writeFile("numopt.dat", old);
+        ts.writeFile("numgame.opt", "old game");
+        State s;
+        s.name1 = QString(200, QLatin1Char('n'));
+        {
+            FileSizeLimit limit(10);
+            QVERIFY(!writeProgramOptions(ts.path("numopt.dat"), {0, 0, QString(50, 'P'), 0}));
+            QVERIFY(!writeGameOptions(ts.path("numgame.opt"), s));
+        }
+        QCOMPARE(ts.readFile("numopt.dat"), old);
+        QCOMPARE(ts.readFile("numgame.opt"), QByteArray("old game"));
+        QCOMPARE(QDir(ts.dir.path()).entryList(QDir::Files).size(), 2);  // no leftovers
+
+        // A folder that cannot be written (here: a path through a file).
+        QVERIFY(!writeProgramOptions(ts.path("numopt.dat/numopt.dat"), {}));
+        QCOMPARE(ts.readFile("numopt.dat"), old);
+    }
+
+    void savingOnClose()
+    {
+        test::TestServices ts;
+        State& s = state();
+        s.gamtype = 3;
+        s.frtype = 2;
+        s.fracRange.value = 3;
+        s.players = 1;
+        s.speed = 2;
+        s.soundoff = 1;
+        s.usspell = 1;
+        // Existing files keep their own spelling of the name.
+        ts.writeFile("NUMGAME.OPT", "old");
+        QVERIFY(saveOnClose(true, s));
+        QCOMPARE(ts.readFile("NUMGAME.OPT").left(9), QByteArray("3\r\n2\r\n3\r\n"));
+        QCOMPARE(ts.readFile("numopt.dat"), crlf({"1", "0", "\"\"", "1"}));
+
+        ts.writeFile("Clock.opt", "1\r\n1\r\n1\r\n1\r\n");
+        s.soundoff = 0;
+        QVERIFY(saveOnClose(false, s));
+        QCOMPARE(QDir(ts.dir.path()).entryList(QDir::Files), QStringList{"numopt.dat"});
+        QCOMPARE(ts.readFile("numopt.dat"), crlf({"0", "0", "\"\"", "1"}));
+        QVERIFY(saveOnClose(false, s));  // nothing to delete is no failure
+    }
+
+    void dataNeedsMoreThanOneByte()
+    {
+        test::TestServices ts;
+        QVERIFY(!holdsData(ts.path("numopt.dat")));
+        ts.writeFile("numopt.dat", "");
+        QVERIFY(!holdsData(ts.path("numopt.dat")));
+        ts.writeFile("numopt.dat", "1");
+        QVERIFY(!holdsData(ts.path("numopt.dat")));
+        ts.writeFile("numopt.dat", "1\n");
+        QVERIFY(holdsData(ts.path("numopt.dat")));
+        QVERIFY(!holdsData(ts.dir.path()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_settings)
+#include "tst_settings.moc"
