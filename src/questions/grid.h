@@ -14,12 +14,15 @@ constexpr int kCells = 24;
 struct Cell {
     QString text;         // the answer offered; empty before the first question
     double value = 0;     // numeric value of `text`, kept so matching need not parse
+    double font = 15;     // point size at design scale (the window multiplies by xscale)
     int sym = 0;          // symbol kind 0..3
     bool covered = true;  // false once the symbol is uncovered
     bool marked = false;  // after a win: this symbol takes part in the blinking
 };
 
-// Sets a cell's text and its numeric value ("3", "0.25", "2/4").
+// Sets a cell's text and its numeric value ("3", "0.25", "2/4" is 0.5). Text
+// is read leniently: a leading number, empty is 0; a fraction with a zero
+// denominator has no value (NaN) and matches nothing.
 void setCellText(Cell& c, const QString& text);
 
 struct Grid {

@@ -1,0 +1,127 @@
+// Game settings: the variants with their names and range limits, and the
+// sentence that describes the current game.
+
+#include "questions/engine.h"
+#include "shell/state.h"
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+const std::array<VariantInfo, 12> kVariants{{
+    {1, 1, 0, "counting", 3, 14, 1},
+    {1, 2, 0, "addition", 3, 7, 1},
+    {1, 3, 0, "subtraction", 3, 7, 1},
+    {2, 1, 0, "addition", 6, 100, 2},
+    {2, 2, 0, "subtraction", 6, 100, 2},
+    {2, 3, 0, "multiplication", 3, 12, 1},
+    {2, 3, 1, " multiplication (times tables)", 1, 12, 1},
+    {2, 4, 0, "division", 3, 12, 1},
+    {3, 1, 0, "recognising fractions", 1, 3, 1},
+    {3, 2, 0, "working with fractions", 1, 3, 1},
+    {3, 3, 0, "fractions to decimals", 1, 3, 1},
+    {3, 4, 0, "fractions to percentages", 1, 3, 1},
+}};
+
+RangeBar* familyBar(int gamtype)
+{
+    State& st = state();
+    switch (gamtype) {
+    case 1: return &st.cntRange;
+    case 2: return &st.numRange;
+    case 3: return &st.fracRange;
+    default: return nullptr;
+    }
+}
+
+// The variant whose limits a range bar takes. Codes outside the table fall
+// to the neighbouring variant, as the bar's own rules do ("below 2", "3 or 4").
+const VariantInfo* limitsVariant()
+{
+    const State& st = state();
+    switch (st.gamtype) {
+    case 1: return findVariant(1, st.cnttype < 2 ? 1 : 2, 0);
+    case 2:
+        if (st.optype < 3)
+            return findVariant(2, 1, 0);
+        if (st.optype == 3 && st.onetable == 1)
+            return findVariant(2, 3, 1);
+        return findVariant(2, 4, 0);
+    case 3: return findVariant(3, 1, 0);
+    default: return nullptr;
+    }
+}
+
+QString speedphrase(const QString& previous)
+{
+    const State& st = state();
+    if (st.timeroff == 1)
+        return QStringLiteral(" (timer off).");
+    switch (st.speed) {
+    case 1: return QStringLiteral(" (speed = slow).");
+    case 2: return QStringLiteral(" (speed = medium).");
+    case 3: return QStringLiteral(" (speed = fast).");
+    default: return previous;
+    }
+}
+
+}  // namespace
+
+const std::array<VariantInfo, 12>& variants() { return kVariants; }
+
+const VariantInfo* findVariant(int gamtype, int code, int onetable)
+{
+    for (const VariantInfo& v : kVariants)
+        if (v.gamtype == gamtype && v.code == code && v.onetable == onetable)
+            return &v;
+    return nullptr;
+}
+
+const VariantInfo* currentVariant()
+{
+    const State& st = state();
+    switch (st.gamtype) {
+    case 1: return findVariant(1, st.cnttype, 0);
+    case 2: return findVariant(2, st.optype, st.optype == 3 && st.onetable != 0 ? 1 : 0);
+    case 3: return findVariant(3, st.frtype, 0);
+    default: return nullptr;
+    }
+}
+
+void gamename()
+{
+    if (const VariantInfo* v = currentVariant())
+        state().gamedesc = QString::fromLatin1(v->name);
+}
+
+void setlimits()
+{
+    const VariantInfo* v = limitsVariant();
+    RangeBar* bar = familyBar(state().gamtype);
+    if (!v || !bar)
+        return;
+    bar->min = v->min;
+    bar->max = v->max;
+    bar->smallChange = v->step;
+    bar->value = std::clamp(bar->value, bar->min, bar->max);
+}
+
+QString makedesc()
+{
+    State& st = state();
+    gamename();
+    if (st.gamtype < 3)
+        st.gamedesc += QStringLiteral(" up to %1, ").arg(st.rngmax);
+    else
+        st.gamedesc += QStringLiteral(", level %1, ").arg(st.fracRange.value);
+    if (st.gamtype == 2 && st.optype == 3 && st.onetable == 1)
+        st.gamedesc = QStringLiteral("multiplication (%1 times table) ").arg(st.rngmax);
+    st.gamedesc += st.players == 1 ? QStringLiteral("with 1 player")
+                                   : QStringLiteral("with 2 players");
+    st.speedtext = speedphrase(st.speedtext);
+    return QStringLiteral("You will be playing a game of ") + st.gamedesc + st.speedtext;
+}
+
+}  // namespace qm
