@@ -1,11 +1,139 @@
-// Dialogs.
 #include "dialogs/dialogs.h"
-// Placeholder until the dialogs land.
+
+#include "dialogs/element.h"
+#include "dialogs/franges.h"
+#include "dialogs/modal.h"
+#include "dialogs/names.h"
+#include "dialogs/optionn.h"
+#include "dialogs/ranges.h"
+#include "dialogs/rngcount.h"
+#include "dialogs/sklchoos.h"
+#include "shell/state.h"
+
+#include <QCheckBox>
+#include <QPointer>
+
 namespace qm {
-void showSkillDialog(QWidget*) {}
-void showRangeDialog(QWidget*) {}
-void showPlayersDialog(QWidget*) {}
-void showProgramOptions(QWidget*) {}
-void showElement(QWidget*, const QString&) {}
-void destroyDialogs() {}
+
+namespace {
+
+// The kept dialogs. A QPointer forgets a dialog its parent window took with
+// it, so the next use loads a fresh one.
+struct Kept {
+    QPointer<sklchoos> skill;
+    QPointer<names> players;
+    QPointer<ranges> numbers;
+    QPointer<rngcount> counting;
+    QPointer<franges> fractions;
+};
+
+Kept& kept()
+{
+    static Kept k;
+    return k;
 }
+
+// Loads the dialog on first use.
+template <class D> D* loaded(QPointer<D>& slot, QWidget* parent)
+{
+    if (!slot) {
+        slot = new D(parent);
+        slot->Form_Load();
+    }
+    return slot;
+}
+
+RangeDialog* rangeDialog(QWidget* parent)
+{
+    switch (state().gamtype) {
+    case 1:
+        return loaded(kept().counting, parent);
+    case 3:
+        return loaded(kept().fractions, parent);
+    default:
+        return loaded(kept().numbers, parent);
+    }
+}
+
+}  // namespace
+
+bool skillHintsTicked()
+{
+    if (const sklchoos* s = kept().skill)
+        return s->Check1->isChecked();
+    return state().pophelp == 1;
+}
+
+void showSkillDialog(QWidget* parent)
+{
+    sklchoos* d = loaded(kept().skill, parent);
+    runModal(d);
+    // A clock choice unloads it: the next show starts from its load steps.
+    if (state().clockchosen == 1)
+        delete d;
+}
+
+void showRangeDialog(QWidget* parent)
+{
+    runModal(rangeDialog(parent));
+}
+
+void loadRangeDialog(QWidget* parent)
+{
+    // Also when it was loaded before the options were accepted: the saved
+    // value is what the engine must find.
+    rangeDialog(parent)->applySaved();
+}
+
+void showPlayersDialog(QWidget* parent)
+{
+    runModal(loaded(kept().players, parent));
+}
+
+void showProgramOptions(QWidget* parent)
+{
+    // Loaded afresh each time: its hint line and password button follow
+    // the files and state of the moment.
+    optionn d(parent);
+    d.Form_Load();
+    runModal(&d);
+}
+
+void showElement(QWidget* parent, const QString& text)
+{
+    element d(parent);
+    d.Form_Load();
+    d.Label1->setText(text);
+    runModal(&d);
+}
+
+void showElement(QWidget* parent, const QString& text, const QString& heading, double headingPt,
+                 double textPt)
+{
+    element d(parent);
+    d.Form_Load();
+    const double x = state().xscale;
+    d.Label2->setText(heading);
+    d.Label2->setFont(dialogFont(headingPt * x, true));
+    d.Label1->setText(text);
+    d.Label1->setFont(dialogFont(textPt * x, true));
+    runModal(&d);
+}
+
+void setPopHelpTick(bool on)
+{
+    if (sklchoos* s = kept().skill)
+        s->Check1->setChecked(on);
+}
+
+void destroyDialogs()
+{
+    Kept& k = kept();
+    delete k.skill;
+    delete k.players;
+    delete k.numbers;
+    delete k.counting;
+    delete k.fractions;
+}
+
+}  // namespace qm

@@ -1,0 +1,63 @@
+#include "dialogs/modal.h"
+
+#include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace qm {
+
+namespace {
+
+DialogHooks& hooks()
+{
+    static DialogHooks h;
+    return h;
+}
+
+}  // namespace
+
+void setDialogHooks(DialogHooks h)
+{
+    hooks() = std::move(h);
+}
+
+void runModal(QDialog* d)
+{
+    if (!hooks().modal) {
+        d->exec();
+        return;
+    }
+    d->show();
+    hooks().modal(d);
+    if (d->isVisible())
+        d->hide();
+}
+
+bool message(QWidget* parent, MsgIcon icon, const QString& text)
+{
+    if (hooks().message)
+        return hooks().message(icon, text);
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                              QMessageBox::Question, QMessageBox::NoIcon};
+    const bool question = icon == MsgIcon::Question;
+    QMessageBox box(icons[int(icon)], QStringLiteral("Quillomath"), text,
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    return box.exec() != QMessageBox::No;
+}
+
+QString inputText(QWidget* parent, const QString& prompt, const QString& title, int maxLength)
+{
+    if (hooks().input)
+        return hooks().input(prompt, title);
+    QInputDialog box(parent);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(QString());
+    if (auto* edit = box.findChild<QLineEdit*>())
+        edit->setMaxLength(maxLength);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+}  // namespace qm

@@ -1,0 +1,17 @@
+#pragma once
+// Modal showing, message boxes and the input box, each through a seam that
+// tests replace (setDialogHooks) so that nothing blocks.
+
+#include "dialogs/dialogs.h"
+
+namespace qm {
+
+// Shows `d` modally and returns when it is hidden again.
+void runModal(QDialog* d);
+// A message box with the program title. A Question box has Yes and No and
+// returns true for Yes; the others have OK and return true.
+bool message(QWidget* parent, MsgIcon icon, const QString& text);
+// An input box; empty on Cancel. The entry takes at most `maxLength` characters.
+QString inputText(QWidget* parent, const QString& prompt, const QString& title, int maxLength);
+
+}  // namespace qm

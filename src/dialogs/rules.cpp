@@ -1,0 +1,119 @@
+#include "dialogs/rules.h"
+
+#include "shell/services.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace qm {
+
+void setBarMin(RangeBar& b, int v)
+{
+    b.min = v;
+    b.max = std::max(b.max, v);
+    b.value = std::clamp(b.value, b.min, b.max);
+}
+
+void setBarMax(RangeBar& b, int v)
+{
+    b.max = v;
+    b.min = std::min(b.min, v);
+    b.value = std::clamp(b.value, b.min, b.max);
+}
+
+void setBarValue(RangeBar& b, int v)
+{
+    b.value = std::clamp(v, b.min, b.max);
+}
+
+void clampBar(RangeBar& b)
+{
+    b.max = std::max(b.max, b.min);
+    b.value = std::clamp(b.value, b.min, b.max);
+}
+
+void chooseOperation(State& s, int optype)
+{
+    RangeBar& b = s.numRange;
+    s.optype = optype;
+    if (optype == 3) {
+        // onetable stays: choosing multiplication again in times-table mode
+        // keeps table 1 and 2 within reach.
+        setBarMin(b, s.onetable == 1 ? 1 : 3);
+        setBarValue(b, 4);
+        b.smallChange = 1;
+        setBarMax(b, 12);
+        return;
+    }
+    s.onetable = 0;
+    if (optype == 4) {
+        setBarMin(b, 3);
+        setBarValue(b, 4);
+        b.smallChange = 1;
+        setBarMax(b, 12);
+    } else {
+        setBarMax(b, 100);
+        setBarMin(b, 6);
+        b.smallChange = 2;
+    }
+}
+
+void setTableMode(State& s, bool on)
+{
+    s.onetable = on ? 1 : 0;
+    setBarMin(s.numRange, on ? 1 : 3);
+}
+
+void chooseCounting(State& s, int cnttype)
+{
+    s.cnttype = cnttype;
+    setBarMax(s.cntRange, cnttype == 1 ? 14 : 7);
+}
+
+void applySavedRange(const State& s, RangeBar& b)
+{
+    if (s.optsread == 1 && s.rngmax >= b.min && s.rngmax <= b.max)
+        b.value = s.rngmax;
+}
+
+QString defaultName1()
+{
+    return QStringLiteral("Player 1");
+}
+
+QString defaultName2(int players)
+{
+    return players == 2 ? QStringLiteral("Player 2") : QStringLiteral("Computer");
+}
+
+PasswordCheck checkPassword(const QString& pw)
+{
+    if (pw.isEmpty())
+        return PasswordCheck::Empty;
+    for (QChar c : pw) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
+        if (!ok)
+            return PasswordCheck::BadChars;
+    }
+    if (pw.size() > kMaxPassword)
+        return PasswordCheck::TooLong;
+    return PasswordCheck::Ok;
+}
+
+QString pwscramble(const QString& pw)
+{
+    QString out = pw.toUpper();
+    for (qsizetype i = 0; i < out.size(); ++i)
+        out[i] = QChar(char16_t(out[i].unicode() + i + 1));
+    return out;
+}
+
+bool noProgramOptions()
+{
+    const QFileInfo fi(dataFile(QStringLiteral("numopt.dat")));
+    return !fi.exists() || fi.size() <= 1;
+}
+
+}  // namespace qm

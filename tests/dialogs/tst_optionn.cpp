@@ -1,0 +1,147 @@
+// The program options dialog and its uninstall password.
+#include "dialogs/optionn.h"
+#include "dialogs/rules.h"
+
+#include "dialogtest.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace qm;
+using test::click;
+
+namespace {
+const QString kBadChars = "Please use letters and numbers only and leave no spaces.";
+}
+
+class tst_optionn : public QObject {
+    Q_OBJECT
+private slots:
+    // The password goes through the box until it is accepted; only OK
+    // writes it, as line 3 of "numopt.dat" in its stored form.
+    void password_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QString>("unpass");
+        QTest::addColumn<QStringList>("messages");
+        const QString chosen = "You have chosen '%1' as your password. OK?";
+        QTest::newRow("abc") << QStringList {"abc"} << QList<bool> {true} << "BDF"
+                             << QStringList {chosen.arg("abc")};
+        QTest::newRow("blanks around are dropped") << QStringList {"  abc "} << QList<bool> {true}
+                                                   << "BDF" << QStringList {chosen.arg("abc")};
+        QTest::newRow("blank inside, then punctuation, then good")
+            << QStringList {"a b", "ab!", "Ab1"} << QList<bool> {true} << "BD4"
+            << QStringList {kBadChars, kBadChars, chosen.arg("Ab1")};
+        QTest::newRow("No asks again") << QStringList {"abc", "xy"} << QList<bool> {false, true}
+                                       << "Y[" << QStringList {chosen.arg("abc"), chosen.arg("xy")};
+        QTest::newRow("cancel") << QStringList {""} << QList<bool> {} << "" << QStringList {};
+        QTest::newRow("No, then cancel") << QStringList {"abc", ""} << QList<bool> {false} << ""
+                                         << QStringList {chosen.arg("abc")};
+        QTest::newRow("too long") << QStringList {QString(33, 'a'), QString(32, 'a')}
+                                  << QList<bool> {true} << pwscramble(QString(32, 'a'))
+                                  << QStringList {"Please use no more than 32 letters and numbers.",
+                                                  chosen.arg(QString(32, 'a'))};
+    }
+    void password()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QString, unpass);
+        QFETCH(QStringList, messages);
+        test::DialogTest ts;
+        ts.inputs = inputs;
+        ts.answers = answers;
+        test::Shown<optionn> d;
+        click(d.Command4);
+        QCOMPARE(ts.messages, messages);
+        QVERIFY(ts.inputs.isEmpty());
+        QCOMPARE(state().unpass, unpass);
+        QCOMPARE(d.Command4->isEnabled(), unpass.isEmpty());
+        QVERIFY(ts.readFile("numopt.dat").isEmpty());  // not before OK
+        click(d.Command1);
+        QVERIFY(!d.isVisible());
+        const QList<QByteArray> lines = ts.readFile("numopt.dat").split('\n');
+        QVERIFY(lines.size() >= 4);
+        QCOMPARE(lines[2], "\"" + unpass.toLatin1() + "\"\r");
+    }
+
+    void savedPasswordCannotChange()
+    {
+        test::DialogTest ts;
+        state().unpass = "BDF";
+        optionn d;
+        d.Form_Load();
+        QVERIFY(!d.Command4->isEnabled());
+    }
+
+    void hintLineOnFirstRun_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("missing") << QByteArray() << false << true;
+        QTest::newRow("1 byte") << QByteArray("x") << true << true;
+        QTest::newRow("saved") << QByteArray("0\r\n0\r\n\"\"\r\n0\r\n") << true << false;
+    }
+    void hintLineOnFirstRun()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, create);
+        QFETCH(bool, visible);
+        test::DialogTest ts;
+        if (create)
+            ts.writeFile("numopt.dat", content);
+        test::Shown<optionn> d;
+        QCOMPARE(d.Label8->isVisible(), visible);
+    }
+
+    void spelling()
+    {
+        test::DialogTest ts;
+        optionn d;
+        d.Form_Load();
+        QVERIFY(d.image4->isChecked());
+        QVERIFY(!d.image3->isChecked());
+        QCOMPARE(state().colsuf, "ou");
+        click(d.image3);
+        QVERIFY(d.image3->isChecked());
+        QVERIFY(!d.image4->isChecked());
+        QCOMPARE(state().usspell, 1);
+        QCOMPARE(state().colsuf, "o");
+        state().soundoff = 1;
+        click(d.Command1);
+        QCOMPARE(ts.readFile("numopt.dat"), "1\r\n0\r\n\"\"\r\n1\r\n");
+        QCOMPARE(ts.sound.played.size(), 0);
+
+        optionn again;
+        again.Form_Load();
+        QVERIFY(again.image3->isChecked());
+        QVERIFY(!again.Label8->isVisibleTo(&again));
+    }
+
+    void writeFailure()
+    {
+        test::DialogTest ts;
+        QDir(ts.dir.path()).mkdir("numopt.dat");  // a folder in the way
+        test::Shown<optionn> d;
+        click(d.Command1);
+        QCOMPARE(ts.messages, QStringList {"Error writing data to disc."});
+        QVERIFY(!d.isVisible());
+    }
+
+    void help()
+    {
+        test::DialogTest ts;
+        optionn d;
+        d.Form_Load();
+        click(d.Command3);
+        QCOMPARE(ts.messages.size(), 1);
+        QVERIFY(ts.messages[0].startsWith("If you want, you can enter a password here, so that "
+                                          "your child can't 'accidentally' uninstall"));
+    }
+};
+
+QTEST_MAIN(tst_optionn)
+#include "tst_optionn.moc"

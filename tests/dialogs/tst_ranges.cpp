@@ -1,0 +1,283 @@
+// The three range dialogs: number range, counting range and fractions.
+#include "dialogs/franges.h"
+#include "dialogs/ranges.h"
+#include "dialogs/rngcount.h"
+
+#include "dialogtest.h"
+#include "shell/buttons.h"
+
+#include <QtTest>
+
+using namespace qm;
+using test::click;
+using test::clicks;
+
+namespace {
+void checkBar(const RangeScroll* bar, int value, int min, int max)
+{
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(bar->minimum(), min);
+    QCOMPARE(bar->maximum(), max);
+    QCOMPARE(const_cast<RangeScroll*>(bar)->bar().value, value);
+}
+}  // namespace
+
+class tst_ranges : public QObject {
+    Q_OBJECT
+private slots:
+    void initialValues()
+    {
+        test::DialogTest ts;
+        ranges r;
+        r.Form_Load();
+        rngcount c;
+        c.Form_Load();
+        franges f;
+        f.Form_Load();
+        QCOMPARE(r.max->text(), "6");
+        QCOMPARE(c.max->text(), "3");
+        QCOMPARE(f.max->text(), "1");
+        QCOMPARE(r.MaxSet->singleStep(), 2);
+        QCOMPARE(r.MaxLbl->text(), "Highest number :");
+        QVERIFY(r.image3->isChecked());
+        QVERIFY(c.Image3->isChecked());
+        QVERIFY(f.image3->isChecked());
+        QCOMPARE(state().optype, 1);
+        QCOMPARE(state().cnttype, 1);
+        QCOMPARE(state().frtype, 1);
+    }
+
+    // Addition 50 → multiplication gives 4 within 3..12; back to addition
+    // gives the new minimum 6, not 50.
+    void switchingOperations()
+    {
+        test::DialogTest ts;
+        test::Shown<ranges> r;
+        r.MaxSet->setValue(50);
+        QCOMPARE(state().numRange.value, 50);
+        QCOMPARE(r.max->text(), "50");
+        click(r.image5);
+        checkBar(r.MaxSet, 4, 3, 12);
+        QCOMPARE(r.max->text(), "4");
+        QVERIFY(r.check1->isVisible());
+        QVERIFY(r.Label3_0->isVisible());
+        click(r.image3);
+        checkBar(r.MaxSet, 6, 6, 100);
+        QVERIFY(!r.check1->isVisible());
+        QCOMPARE(clicks(ts), 2);
+        click(r.ok);
+        QCOMPARE(state().rngmax, 6);
+        QCOMPARE(state().optype, 1);
+    }
+
+    void timesTableMode()
+    {
+        test::DialogTest ts;
+        test::Shown<ranges> r;
+        click(r.image5);
+        click(r.check1);
+        QVERIFY(r.check1->isChecked());
+        QCOMPARE(clicks(ts), 2);
+        QCOMPARE(r.Label1->text(), "Which multiplication table?");
+        QCOMPARE(r.MaxLbl->text(), "Multiplication Table:");
+        QCOMPARE(r.MaxSet->minimum(), 1);
+        r.MaxSet->setValue(1);
+        click(r.ok);
+        QCOMPARE(state().rngmax, 1);
+        QCOMPARE(state().onetable, 1);
+
+        r.show();
+        click(r.image6);
+        QVERIFY(!r.check1->isChecked());
+        QVERIFY(!r.check1->isVisible());
+        QCOMPARE(r.MaxLbl->text(), "Highest number:");
+        QCOMPARE(r.Label1->text(), "Select the number range");
+        checkBar(r.MaxSet, 4, 3, 12);
+        QCOMPARE(state().onetable, 0);
+    }
+
+    void subtractionAfterTableMode()
+    {
+        test::DialogTest ts;
+        test::Shown<ranges> r;
+        click(r.image5);
+        click(r.check1);
+        click(r.image4);
+        click(r.ok);
+        QCOMPARE(state().optype, 2);
+        QCOMPARE(state().onetable, 0);
+    }
+
+    // Saved options: the saved variant is selected, and rngmax is used
+    // only when it lies within the limits that variant gives.
+    void savedOptions_data()
+    {
+        QTest::addColumn<int>("optype");
+        QTest::addColumn<int>("onetable");
+        QTest::addColumn<int>("rngmax");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("division 50 not applied") << 4 << 0 << 50 << 4 << false;
+        QTest::newRow("division 9") << 4 << 0 << 9 << 9 << false;
+        QTest::newRow("times table 1") << 3 << 1 << 1 << 1 << true;
+        QTest::newRow("multiplication 2 not applied") << 3 << 0 << 2 << 4 << false;
+        QTest::newRow("addition 100") << 1 << 0 << 100 << 100 << false;
+        QTest::newRow("stray onetable with addition") << 1 << 1 << 20 << 20 << false;
+    }
+    void savedOptions()
+    {
+        QFETCH(int, optype);
+        QFETCH(int, onetable);
+        QFETCH(int, rngmax);
+        QFETCH(int, value);
+        QFETCH(bool, ticked);
+        test::DialogTest ts;
+        State& s = state();
+        s.gamtype = 2;
+        s.optype = optype;
+        s.onetable = onetable;
+        s.rngmax = rngmax;
+        // Loaded while the file is read, before the options are accepted,
+        // then again once they are.
+        loadRangeDialog(nullptr);
+        s.optsread = 1;
+        loadRangeDialog(nullptr);
+        // The engine reads the bar without the dialog ever showing.
+        QCOMPARE(s.numRange.value, value);
+        ts.onModal = [&](QDialog* d) {
+            auto* r = static_cast<ranges*>(d);
+            QCOMPARE(r->check1->isChecked(), ticked);
+            QCOMPARE(r->max->text(), QString::number(value));
+            click(r->ok);
+        };
+        showRangeDialog(nullptr);
+        QCOMPARE(s.rngmax, value);
+        QCOMPARE(s.onetable, ticked ? 1 : 0);
+        QCOMPARE(clicks(ts), 1);
+    }
+
+    // The limits the engine sets while the dialog is hidden show on the
+    // next showing.
+    void boundToState()
+    {
+        test::DialogTest ts;
+        ts.onModal = [](QDialog* d) { click(static_cast<ranges*>(d)->ok); };
+        showRangeDialog(nullptr);
+        State& s = state();
+        s.numRange = {9, 3, 12, 1};
+        int shown = 0;
+        ts.onModal = [&](QDialog* d) {
+            auto* r = static_cast<ranges*>(d);
+            shown = r->MaxSet->value();
+            QCOMPARE(r->MaxSet->maximum(), 12);
+            QTest::keyClick(r->MaxSet, Qt::Key_Right);
+            click(r->ok);
+        };
+        showRangeDialog(nullptr);
+        QCOMPARE(shown, 9);
+        QCOMPARE(s.numRange.value, 10);
+        QCOMPARE(s.rngmax, 10);
+    }
+
+    // A click beside the thumb moves by 10 whatever the small change.
+    void largeChange()
+    {
+        test::DialogTest ts;
+        test::Shown<ranges> r;
+        r.MaxSet->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(state().numRange.value, 16);
+        r.MaxSet->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(state().numRange.value, 18);
+        r.MaxSet->setValue(95);
+        r.MaxSet->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(state().numRange.value, 100);
+    }
+
+    void counting()
+    {
+        test::DialogTest ts;
+        test::Shown<rngcount> c;
+        c.MaxSet->setValue(12);
+        click(c.Image4);
+        checkBar(c.MaxSet, 7, 3, 7);
+        QCOMPARE(state().cnttype, 2);
+        click(c.Image5);
+        QCOMPARE(state().cnttype, 3);
+        click(c.Image3);
+        checkBar(c.MaxSet, 7, 3, 14);
+        click(c.ok);
+        QCOMPARE(state().rngmax, 7);
+        QCOMPARE(state().cnttype, 1);
+        QCOMPARE(clicks(ts), 4);
+    }
+
+    void countingSaved()
+    {
+        test::DialogTest ts;
+        State& s = state();
+        s.optsread = 1;
+        s.gamtype = 1;
+        s.cnttype = 3;
+        s.rngmax = 6;
+        loadRangeDialog(nullptr);
+        QCOMPARE(s.cntRange.value, 6);
+        QCOMPARE(s.cntRange.max, 7);
+    }
+
+    void fractions()
+    {
+        test::DialogTest ts;
+        State& s = state();
+        s.optsread = 1;
+        s.gamtype = 3;
+        s.frtype = 4;
+        s.rngmax = 3;
+        ts.onModal = [&](QDialog* d) {
+            auto* f = static_cast<franges*>(d);
+            QVERIFY(f->image6->isChecked());
+            QCOMPARE(f->max->text(), "3");
+            click(f->image4);
+            f->MaxSet->setValue(2);
+            click(f->findChild<PaintedButton*>("Picture2(1)"));
+        };
+        showRangeDialog(nullptr);
+        QCOMPARE(s.frtype, 2);
+        QCOMPARE(s.rngmax, 2);
+        QCOMPARE(s.fracRange.value, 2);
+        QCOMPARE(clicks(ts), 2);
+    }
+
+    // The fraction dialog keeps its first hint until the mouse crosses the
+    // background; the number range dialog follows the skill dialog's box.
+    void hints()
+    {
+        test::DialogTest ts;
+        state().pophelp = 1;
+        test::Shown<franges> f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseMove(f.Label3);
+        QCOMPARE(f.hint->text(), " Recognising fractions from segments of circles. ");
+        QTest::mouseMove(f.Label4);
+        QCOMPARE(f.hint->text(), " Recognising fractions from segments of circles. ");
+        QTest::mouseMove(&f, QPoint(3, 3));
+        QVERIFY(!f.hint->isVisible());
+        QTest::mouseMove(f.Label4);
+        QCOMPARE(f.hint->text(), " Calculating fractions of whole numbers. ");
+
+        f.hide();
+        test::Shown<ranges> r;
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QTest::mouseMove(r.Picture3);
+        QCOMPARE(r.hint->text(), " Multiplication with numbers up to 12. ");
+        QTest::mouseMove(r.Label1);
+        QCOMPARE(r.hint->text(), " Select the number range to learn/test.");
+        QVERIFY(r.hint->geometry().right() < r.width());
+        state().pophelp = 0;
+        QTest::mouseMove(&r, QPoint(3, 3));
+        QTest::mouseMove(r.Picture3);
+        QVERIFY(!r.hint->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_ranges)
+#include "tst_ranges.moc"

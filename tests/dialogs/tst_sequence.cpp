@@ -1,0 +1,102 @@
+// The option dialogs in the order the main window shows them, driven
+// through the test seam: a first run from an empty program folder, and a
+// change of options that keeps what the dialogs remember.
+#include "dialogs/names.h"
+#include "dialogs/optionn.h"
+#include "dialogs/rngcount.h"
+#include "dialogs/sklchoos.h"
+
+#include "dialogtest.h"
+#include "questions/engine.h"
+#include "shell/buttons.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace qm;
+using test::click;
+
+class tst_sequence : public QObject {
+    Q_OBJECT
+private slots:
+    void firstRun()
+    {
+        test::DialogTest ts;
+        QStringList shown;
+        ts.onModal = [&](QDialog* dlg) {
+            shown << dlg->objectName();
+            if (auto* s = qobject_cast<sklchoos*>(dlg)) {
+                s->Timer1_Timer();  // one second later: the program options
+                click(s->Image3);
+                click(s->Picture2);
+            } else if (auto* o = qobject_cast<optionn*>(dlg)) {
+                click(o->image3);
+                click(o->Command1);
+            } else if (auto* c = qobject_cast<rngcount*>(dlg)) {
+                click(c->Image4);
+                c->MaxSet->setValue(5);
+                click(c->ok);
+            } else if (auto* n = qobject_cast<names*>(dlg)) {
+                QTest::keyClicks(n->Text1, "Ann");
+                click(n->Image5);
+                click(n->Picture5);
+            }
+        };
+        showSkillDialog(nullptr);
+        QCOMPARE(state().clockchosen, 0);
+        showRangeDialog(nullptr);
+        showPlayersDialog(nullptr);
+        QCOMPARE(shown, (QStringList {"sklchoos", "optionn", "rngcount", "names"}));
+
+        const State& s = state();
+        QCOMPARE(s.gamtype, 1);
+        QCOMPARE(s.cnttype, 2);
+        QCOMPARE(s.rngmax, 5);
+        QCOMPARE(s.cntRange.value, 5);
+        QCOMPARE(s.name1, "Ann");
+        QCOMPARE(s.name2, "Computer");
+        QCOMPARE(s.usspell, 1);
+        QCOMPARE(ts.readFile("numopt.dat"), "0\r\n0\r\n\"\"\r\n1\r\n");
+        QCOMPARE(makedesc(),
+                 "You will be playing a game of addition up to 5, with 1 player (speed = fast).");
+    }
+
+    // "Change Game Options": the dialogs come back as they were left.
+    void changeOptions()
+    {
+        test::DialogTest ts;
+        ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
+        ts.onModal = [&](QDialog* dlg) {
+            if (auto* n = qobject_cast<names*>(dlg)) {
+                click(n->Image7);
+                QTest::keyClicks(n->Text2, "Bo");
+                click(n->Picture5);
+            } else {
+                click(dlg->findChild<PaintedButton*>());
+            }
+        };
+        showSkillDialog(nullptr);
+        showRangeDialog(nullptr);
+        showPlayersDialog(nullptr);
+        QCOMPARE(state().rngmax, 6);
+
+        QStringList seen;
+        ts.onModal = [&](QDialog* dlg) {
+            if (auto* n = qobject_cast<names*>(dlg))
+                seen << n->Text2->text() << QString::number(n->Image7->isChecked());
+            click(dlg->findChild<PaintedButton*>());
+        };
+        showSkillDialog(nullptr);
+        showRangeDialog(nullptr);
+        showPlayersDialog(nullptr);
+        QCOMPARE(seen, (QStringList {"Bo", "1"}));
+        QCOMPARE(state().players, 2);
+        QCOMPARE(
+            makedesc(),
+            "You will be playing a game of addition up to 6, with 2 players (speed = medium).");
+    }
+};
+
+QTEST_MAIN(tst_sequence)
+#include "tst_sequence.moc"

@@ -1,0 +1,205 @@
+// The skill choice dialog.
+#include "dialogs/sklchoos.h"
+
+#include "dialogtest.h"
+#include "shell/buttons.h"
+
+#include <QCheckBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace qm;
+using test::click;
+using test::clicks;
+
+namespace {
+// Numopt.dat present, so no program options dialog is due.
+void saved(const test::TestServices& ts)
+{
+    ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
+}
+}  // namespace
+
+class tst_sklchoos : public QObject {
+    Q_OBJECT
+private slots:
+    void loadSelectsFromGamtype_data()
+    {
+        QTest::addColumn<int>("gamtype");
+        QTest::addColumn<int>("selected");  // 0 Lower .. 2 Higher
+        QTest::addColumn<int>("after");
+        QTest::newRow("counting") << 1 << 0 << 1;
+        QTest::newRow("arithmetic") << 2 << 1 << 2;
+        QTest::newRow("fractions") << 3 << 2 << 3;
+        QTest::newRow("invalid") << 7 << 1 << 2;
+    }
+    void loadSelectsFromGamtype()
+    {
+        QFETCH(int, gamtype);
+        QFETCH(int, selected);
+        QFETCH(int, after);
+        test::DialogTest ts;
+        saved(ts);
+        state().gamtype = gamtype;
+        sklchoos d;
+        d.Form_Load();
+        const Selector* sel[] = {d.Image3, d.Image4, d.Image5, d.Image6};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(sel[i]->isChecked(), i == selected);
+        QCOMPARE(state().gamtype, after);
+        QCOMPARE(clicks(ts), 0);  // not visible yet
+        QVERIFY(!d.Check1->isChecked());
+        QVERIFY(!d.Timer1->isActive());
+    }
+
+    void clickSoundOnlyOnChange()
+    {
+        test::DialogTest ts;
+        saved(ts);
+        test::Shown<sklchoos> d;
+        click(d.Image4);  // already selected
+        QCOMPARE(clicks(ts), 0);
+        QCOMPARE(state().gamtype, 2);
+        click(d.Image3);
+        QCOMPARE(clicks(ts), 1);
+        QCOMPARE(state().gamtype, 1);
+        QVERIFY(d.Image3->isChecked());
+        QVERIFY(!d.Image4->isChecked());
+        click(d.Check1);
+        QCOMPARE(clicks(ts), 2);
+    }
+
+    void clockChoiceKeepsGamtype()
+    {
+        test::DialogTest ts;
+        saved(ts);
+        state().gamtype = 3;
+        test::Shown<sklchoos> d;
+        click(d.Image6);
+        QCOMPARE(state().gamtype, 3);
+        click(d.Picture2);
+        QCOMPARE(state().clockchosen, 1);
+        QVERIFY(!d.isVisible());
+        click(d.Image3);
+        click(d.Picture2);
+        QCOMPARE(state().clockchosen, 0);
+    }
+
+    void okSetsPopHelp()
+    {
+        test::DialogTest ts;
+        saved(ts);
+        test::Shown<sklchoos> d;
+        click(d.Check1);
+        click(d.Picture2);
+        QCOMPARE(state().pophelp, 1);
+        QVERIFY(!d.isVisible());
+    }
+
+    // On a first run the program options open a second after the dialog;
+    // OK does nothing until they have.
+    void firstRunOpensProgramOptions()
+    {
+        test::DialogTest ts;
+        sklchoos d;
+        d.Form_Load();
+        QVERIFY(d.Timer1->isActive());
+        QCOMPARE(d.Timer1->interval(), 1000);
+        d.show();
+        click(d.Picture2);
+        QVERIFY(d.isVisible());
+        QCOMPARE(clicks(ts), 0);
+
+        QStringList shown;
+        ts.onModal = [&](QDialog* dlg) {
+            shown << dlg->objectName();
+            click(dlg->findChild<QWidget*>("Command1"));
+        };
+        d.Timer1_Timer();
+        QCOMPARE(shown, QStringList {"optionn"});
+        QVERIFY(!d.Timer1->isActive());
+        QVERIFY(!ts.readFile("numopt.dat").isEmpty());
+        click(d.Picture2);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(clicks(ts), 1);
+    }
+
+    // Hints follow the check box at once, before OK; the background hides them.
+    void hints()
+    {
+        test::DialogTest ts;
+        saved(ts);
+        test::Shown<sklchoos> d;
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::mouseMove(d.Label7);
+        QVERIFY(!d.hint->isVisible());
+        click(d.Check1);
+        QTest::mouseMove(d.Label5);
+        QTest::mouseMove(d.Label7);
+        QVERIFY(d.hint->isVisible());
+        QCOMPARE(d.hint->text(), " Learn about and use fractions, decimals and percentages. ");
+        QTest::mouseMove(d.Label2);
+        QCOMPARE(d.hint->text(), " Basic skills at any level of difficulty. ");
+        QVERIFY(d.hint->geometry().right() < d.width());
+        QTest::mouseMove(&d, QPoint(3, d.height() - 3));
+        QVERIFY(!d.hint->isVisible());
+        QVERIFY(d.hint->text().isEmpty());
+    }
+
+    // Hidden, not closed: a second show keeps the choices; a clock choice
+    // unloads it, so the next show starts from its load steps again.
+    void lifetime()
+    {
+        test::DialogTest ts;
+        saved(ts);
+        ts.onModal = [](QDialog* d) {
+            auto* s = static_cast<sklchoos*>(d);
+            click(s->Image5);
+            click(s->Check1);
+            click(s->Picture2);
+        };
+        showSkillDialog(nullptr);
+        QCOMPARE(state().gamtype, 3);
+        bool kept = false;
+        ts.onModal = [&](QDialog* d) {
+            auto* s = static_cast<sklchoos*>(d);
+            kept = s->Image5->isChecked() && s->Check1->isChecked();
+            click(s->Image6);
+            click(s->Picture2);
+        };
+        showSkillDialog(nullptr);
+        QVERIFY(kept);
+        QCOMPARE(state().clockchosen, 1);
+        state().gamtype = 2;
+        bool fresh = false;
+        ts.onModal = [&](QDialog* d) {
+            auto* s = static_cast<sklchoos*>(d);
+            fresh = s->Image4->isChecked() && !s->Check1->isChecked();
+            click(s->Picture2);
+        };
+        showSkillDialog(nullptr);
+        QVERIFY(fresh);
+        QCOMPARE(state().clockchosen, 0);
+    }
+
+    void popHelpMenuTicksCheckBox()
+    {
+        test::DialogTest ts;
+        saved(ts);
+        bool ticked = false;
+        ts.onModal = [&](QDialog* d) { click(static_cast<sklchoos*>(d)->Picture2); };
+        showSkillDialog(nullptr);
+        setPopHelpTick(true);
+        ts.onModal = [&](QDialog* d) {
+            auto* s = static_cast<sklchoos*>(d);
+            ticked = s->Check1->isChecked();
+            click(s->Picture2);
+        };
+        showSkillDialog(nullptr);
+        QVERIFY(ticked);
+        QCOMPARE(state().pophelp, 1);
+    }
+};
+
+QTEST_MAIN(tst_sklchoos)
+#include "tst_sklchoos.moc"
