@@ -46,7 +46,8 @@ bool message(QWidget* parent, MsgIcon icon, const QString& text)
     return box.exec() != QMessageBox::No;
 }
 
-QString inputText(QWidget* parent, const QString& prompt, const QString& title, int maxLength)
+QString inputText(QWidget* parent, const QString& prompt, const QString& title, int maxLength,
+                  bool secret)
 {
     if (hooks().input)
         return hooks().input(prompt, title);
@@ -55,6 +56,7 @@ QString inputText(QWidget* parent, const QString& prompt, const QString& title, 
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(QString());
+    box.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
     if (auto* edit = box.findChild<QLineEdit*>())
         edit->setMaxLength(maxLength);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();

@@ -96,7 +96,7 @@ void optionn::Command4_Click()
 {
     for (;;) {
         const QString newpw = inputText(this, QStringLiteral("Please enter a memorable password"),
-                                        QStringLiteral("Password"), kMaxPassword)
+                                        QStringLiteral("Password"), kMaxPassword, true)
                                   .trimmed();
         switch (checkPassword(newpw)) {
         case PasswordCheck::Empty:
@@ -113,10 +113,17 @@ void optionn::Command4_Click()
         case PasswordCheck::Ok:
             break;
         }
-        if (!message(this, MsgIcon::Question,
-                     QStringLiteral("You have chosen '") + newpw +
-                         QStringLiteral("' as your password. OK?")))
+        // Typed twice, unseen, instead of being shown back: the password
+        // never appears on screen.
+        const QString again = inputText(this, QStringLiteral("Please enter the password again"),
+                                        QStringLiteral("Password"), kMaxPassword, true)
+                                  .trimmed();
+        if (again != newpw) {
+            if (!again.isEmpty())
+                message(this, MsgIcon::Exclamation,
+                        QStringLiteral("The two passwords are not the same. Please try again."));
             continue;
+        }
         state().unpass = pwscramble(newpw);
         Command4->setEnabled(false);
         return;

@@ -23,48 +23,44 @@ private slots:
     void password_data()
     {
         QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<QString>("unpass");
         QTest::addColumn<QStringList>("messages");
-        const QString chosen = "You have chosen '%1' as your password. OK?";
-        QTest::newRow("abc") << QStringList {"abc"} << QList<bool> {true} << "BDF"
-                             << QStringList {chosen.arg("abc")};
-        QTest::newRow("blanks around are dropped") << QStringList {"  abc "} << QList<bool> {true}
-                                                   << "BDF" << QStringList {chosen.arg("abc")};
+        const QString differ = "The two passwords are not the same. Please try again.";
+        QTest::newRow("abc") << QStringList {"abc", "abc"} << "BDF" << QStringList {};
+        QTest::newRow("blanks around are dropped")
+            << QStringList {"  abc ", "abc "} << "BDF" << QStringList {};
         QTest::newRow("blank inside, then punctuation, then good")
-            << QStringList {"a b", "ab!", "Ab1"} << QList<bool> {true} << "BD4"
-            << QStringList {kBadChars, kBadChars, chosen.arg("Ab1")};
-        QTest::newRow("No asks again") << QStringList {"abc", "xy"} << QList<bool> {false, true}
-                                       << "Y[" << QStringList {chosen.arg("abc"), chosen.arg("xy")};
-        QTest::newRow("cancel") << QStringList {""} << QList<bool> {} << "" << QStringList {};
-        QTest::newRow("No, then cancel") << QStringList {"abc", ""} << QList<bool> {false} << ""
-                                         << QStringList {chosen.arg("abc")};
-        QTest::newRow("too long") << QStringList {QString(33, 'a'), QString(32, 'a')}
-                                  << QList<bool> {true} << pwscramble(QString(32, 'a'))
-                                  << QStringList {"Please use no more than 32 letters and numbers.",
-                                                  chosen.arg(QString(32, 'a'))};
+            << QStringList {"a b", "ab!", "Ab1", "Ab1"} << "BD4"
+            << QStringList {kBadChars, kBadChars};
+        QTest::newRow("different second entry asks again")
+            << QStringList {"abc", "abd", "xy", "xy"} << "Y[" << QStringList {differ};
+        QTest::newRow("cancel") << QStringList {""} << "" << QStringList {};
+        QTest::newRow("cancel the second entry, then cancel")
+            << QStringList {"abc", "", ""} << "" << QStringList {};
+        QTest::newRow("too long")
+            << QStringList {QString(33, 'a'), QString(32, 'a'), QString(32, 'a')}
+            << pwscramble(QString(32, 'a'))
+            << QStringList {"Please use no more than 32 letters and numbers."};
     }
     void password()
     {
         QFETCH(QStringList, inputs);
-        QFETCH(QList<bool>, answers);
         QFETCH(QString, unpass);
         QFETCH(QStringList, messages);
         test::DialogTest ts;
         ts.inputs = inputs;
-        ts.answers = answers;
         test::Shown<optionn> d;
         click(d.Command4);
         QCOMPARE(ts.messages, messages);
         QVERIFY(ts.inputs.isEmpty());
-        QCOMPARE(state().unpass, unpass);
+        QVERIFY(state().unpass == unpass);  // never printed, even on failure
         QCOMPARE(d.Command4->isEnabled(), unpass.isEmpty());
         QVERIFY(ts.readFile("numopt.dat").isEmpty());  // not before OK
         click(d.Command1);
         QVERIFY(!d.isVisible());
         const QList<QByteArray> lines = ts.readFile("numopt.dat").split('\n');
         QVERIFY(lines.size() >= 4);
-        QCOMPARE(lines[2], "\"" + unpass.toLatin1() + "\"\r");
+        QVERIFY(lines[2] == "\"" + unpass.toLatin1() + "\"\r");
     }
 
     void savedPasswordCannotChange()
