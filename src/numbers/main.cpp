@@ -1,32 +1,887 @@
 #include "numbers/main.h"
 
+#include "dialogs/dialogs.h"
+#include "numbers/widgets.h"
+#include "questions/engine.h"
+#include "shell/buttons.h"
 #include "shell/forms.h"
+#include "shell/services.h"
+#include "shell/settings.h"
+#include "shell/state.h"
+#include "sound/sound.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 namespace qm {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quillomath");
+const QColor kBack(232, 236, 246);          // the window behind the board
+const QColor kCell1(192, 255, 192);         // player 1's cells
+const QColor kCell2(192, 255, 255);         // player 2's cells
+const QColor kNames(0, 0, 128);
+const QColor kHint(255, 255, 192);
+constexpr int kAreaHeight = 6360;           // the board below the menu bar, twips
+
+QFont arial(double pt, bool bold = false, bool italic = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(pt);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const char* name, QRect twipsRect, const QFont& font,
+              Qt::Alignment align = Qt::AlignCenter)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    placeTwips(l, twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+    l->setFont(font);
+    l->setAlignment(align);
+    return l;
+}
+
+Picture* picture(QWidget* parent, const QString& name, QRect twipsRect)
+{
+    auto* p = new Picture(parent);
+    p->setObjectName(name);
+    placeTwips(p, twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+    return p;
+}
+
+void setBackground(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Active, QPalette::WindowText, c);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+// Moves a control to a design position, scaled; its size stays.
+void moveTwips(QWidget* w, int left, int top)
+{
+    const State& s = state();
+    w->move(twips(left * s.xscale), twips(top * s.yscale));
+}
+
+void moveLeft(QWidget* w, int left) { w->move(twips(left * state().xscale), w->y()); }
+
+void setFontSize(QWidget* w, double designPt)
+{
+    const double pt = designPt * state().xscale;
+    if (w->font().pointSizeF() != pt) {
+        QFont f = w->font();
+        f.setPointSizeF(pt);
+        w->setFont(f);
+    }
+}
+
+const char* const kGrid1Hint =
+    " Grid for player1. Click on the correct answer. Win by getting 5 identical symbols on the grid. ";
+const char* const kGrid2Hint1 =
+    " Grid controlled by computer (1 player game). Select 'Game Options' to change to a 2 player game. ";
+const char* const kGrid2Hint2 =
+    " Grid for player2. Click on the correct answer. Win by getting 5 identical symbols on the grid. ";
+const char* const kStarHint =
+    " Number of previews left - when it is your turn, right click on your board to preview hidden symbols. ";
+
+}  // namespace
+
+int eyeFor(int x, int y, int left, int top, double xscale, double yscale)
+{
+    const double px = xscale / kTwipsPerPixel;
+    const double py = yscale / kTwipsPerPixel;
+    int col = 3;
+    if (x < left - 200 * px)
+        col = 1;
+    else if (x < left + 400 * px)
+        col = 2;
+    int row = 6;
+    if (y < top - 200 * py)
+        row = 0;
+    else if (y < top + 300 * py)
+        row = 3;
+    return col + row;
+}
 
 main::main(QWidget* form1) : form1_(form1)
 {
     setObjectName("main");
     setWindowTitle(QStringLiteral("Quillomath: The Numbers Game"));
-    resize(twips(9600), twips(6510));
-    menuBar()->addMenu(QStringLiteral("&File"));
+    game = new Game(this);
+    area_ = new QWidget(this);
+    area_->setObjectName("board");
+    setBackground(area_, kBack);
+    setCentralWidget(area_);
+    buildControls();
+    buildMenus();
+    wire();
+    message = [this](QMessageBox::Icon icon, const QString& title, const QString& text,
+                     QMessageBox::StandardButtons buttons) {
+        QMessageBox box(icon, title, text, buttons, this);
+        return QMessageBox::StandardButton(box.exec());
+    };
+    resize(twips(9600), twips(kAreaHeight) + menuBar()->sizeHint().height());
+}
+
+main::~main()
+{
+    game->hooks = {};
+}
+
+// ------------------------------------------------------------ building
+
+void main::buildControls()
+{
+    QWidget* a = area_;
+    for (int g = 0; g < 2; ++g) {
+        for (int i = 0; i < kCells; ++i) {
+            const QPoint at = cellTwipsPos(g, i);
+            const QRect r(at.x(), at.y(), kCellTwips, kCellTwips);
+            Picture* sym = picture(a, QStringLiteral("%1(%2)").arg(g ? "Image3" : "Image2").arg(i), r);
+            auto* cell = new CellLabel(a);
+            cell->setObjectName(QStringLiteral("%1(%2)").arg(g ? "Label3" : "opponent").arg(i));
+            placeTwips(cell, r.x(), r.y(), r.width(), r.height());
+            cell->setFont(arial(15));
+            setBackground(cell, g ? kCell2 : kCell1);
+            (g ? Image3 : Image2)[i] = sym;
+            (g ? Label3 : opponent)[i] = cell;
+        }
+    }
+    Label1 = label(a, "Label1", {1080, 1005, 2370, 375}, arial(15, true, true));
+    Label2 = label(a, "Label2", {6000, 1020, 2415, 375}, arial(15, true, true));
+    setTextColour(Label1, kNames);
+    setTextColour(Label2, kNames);
+    Label11 = label(a, "Label11", {1620, 2940, 1335, 375}, arial(12, true));
+    Label13 = label(a, "Label13", {6555, 2940, 1335, 375}, arial(12, true));
+    Label4 = label(a, "Label4", {1140, 1635, 2295, 495}, arial(12, true));
+    CorrectAns = label(a, "CorrectAns", {1095, 2115, 2355, 615}, arial(18, true));
+    setTextColour(CorrectAns, QColor(160, 0, 0));
+    Label9 = label(a, "Label9", {1920, 1680, 735, 735}, arial(28, true));
+    setTextColour(Label9, QColor(200, 0, 0));
+
+    Picture1 = new PieBox(a);
+    Picture1->setObjectName("Picture1");
+    placeTwips(Picture1, 3660, 3900, kPieBoxTwips, kPieBoxTwips);
+    Num1 = label(a, "Num1", {3120, 3960, 1400, 600}, arial(24, true));
+    Num2 = label(a, "Num2", {5400, 3960, 1400, 600}, arial(24, true));
+    newNum = label(a, "newNum", {5400, 4305, 1400, 600}, arial(24, true));
+    Label5 = label(a, "Label5", {2900, 4260, 1520, 420}, arial(24, true));
+    Label5->setText(QStringLiteral("-------"));
+    Label6 = label(a, "Label6", {4320, 4320, 900, 500}, arial(20, true));
+    Label6->setText(QStringLiteral("of"));
+    MathLbl[0] = picture(a, QStringLiteral("MathLbl(0)"), {4590, 4200, 495, 495});
+    MathLbl[1] = picture(a, QStringLiteral("MathLbl(1)"), {4605, 4995, 495, 495});
+    for (int k = 0; k < 7; ++k) {
+        counter[k] = picture(a, QStringLiteral("counter(%1)").arg(k + 1),
+                             {3840 - 600 * k, 4980, 480, 480});
+        counter1[k] = picture(a, QStringLiteral("counter1(%1)").arg(k + 1),
+                              {5280 + 600 * k, 4980, 480, 480});
+    }
+
+    face = picture(a, QStringLiteral("Image1(6)"), {4335, 1260, 840, 960});
+    eyes = picture(a, QStringLiteral("Image1(5)"), {4500, 1380, 495, 495});
+    eyes->setPicture(QStringLiteral(":/pictures/eyes5.svg"), QStringLiteral("eyes looking ahead"));
+
+    beginButton = new PaintedButton(5, a);
+    beginButton->setObjectName("Picture2(5)");
+    placeTwips(beginButton, 270, 5805, 1140, 465);
+    passButton = new PaintedButton(0, a);
+    passButton->setObjectName("Picture2(0)");
+    placeTwips(passButton, 1665, 5835, 1125, 450);
+    for (PaintedButton* b : {beginButton, passButton}) {
+        b->setFont(arial(11, true));
+        b->setBackColor(QColor(255, 240, 170));
+    }
+
+    Image6 = picture(a, QStringLiteral("Image6"), {3120, 5850, 375, 435});
+    Image5 = picture(a, QStringLiteral("Image5"), {3645, 5850, 375, 435});
+    Image4 = picture(a, QStringLiteral("Image4"), {4185, 5850, 375, 435});
+    Image6->setPicture(QStringLiteral(":/pictures/tool_clock.svg"), QStringLiteral("clock"));
+    Image5->setPicture(QStringLiteral(":/pictures/tool_tables.svg"), QStringLiteral("times tables"));
+    Image4->setPicture(QStringLiteral(":/pictures/tool_calc.svg"), QStringLiteral("calculator"));
+    for (Picture* p : {Image4, Image5, Image6})
+        p->setClickable(true);
+
+    Label10 = new QFrame(a);
+    Label10->setObjectName("Label10");
+    Label10->setFrameStyle(QFrame::Box | QFrame::Plain);
+    placeTwips(Label10, 6210, 5880, 2625, 330);
+    Picture3 = new QFrame(a);
+    Picture3->setObjectName("Picture3");
+    Picture3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setBackground(Picture3, Qt::white);
+    placeTwips(Picture3, 6255, 5910, 2535, 270);
+    label12 = label(a, "label12", {6270, 5935, 0, 220}, arial(8));
+    setBackground(label12, QColor(40, 90, 200));
+    label12->setAccessibleName(QStringLiteral("time used"));
+    Label7 = label(a, "Label7", {6690, 5565, 900, 285}, arial(9, true), Qt::AlignVCenter | Qt::AlignRight);
+    Label7->setText(QStringLiteral("Timer :"));
+    Text1 = label(a, "Text1", {7650, 5580, 780, 285}, arial(9, true));
+    Text1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setBackground(Text1, Qt::white);
+
+    Label8 = label(a, "Label8", {4695, 120, 300, 225}, arial(8), Qt::AlignLeft | Qt::AlignVCenter);
+    setBackground(Label8, kHint);
+    Label8->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label8->hide();
+
+    Picture4 = picture(a, QStringLiteral("Picture4"), {-30, -60, 9690, 8850});
+    Picture4->setPicture(QStringLiteral(":/pictures/cover.svg"), QStringLiteral("cover"));
+    setBackground(Picture4, kBack);
+    Picture4->hide();
+}
+
+void main::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto item = [this](QMenu* m, const char* name, const QString& text, bool checkable = false) {
+        QAction* act = m->addAction(text);
+        act->setObjectName(QString::fromLatin1(name));
+        act->setCheckable(checkable);
+        return act;
+    };
+    auto menu = [bar](const char* name, const QString& text) {
+        QMenu* m = bar->addMenu(text);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
+        return m;
+    };
+    filemnu = menu("filemnu", QStringLiteral("&File"));
+    otherprog = item(filemnu, "otherprog", QStringLiteral("&Other Programs by the Same Author"));
+    ExitItem = item(filemnu, "ExitItem", QStringLiteral("E&xit"));
+
+    optmnu = menu("optmnu", QStringLiteral("&Options"));
+    timersnd = item(optmnu, "timersnd", QStringLiteral("&Timer sound on"), true);
+    soundon = item(optmnu, "soundon", QStringLiteral("&Sound on "), true);
+    printcert = item(optmnu, "printcert", QStringLiteral("&Certificate"), true);
+    sppref = item(optmnu, "sppref", QStringLiteral("Spelling / &Uninstall password"));
+    timersnd->setChecked(true);
+    soundon->setChecked(true);
+
+    gamopt = menu("gamopt", QStringLiteral("&Game Options"));
+    currgam = item(gamopt, "currgam", QStringLiteral("C&urrent Game Options"));
+    chlevel = item(gamopt, "chlevel", QStringLiteral("&Change Game Options"));
+    beginagain = item(gamopt, "beginagain", QStringLiteral("&Start New Game"));
+    beginagain->setEnabled(false);
+
+    multtable = menu("multtable", QStringLiteral("T&utorials"));
+    struct Tut {
+        const char* name;
+        const char* text;
+    };
+    static const Tut tutorials[] = {
+        {"chart", "Multiplication &Chart"},
+        {"simpchart", "&Simplified Multiplication Chart"},
+        {"shortcuts", "M&ultiplication Shortcuts"},
+        {"division", "&Division"},
+        {"fractions", "&Fractions"},
+        {"decimals", "D&ecimals"},
+        {"percentages", "&Percentages"},
+    };
+    for (const Tut& t : tutorials) {
+        QAction* act = item(multtable, t.name, QString::fromLatin1(t.text));
+        const QString window = QString::fromLatin1(t.name);
+        connect(act, &QAction::triggered, this, [this, window] { open(window); });
+    }
+
+    bonusgam = menu("bonusgam", QStringLiteral("&Bonus Game"));
+    whencanplay = item(bonusgam, "whencanplay", QStringLiteral("&When can I play?"));
+    jigsw = item(bonusgam, "jigsw", QStringLiteral("&Always use Picture Matching"), true);
+
+    teltim = menu("teltim", QStringLiteral("&Tell the Time"));
+    startim = item(teltim, "startim", QStringLiteral("&Start clock module"));
+
+    helpmnu = menu("helpmnu", QStringLiteral("&Help"));
+    numbergamhelp = item(helpmnu, "numbergamhelp", QStringLiteral("&Help Index"));
+    playgame = item(helpmnu, "playgame", QStringLiteral("Playing the Numbers Ga&me"));
+    bonushlp = item(helpmnu, "bonushlp", QStringLiteral("&Bonus Game Help"));
+    timhlp = item(helpmnu, "timhlp", QStringLiteral("&Using the Clock Module"));
+    hlp = item(helpmnu, "hlp", QStringLiteral("&Pop up help on"), true);
+    AboutItem = item(helpmnu, "AboutItem", QStringLiteral("&About"));
+}
+
+void main::wire()
+{
+    Game* g = game;
+    for (int grid = 0; grid < 2; ++grid) {
+        for (int i = 0; i < kCells; ++i) {
+            CellLabel* cell = (grid ? Label3 : opponent)[i];
+            connect(cell, &CellLabel::mouseDown, this, [this, grid, i](bool right) {
+                game->cellClicked(grid, i, right);
+                render();
+            });
+        }
+    }
+    connect(beginButton, &PaintedButton::clicked, this, [this] {
+        game->beginClicked();
+        render();
+    });
+    connect(passButton, &PaintedButton::clicked, this, [this] {
+        game->passClicked();
+        render();
+    });
+    connect(g->Timer1, &GameTimer::timeout, this, &main::Timer1_Timer);
+    connect(g->Timer2, &GameTimer::timeout, this, &main::Timer2_Timer);
+    connect(g->Timer3, &GameTimer::timeout, this, &main::Timer3_Timer);
+    connect(g->Timer4, &GameTimer::timeout, this, &main::Timer4_Timer);
+
+    connect(Image4, &Picture::clicked, this, [this] {
+        if (!game->view.menu(Menu::Tutorials))
+            return;
+        clicksnd();
+        open(QStringLiteral("calculator"));
+    });
+    connect(Image5, &Picture::clicked, this, [this] {
+        if (!game->view.menu(Menu::Tutorials))
+            return;
+        clicksnd();
+        open(QStringLiteral("timestables"));
+    });
+    connect(Image6, &Picture::clicked, this, &main::clockIcon_Click);
+
+    connect(otherprog, &QAction::triggered, this,
+            [this] { withTimerPaused([this] { open(QStringLiteral("otherprog")); }); });
+    connect(ExitItem, &QAction::triggered, this, &QWidget::close);
+    connect(timersnd, &QAction::toggled, this,
+            [](bool on) { state().tsoundoff = on ? 0 : 1; });
+    connect(soundon, &QAction::toggled, this, [this](bool on) {
+        State& s = state();
+        s.soundoff = on ? 0 : 1;
+        if (!on) {
+            timersnd->setChecked(false);
+            s.tsoundoff = 1;
+        }
+        timersnd->setEnabled(on);
+    });
+    connect(sppref, &QAction::triggered, this, [this] {
+        withTimerPaused([this] { showProgramOptions(this); });
+        syncSoundTicks();
+    });
+    connect(currgam, &QAction::triggered, this, [this] { showElement(this, makedesc()); });
+    connect(chlevel, &QAction::triggered, this, &main::chlevel_Click);
+    connect(beginagain, &QAction::triggered, this, [this] {
+        game->beginagain();
+        render();
+    });
+    connect(whencanplay, &QAction::triggered, this, [this] {
+        info(QStringLiteral(
+            "The bonus game is available when a player (other than ther computer) wins a game "
+            "with no errors and no timeouts. If you don't know an answer, avoid errors by "
+            "clicking 'Pass'. For more details, see 'Bonus Game Help'."));
+    });
+    connect(jigsw, &QAction::toggled, this, [](bool on) { state().alwayspic = on ? 1 : 0; });
+    connect(startim, &QAction::triggered, this, &main::clockIcon_Click);
+    connect(numbergamhelp, &QAction::triggered, this,
+            [this] { withTimerPaused([this] { open(QStringLiteral("help")); }); });
+    connect(playgame, &QAction::triggered, this, [this] {
+        info(QStringLiteral(
+            "Play against another person or the computer. To give the game a little edge, give "
+            "the computer a name! When it is your turn, click the correct answer on the grid. "
+            "The first player with 5 identical symbols on their grid, wins!\n\nIf you win a game "
+            "with no errors, then you qualify for a bonus game.\n\nFor more details on playing "
+            "the game, view the 'Help Index' or switch on 'Pop up Help', both from the 'Help' "
+            "menu."));
+    });
+    connect(bonushlp, &QAction::triggered, this,
+            [this] { withTimerPaused([this] { open(QStringLiteral("bonushelp")); }); });
+    connect(timhlp, &QAction::triggered, this, [this] {
+        info(QStringLiteral(
+            "The clock module will teach your child to tell the time. Start the clock module "
+            "either by selecting 'Tell the Time' from the menu bar, or by clicking the clock "
+            "icon at the bottom of the main screen."));
+    });
+    connect(hlp, &QAction::toggled, this, [](bool on) {
+        state().pophelp = on ? 1 : 0;
+        setPopHelpTick(on);
+    });
+    connect(AboutItem, &QAction::triggered, this, &main::aboutbox);
+
+    g->hooks.changed = [this] { render(); };
+    g->hooks.askPlayAgain = [this] { return playAgain(); };
+    g->hooks.closeMain = [this] { return closeFromGame(); };
+    g->hooks.showWinWindow = [this] { open(QStringLiteral("winwindow")); };
+    g->hooks.showBonusGame = [this](bool pictures) {
+        open(pictures ? QStringLiteral("picturepairs") : QStringLiteral("sumpairs"));
+    };
+
+    // Pop-up help and the eyes follow the mouse.
+    area_->setMouseTracking(true);
+    area_->installEventFilter(this);
+    for (QWidget* w : area_->findChildren<QWidget*>()) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+}
+
+// ------------------------------------------------------------ loading
+
+void main::placeFace()
+{
+    // The pictures scale with their boxes, so the eyes keep their place on
+    // the face at every screen size.
+    const State& s = state();
+    face->setGeometry(twips(4335 * s.xscale), twips(1260 * s.yscale), twips(840 * s.xscale),
+                      twips(960 * s.yscale));
+    eyes->setGeometry(twips(4500 * s.xscale), twips(1380 * s.yscale), twips(495 * s.xscale),
+                      twips(495 * s.yscale));
 }
 
 void main::Form_Load()
 {
+    State& s = state();
+    s.onetable = 0;
+    s.alwayspic = 0;
+    placesym(game->board.board);
     scaleform(this);
+    resize(twips(9600 * s.xscale), twips(kAreaHeight * s.yscale) + menuBar()->sizeHint().height());
+    placeFace();
+    setbegin5(beginButton);
+    setpass(passButton);
+
+    s.gamtype = 2;
+    s.timerwas = 0;
+    s.ticks = 0;
+    hlp->setChecked(s.pophelp == 1);
+    game->view.eyesVisible = false;
+    game->view.setMenu(Menu::Tutorials, true);
+    game->view.currgam = true;
+    syncSoundTicks();
+
+    s.optsread = 0;
+    const GameOptionsRead read = readGameOptions(dataFile(QStringLiteral("numgame.opt")), s);
+    if (read.rangeAccepted)
+        setlimits();
+    if (read.accepted)
+        s.optsread = 1;
+    jigsw->setChecked(s.alwayspic == 1);
+    loadRangeDialog(this);
+    if (s.timeroff == 1)
+        hidetimer();
+
     centreform(this);
+    render();
     show();
     if (form1_)
         form1_->close();
+    QCoreApplication::processEvents();
+    if (s.optsread == 0)
+        game->Timer2->start();
 }
+
+void main::syncSoundTicks()
+{
+    const State& s = state();
+    const QSignalBlocker b1(soundon), b2(timersnd);
+    soundon->setChecked(s.soundoff != 1);
+    timersnd->setChecked(s.soundoff != 1 && s.tsoundoff != 1);
+    timersnd->setEnabled(s.soundoff != 1);
+}
+
+// ------------------------------------------------------------ drawing
+
+void main::render()
+{
+    const State& s = state();
+    const MainView& v = game->view;
+    const QuestionArea& a = qs().area;
+    const int turn = game->turn();
+
+    for (int g = 0; g < 2; ++g) {
+        for (int i = 0; i < kCells; ++i) {
+            const Cell& c = game->board.cell(g, i);
+            const CellShown& shown = game->board.shown[g][i];
+            CellLabel* l = (g ? Label3 : opponent)[i];
+            Picture* sym = (g ? Image3 : Image2)[i];
+            l->setText(c.text);
+            l->setEnabled(g == turn);
+            l->setVisible(shown.text);
+            setFontSize(l, c.font);
+            sym->setPicture(symbolPath(c.sym), symbolName(c.sym));
+            sym->setVisible(shown.sym);
+        }
+    }
+    Label1->setText(s.name1);
+    Label2->setText(s.name2);
+    Label1->setEnabled(turn == 0);
+    Label2->setEnabled(turn == 1);
+    for (int g = 0; g < 2; ++g) {
+        QLabel* stars = g ? Label13 : Label11;
+        stars->setText(v.stars[g]);
+        stars->setVisible(v.starsVisible[g]);
+        stars->setEnabled(g == turn);
+    }
+
+    Label9->setText(a.label9Caption);
+    Label9->setAccessibleName(a.label9Caption.isEmpty() ? QString() : QStringLiteral("question"));
+    moveLeft(Label9, a.label9Left);
+    Label9->setVisible(a.label9Visible);
+    Label4->setText(a.label4Caption);
+    moveLeft(Label4, a.label4Left);
+    Label4->setVisible(a.label4Visible);
+    CorrectAns->setText(v.correctAns);
+    moveLeft(CorrectAns, a.correctAnsLeft);
+
+    const Qt::Alignment numAlign = a.column ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter;
+    Num1->setText(a.num1Caption);
+    Num2->setText(a.num2Caption);
+    Num1->setAlignment(numAlign);
+    Num2->setAlignment(numAlign);
+    // A column sum stands close to its operator; a one-line sum is centred.
+    const int numWidth = twips((a.column ? 1000 : 1400) * s.xscale);
+    Num1->resize(numWidth, Num1->height());
+    Num2->resize(numWidth, Num2->height());
+    moveTwips(Num1, a.num1At.left, a.num1At.top);
+    moveTwips(Num2, a.num2At.left, a.num2At.top);
+    newNum->setText(a.newNumCaption);
+    newNum->setVisible(a.newNumVisible);
+    moveTwips(Label5, a.label5At.left, a.label5At.top);
+    Label5->setVisible(a.label5Visible);
+    Label6->setVisible(a.label6Visible);
+    MathLbl[0]->setPicture(operatorPath(a.math0), operatorName(a.math0));
+    MathLbl[1]->setPicture(operatorPath(a.math1), operatorName(a.math1));
+    moveTwips(MathLbl[0], a.math0At.left, a.math0At.top);
+    MathLbl[0]->setVisible(a.math0Visible);
+    MathLbl[1]->setVisible(a.math1Visible);
+    Picture1->setPie(a.pie);
+    Picture1->setVisible(a.pie.visible);
+
+    const QString blank = QStringLiteral(":/pictures/blank.svg");
+    for (int k = 0; k < 7; ++k) {
+        const bool l = k < a.count.left, r = k < a.count.right;
+        const QString pic = symbolPath(a.count.picset), name = symbolName(a.count.picset);
+        counter[k]->setPicture(l ? pic : blank, l ? name : QString());
+        counter1[k]->setPicture(r ? pic : blank, r ? name : QString());
+        moveTwips(counter[k], a.count.leftAt[k].left, a.count.leftAt[k].top);
+        moveTwips(counter1[k], a.count.rightAt[k].left, a.count.rightAt[k].top);
+    }
+
+    face->setPicture(v.happy ? QStringLiteral(":/pictures/face_happy.svg")
+                             : QStringLiteral(":/pictures/face_sad.svg"),
+                     v.happy ? QStringLiteral("happy face") : QStringLiteral("sad face"));
+    eyes->setVisible(v.eyesVisible);
+
+    Text1->setText(v.text1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label10, Text1, Picture3})
+        w->setVisible(v.timerShown);
+    label12->resize(twips(v.barTwips * s.xscale), label12->height());
+    label12->setVisible(v.barVisible);
+
+    filemnu->menuAction()->setEnabled(v.menu(Menu::File));
+    optmnu->menuAction()->setEnabled(v.menu(Menu::Options));
+    gamopt->menuAction()->setEnabled(v.menu(Menu::GameOptions));
+    multtable->menuAction()->setEnabled(v.menu(Menu::Tutorials));
+    bonusgam->menuAction()->setEnabled(v.menu(Menu::Bonus));
+    teltim->menuAction()->setEnabled(v.menu(Menu::TellTime));
+    helpmnu->menuAction()->setEnabled(v.menu(Menu::Help));
+    beginagain->setEnabled(v.beginagain);
+    currgam->setEnabled(v.currgam);
+    Image4->setVisible(v.calcIcon);
+    Image5->setVisible(v.tablesIcon);
+    Image6->setVisible(v.clockIcon);
+}
+
+void main::hidetimer()
+{
+    game->hidetimer();
+    render();
+}
+
+void main::showtimer()
+{
+    game->showtimer();
+    render();
+}
+
+// ------------------------------------------------------------ timers
+
+void main::Timer1_Timer()
+{
+    game->Timer1_Timer();
+    render();
+}
+
+void main::Timer3_Timer()
+{
+    game->Timer3_Timer();
+    render();
+}
+
+void main::Timer4_Timer()
+{
+    game->Timer4_Timer();
+    render();
+}
+
+void main::Timer2_Timer()
+{
+    State& s = state();
+    ++s.ticks;
+    if (s.ticks != 2)
+        return;
+    showSkillDialog(this);
+    if (s.clockchosen != 1) {
+        optionDialogs();
+        game->Timer2->stop();
+        afterDialogs();
+        return;
+    }
+    game->Timer2->stop();
+    open(QStringLiteral("clock"));
+    Picture4->hide();
+    if (s.quitall == 1) {
+        close();
+        return;
+    }
+    s.ticks = 1;
+    game->Timer2->start();
+}
+
+// The dialogs changed the state: names, timer display and the help tick.
+void main::afterDialogs()
+{
+    const State& s = state();
+    if (s.timeroff == 1)
+        game->hidetimer();
+    else
+        game->showtimer();
+    hlp->setChecked(s.pophelp == 1);
+    render();
+}
+
+// ------------------------------------------------------------ menus
+
+void main::chlevel_Click()
+{
+    State& s = state();
+    s.restarting = 1;
+    game->view.setMenu(Menu::Tutorials, true);
+    game->view.currgam = true;
+    game->Timer1->stop();
+    game->Timer3->stop();
+    render();
+    showSkillDialog(this);
+    if (s.clockchosen != 1) {
+        game->clearboard();
+        render();
+        optionDialogs();
+        s.restarting = 0;
+        afterDialogs();
+        return;
+    }
+    open(QStringLiteral("clock"));
+    Picture4->hide();
+    game->beginagain();
+    s.restarting = 0;
+    render();
+    if (s.quitall == 1)
+        close();
+}
+
+void main::optionDialogs()
+{
+    showRangeDialog(this);
+    showPlayersDialog(this);
+}
+
+void main::clockIcon_Click()
+{
+    clicksnd();
+    open(QStringLiteral("clock"));
+    Picture4->hide();
+    if (state().quitall == 1)
+        close();
+}
+
+void main::open(const QString& window)
+{
+    if (openWindow)
+        openWindow(window);
+}
+
+void main::withTimerPaused(const std::function<void()>& show)
+{
+    State& s = state();
+    if (game->Timer1->running()) {
+        s.timerwas = 1;
+        game->Timer1->stop();
+    }
+    show();
+    if (s.timerwas == 1)
+        game->Timer1->start();
+    s.timerwas = 0;
+}
+
+QMessageBox::StandardButton main::ask(QMessageBox::Icon icon, const QString& text,
+                                      QMessageBox::StandardButtons buttons, const QString& title)
+{
+    return message(icon, title.isEmpty() ? kTitle : title, text, buttons);
+}
+
+void main::info(const QString& text) { ask(QMessageBox::Information, text, QMessageBox::Ok); }
+
+void main::aboutbox()
+{
+    info(QStringLiteral("Quillomath\n\nThe Numbers Game and the Clock Module: mental arithmetic, "
+                        "fractions and telling the time for primary-school children.\n\n"
+                        "Made by the Quillomath developers.\n\n"
+                        "For help, choose 'Help Index' from the 'Help' menu."));
+}
+
+bool main::playAgain()
+{
+    return ask(QMessageBox::Question, QStringLiteral("Do you want to play another game?"),
+               QMessageBox::Yes | QMessageBox::No, QStringLiteral("Play again?"))
+           == QMessageBox::Yes;
+}
+
+bool main::closeFromGame()
+{
+    return close();
+}
+
+// ------------------------------------------------------------ closing
 
 void main::closeEvent(QCloseEvent* e)
 {
+    State& s = state();
+    if (s.restarting == 1) {
+        s.restarting = 0;
+        e->accept();
+        return;
+    }
+    if (game->Timer1->running()) {
+        s.timerwas = 1;
+        game->Timer1->stop();
+    }
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    if (s.speed > 0)
+        answer = ask(QMessageBox::NoIcon,
+                     QStringLiteral("Do you want to save the current game options for next time?"),
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel) {
+        if (s.timerwas == 1)
+            game->Timer1->start();
+        s.timerwas = 0;
+        e->ignore();
+        return;
+    }
+    if (answer == QMessageBox::Yes)
+        s.alwayspic = jigsw->isChecked() ? 1 : 0;
+    saveOnClose(answer == QMessageBox::Yes, s);
+    for (GameTimer* t : {game->Timer1, game->Timer2, game->Timer3, game->Timer4, game->Timer5})
+        t->stop();
     e->accept();
+}
+
+// ------------------------------------------------------------ mouse and activation
+
+void main::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    {
+        const QSignalBlocker block(hlp);
+        hlp->setChecked(state().pophelp == 1);
+    }
+    game->activated();
+    render();
+}
+
+QString main::hintFor(QObject* control) const
+{
+    if (control == Image5)
+        return QStringLiteral(" Click here to view times tables - BEFORE you begin a game! ");
+    if (control == Image6)
+        return QStringLiteral(" Click here to learn to tell the time with a speaking clock. ");
+    if (control == Image4)
+        return QStringLiteral(" Click here to use a simple calculator - BEFORE you begin a game! ");
+    if (control == Text1 || control == Label7)
+        return QStringLiteral(" The timer shows the time left for you to answer. The correct answer "
+                              "will then be shown. ");
+    if (control == passButton)
+        return QStringLiteral(" Click here if you don't know the answer - but still want a chance "
+                              "to play a bonus game. ");
+    if (control == beginButton)
+        return QStringLiteral(" Click here to begin a game; to start a new game or change your "
+                              "current options, select 'Game Options'. ");
+    if ((control == Label11 && !Label11->text().isEmpty()) ||
+        (control == Label13 && !Label13->text().isEmpty()))
+        return QString::fromLatin1(kStarHint);
+    for (int i = 0; i < kCells; ++i) {
+        if (control == opponent[i])
+            return QString::fromLatin1(kGrid1Hint);
+        if (control == Label3[i])
+            return QString::fromLatin1(state().players == 1 ? kGrid2Hint1 : kGrid2Hint2);
+    }
+    return QString();
+}
+
+void main::showHint(QObject* control)
+{
+    if (!hlp->isChecked())
+        return;
+    const QString text = hintFor(control);
+    if (text.isEmpty())
+        return;
+    Label8->setText(text);
+    Label8->adjustSize();
+    // Keep a long hint inside the window.
+    const int left = twips(4695 * state().xscale);
+    const int maxLeft = std::max(0, area_->width() - Label8->width());
+    Label8->move(std::min(left, maxLeft), twips(120 * state().yscale));
+    Label8->show();
+    Label8->raise();
+}
+
+void main::lookat(const QPoint& pos)
+{
+    const int n = eyeFor(pos.x(), pos.y(), eyes->x(), eyes->y(), state().xscale, state().yscale);
+    if (n == eyePicture)
+        return;
+    eyePicture = n;
+    static const char* const looks[] = {"up-left", "up",         "up-right", "left",      "ahead",
+                                        "right",   "down-left", "down",     "down-right"};
+    eyes->setPicture(QStringLiteral(":/pictures/eyes%1.svg").arg(n),
+                     QStringLiteral("eyes looking ") + QString::fromLatin1(looks[n - 1]));
+}
+
+bool main::eventFilter(QObject* obj, QEvent* e)
+{
+    if (e->type() != QEvent::MouseMove)
+        return QMainWindow::eventFilter(obj, e);
+    auto* w = qobject_cast<QWidget*>(obj);
+    // The bare window, or a disabled control, which passes the mouse on.
+    if (w == area_ || (w && !w->isEnabled())) {
+        const auto* me = static_cast<QMouseEvent*>(e);
+        const QPoint pos = w == area_ ? me->position().toPoint()
+                                      : w->mapTo(area_, me->position().toPoint());
+        Label8->hide();
+        Label8->clear();
+        lookat(pos);
+        return false;
+    }
+    // A control keeps its mouse moves: the window behind it must not hide
+    // the hint again.
+    showHint(obj);
+    return true;
 }
 
 }  // namespace qm

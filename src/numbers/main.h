@@ -1,22 +1,158 @@
 #pragma once
-// The main window: the Numbers Game board, its question area and the menus.
+// The main window: the Numbers Game board, its question area, the tools and
+// the menus from which every other window is reached. The rules live in
+// `Game`; this window wires its controls to them and shows their state.
+
+#include "numbers/turns.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
 
 namespace qm {
+
+class CellLabel;
+class PaintedButton;
+class PieBox;
+class Picture;
 
 class main : public QMainWindow {
     Q_OBJECT
 public:
     // `form1` is the title window, closed once this window shows.
     explicit main(QWidget* form1 = nullptr);
+    ~main() override;
     void Form_Load();
+
+    Game* game;
+
+    // Message boxes go through here, so tests can answer them.
+    using MessageFn = std::function<QMessageBox::StandardButton(
+        QMessageBox::Icon icon, const QString& title, const QString& text,
+        QMessageBox::StandardButtons buttons)>;
+    MessageFn message;
+    // Windows of other parts (calculator, clock, help, ...) open through
+    // here when set; tests record them. The name is the window's.
+    std::function<void(const QString& window)> openWindow;
+
+    // Controls, named as the program names them.
+    std::array<CellLabel*, kCells> opponent;   // player 1's cells
+    std::array<CellLabel*, kCells> Label3;     // player 2's cells
+    std::array<Picture*, kCells> Image2;       // player 1's symbols
+    std::array<Picture*, kCells> Image3;       // player 2's symbols
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label11;
+    QLabel* Label13;
+    QLabel* Label9;
+    QLabel* Label4;
+    QLabel* CorrectAns;
+    QLabel* Num1;
+    QLabel* Num2;
+    QLabel* newNum;
+    QLabel* Label5;
+    QLabel* Label6;
+    std::array<Picture*, 2> MathLbl;
+    PieBox* Picture1;
+    std::array<Picture*, 7> counter;    // counter(1..7) at [0..6]
+    std::array<Picture*, 7> counter1;
+    Picture* face;                      // Image1(6)
+    Picture* eyes;                      // Image1(5)
+    PaintedButton* beginButton;         // Picture2(5)
+    PaintedButton* passButton;          // Picture2(0)
+    Picture* Image4;                    // calculator
+    Picture* Image5;                    // times tables
+    Picture* Image6;                    // clock
+    QLabel* Label7;
+    QLabel* Text1;
+    QFrame* Picture3;
+    QLabel* label12;
+    QFrame* Label10;
+    QLabel* Label8;
+    Picture* Picture4;                  // the cover while the clock window is open
+    int eyePicture = 5;                 // the eye picture shown, 1..9
+
+    // Menus and items.
+    QMenu* filemnu;
+    QMenu* optmnu;
+    QMenu* gamopt;
+    QMenu* multtable;
+    QMenu* bonusgam;
+    QMenu* teltim;
+    QMenu* helpmnu;
+    QAction* otherprog;
+    QAction* ExitItem;
+    QAction* timersnd;
+    QAction* soundon;
+    QAction* printcert;
+    QAction* sppref;
+    QAction* currgam;
+    QAction* chlevel;
+    QAction* beginagain;
+    QAction* whencanplay;
+    QAction* jigsw;
+    QAction* startim;
+    QAction* numbergamhelp;
+    QAction* playgame;
+    QAction* bonushlp;
+    QAction* timhlp;
+    QAction* hlp;
+    QAction* AboutItem;
+
+    // Draws the board, question area, timer display and menus from the game.
+    void render();
+    void hidetimer();
+    void showtimer();
+    void lookat(const QPoint& pos);
+    void aboutbox();
+
+public slots:
+    // The timers' ticks: the game's rules, then a redraw.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void chlevel_Click();
+    void clockIcon_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    void buildControls();
+    void buildMenus();
+    void wire();
+    void placeFace();
+    QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons,
+                                    const QString& title = QString());
+    void info(const QString& text);
+    // Shows another window modally with the answer timer paused.
+    void withTimerPaused(const std::function<void()>& show);
+    void open(const QString& window);
+    void afterDialogs();
+    void optionDialogs();
+    void syncSoundTicks();
+    void showHint(QObject* control);
+    QString hintFor(QObject* control) const;
+    bool playAgain();
+    bool closeFromGame();
+
     QWidget* form1_;
+    QWidget* area_;
 };
+
+// The eye picture (1..9) for the mouse at (x, y) with the eyes' box at
+// (left, top), all in pixels at the current scale.
+int eyeFor(int x, int y, int left, int top, double xscale, double yscale);
 
 }  // namespace qm

@@ -58,7 +58,7 @@ struct State {
     int symcnt0 = 0, symcnt1 = 0, symcnt2 = 0, symcnt3 = 0;
     int wrongcnt = 0;
     int ticks = 0;
-    int compwait = 0;
+    double compwait = 0;  // ticks, a fraction 0.75 .. 5.375
     int winner = 10;      // 0 player 1 won, 1 player 2 or computer won, 10 running
     int keepturn = 0;
     int prev1 = 0;

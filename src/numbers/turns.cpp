@@ -1,0 +1,515 @@
+#include "numbers/turns.h"
+
+#include "numbers/computer.h"
+#include "questions/engine.h"
+#include "shell/services.h"
+#include "shell/state.h"
+#include "sound/sound.h"
+
+namespace qm {
+
+namespace {
+
+const QString kAllStars = QStringLiteral("* * * *");
+
+void setSymcnt(const SymCount& c)
+{
+    State& s = state();
+    s.symcnt0 = c.n[0];
+    s.symcnt1 = c.n[1];
+    s.symcnt2 = c.n[2];
+    s.symcnt3 = c.n[3];
+}
+
+}  // namespace
+
+MainView::MainView()
+{
+    stars = {kAllStars, kAllStars};
+    menus.fill(true);
+}
+
+QString starsText(int used)
+{
+    static const std::array<QString, 5> texts{kAllStars, QStringLiteral("* * *"),
+                                              QStringLiteral("* *"), QStringLiteral("*"),
+                                              QString()};
+    return texts[qBound(0, used, 4)];
+}
+
+bool showsQuestionMark()
+{
+    const State& s = state();
+    return s.gamtype == 2 || (s.gamtype == 3 && s.frtype == 2) || (s.gamtype == 1 && s.cnttype != 1);
+}
+
+Game::Game(QObject* parent)
+    : QObject(parent),
+      Timer1(new GameTimer(QStringLiteral("Timer1"), 2000, this)),
+      Timer2(new GameTimer(QStringLiteral("Timer2"), 300, this)),
+      Timer3(new GameTimer(QStringLiteral("Timer3"), 350, this)),
+      Timer4(new GameTimer(QStringLiteral("Timer4"), 800, this)),
+      Timer5(new GameTimer(QStringLiteral("Timer5"), 100, this))
+{
+    setCueHooks({[this](bool happy) { showFace(happy); }, [this] { return turn() == 0; }});
+}
+
+Game::~Game() { setCueHooks({}); }
+
+bool Game::computerTurn() const { return state().players == 1 && turn() == 1; }
+
+void Game::changed()
+{
+    if (hooks.changed)
+        hooks.changed();
+}
+
+void Game::pauseFor(int n)
+{
+    changed();
+    pause(n);
+}
+
+void Game::showFace(bool happy)
+{
+    view.happy = happy;
+    changed();
+}
+
+// ------------------------------------------------------------ starting
+
+void Game::beginClicked()
+{
+    State& s = state();
+    if (!view.menu(Menu::Tutorials))
+        return;
+    s.restarting = 0;
+    s.keepturn = 1;
+    if (computerTurn())
+        swapturn();
+    const bool noPreview2 = s.players == 1 || s.gamtype == 1;
+    view.starsVisible[1] = !noPreview2;
+    s.prev2 = noPreview2 ? 3 : 0;
+    view.starsVisible[0] = s.gamtype != 1;
+    s.prev1 = s.gamtype == 1 ? 3 : 0;
+
+    QuestionArea& a = qs().area;
+    Timer4->start();
+    a.label4Visible = false;
+    s.faults1 = 0;
+    s.faults2 = 0;
+    startsnd();
+    a.math0Visible = false;
+    a.math1Visible = false;
+    a.label5Visible = false;
+    a.label6Visible = false;
+    menusoff();
+    s.winner = 10;
+
+    view.setMenu(Menu::Tutorials, false);
+    view.setMenu(Menu::TellTime, false);
+    view.currgam = false;
+    view.calcIcon = view.tablesIcon = view.clockIcon = false;
+    view.beginagain = true;
+    view.happy = true;
+    view.eyesVisible = true;
+    a.label9Caption.clear();
+
+    if (!board.cell(0, 1).text.isEmpty() || !board.cell(1, 1).text.isEmpty())
+        return;
+    startgam();
+}
+
+void Game::startgam()
+{
+    settimer();
+    randomize();
+    if (state().players == 2 && rnd() > 0.5)
+        swapturn();
+    Timer2->stop();
+    fillgrids(board.board);
+    startturn();
+    askquestion(board.board);
+}
+
+void Game::nextquest()
+{
+    startturn();
+    askquestion(board.board);
+}
+
+void Game::startturn()
+{
+    State& s = state();
+    QuestionArea& a = qs().area;
+    pauseFor(0);
+    clicksnd();
+    if (s.keepturn == 0)
+        swapturn();
+    view.text1 = QStringLiteral("0 %");
+    if (s.gamtype < 3 && !a.math0Visible)
+        a.math0Visible = true;
+    view.barVisible = false;
+    Timer1->start();
+    s.wrongcnt = 0;
+    view.correctAns.clear();
+    a.label4Visible = false;
+    menuson();
+    a.label9Left = turn() == 0 ? 1920 : 6840;
+    if (showsQuestionMark())
+        a.label9Visible = true;
+    s.ticks = 0;
+    s.keepturn = 0;
+}
+
+void Game::swapturn()
+{
+    state().blinkcnt = 0;
+    board.board.turn = 1 - board.board.turn;
+    settimer();
+}
+
+void Game::settimer() { Timer1->setInterval(startInterval(state().speed, computerTurn())); }
+
+// ------------------------------------------------------------ answering
+
+void Game::cellClicked(int grid, int index, bool rightButton)
+{
+    State& s = state();
+    const Cell& c = board.cell(grid, index);
+    // The waiting side's cells are disabled, an uncovered cell shows no text.
+    if (grid != turn() || !board.shown[grid][index].text || !c.covered)
+        return;
+    if (!Timer1->running() || c.text.isEmpty() || Timer5->running())
+        return;
+    if (grid == 1 && s.players == 1)
+        return;
+    s.cellidx = index;
+    if (!rightButton)
+        checkp(grid);
+    else if (s.gamtype != 1)
+        preview(grid, index);
+}
+
+void Game::sayAnswer()
+{
+    pauseFor(0);
+    if (state().soundoff != 1)
+        saynumber(int(state().answer));
+}
+
+void Game::checkp(int grid)
+{
+    State& s = state();
+    const int i = s.cellidx;
+    Cell& c = board.cell(grid, i);
+    splitfr(c.text, s.cellnum, s.cellden);
+    if (!cellmatches(c)) {
+        wrongans();
+        return;
+    }
+    Timer1->stop();
+    board.uncover(grid, i);
+    rightsnd();
+    menusoff();
+    if (s.gamtype == 1)
+        sayAnswer();
+    const SymCount count = countGrid(board.board.grid[grid]);
+    setSymcnt(count);
+    if (count.five >= 0) {
+        pwins(grid);
+        return;
+    }
+    nextquest();
+    if (grid == 0 && s.players == 1)
+        compdelay();
+}
+
+void Game::countFault()
+{
+    State& s = state();
+    if (turn() == 0)
+        ++s.faults1;
+    else
+        ++s.faults2;
+}
+
+void Game::wrongans()
+{
+    // wrongsnd shows the sad face and counts the fault.
+    wrongsnd();
+    if (++state().wrongcnt > 1)
+        showans();
+}
+
+void Game::showans()
+{
+    QuestionArea& a = qs().area;
+    a.label9Visible = false;
+    menusoff();
+    countFault();
+    const bool p1 = turn() == 0;
+    a.label4Left = p1 ? 1150 : 6060;
+    a.correctAnsLeft = p1 ? 1100 : 6030;
+    a.label4Visible = true;
+    a.label4Caption = QStringLiteral("The answer is");
+    view.correctAns = correctanstext();
+    Timer1->stop();
+    continuegam();
+}
+
+void Game::continuegam()
+{
+    showFace(false);
+    missnd();
+    pauseFor(4);
+    view.setMenu(Menu::Tutorials, false);
+    nextquest();
+    menuson();
+    if (computerTurn())
+        compdelay();
+}
+
+void Game::passClicked()
+{
+    State& s = state();
+    const double now = services().clock->timeOfDay();
+    // A clock that went back (midnight) must not lock Pass for a day.
+    if (now >= s.lastpass && now < s.lastpass + 1)
+        return;
+    s.lastpass = now;
+    if (s.wrongcnt > 2 || s.ticks >= 10 || !Timer1->running() || board.cell(0, 0).text.isEmpty() ||
+        s.winner < 10 || computerTurn())
+        return;
+    menusoff();
+    Timer1->stop();
+    passsnd();
+    nextquest();
+    if (computerTurn())
+        compdelay();
+}
+
+void Game::preview(int grid, int index)
+{
+    State& s = state();
+    int& used = grid == 0 ? s.prev1 : s.prev2;
+    if (used >= 4)
+        return;
+    ++used;
+    view.stars[grid] = starsText(used);
+    Timer5->start();
+    board.shown[grid][index] = {false, true};
+    pauseFor(0);
+    if (board.cell(grid, index).covered)
+        board.shown[grid][index] = {true, false};
+    Timer5->stop();
+}
+
+void Game::menusoff()
+{
+    for (Menu m : {Menu::File, Menu::Options, Menu::Help, Menu::GameOptions, Menu::Tutorials,
+                   Menu::Bonus, Menu::TellTime})
+        view.setMenu(m, false);
+}
+
+void Game::menuson()
+{
+    for (Menu m : {Menu::File, Menu::Options, Menu::Help, Menu::GameOptions, Menu::Bonus})
+        view.setMenu(m, true);
+    view.setMenu(Menu::TellTime, view.clockIcon);
+}
+
+// ------------------------------------------------------------ timers
+
+void Game::Timer1_Timer()
+{
+    State& s = state();
+    const bool comp = computerTurn();
+    if (s.timeroff != 1) {
+        Timer1->setInterval(shrinkInterval(Timer1->interval(), comp));
+        view.setMenu(Menu::GameOptions, true);
+        view.beginagain = true;
+    }
+    ++s.ticks;
+    if (comp && s.ticks >= s.compwait) {
+        compturn();
+        return;
+    }
+    if (s.timeroff == 1)
+        return;
+    view.barTwips = barTwips(s.ticks, comp);
+    if (s.ticks == 1)
+        view.barVisible = true;
+    view.text1 = percentText(s.ticks, comp);
+    if (s.ticks >= allowedTicks(comp))
+        showans();
+    else
+        beatsnd(Timer1->running());
+}
+
+void Game::Timer4_Timer()
+{
+    State& s = state();
+    if (!Timer1->running())
+        return;
+    ++s.blinkcnt;
+    if (s.blinkcnt > 1 && showsQuestionMark())
+        qs().area.label9Visible = !qs().area.label9Visible;
+}
+
+// ------------------------------------------------------------ the computer
+
+void Game::compdelay() { state().compwait = qm::compdelay(rnd()); }
+
+void Game::compturn()
+{
+    State& s = state();
+    Timer1->stop();
+    const int i = compchoice(board.board.grid[1]);
+    if (i >= 0) {
+        s.cellidx = i;
+        Cell& c = board.cell(1, i);
+        splitfr(c.text, s.cellnum, s.cellden);
+        setCellText(c, QStringLiteral("111"));
+        board.uncover(1, i);
+        rightsnd();
+        menusoff();
+        if (s.gamtype == 1)
+            sayAnswer();
+    } else {
+        passsnd();
+    }
+    const SymCount count = countGrid(board.board.grid[1]);
+    setSymcnt(count);
+    if (count.five >= 0) {
+        pwins(1);
+        return;
+    }
+    nextquest();
+}
+
+// ------------------------------------------------------------ the end
+
+void Game::pwins(int grid)
+{
+    State& s = state();
+    menusoff();
+    view.beginagain = false;
+    pauseFor(1);
+    s.winner = grid;
+    if (grid == 0)
+        winsnd();
+    Timer1->stop();
+    markWin(board, grid, countGrid(board.board.grid[grid]));
+    if (grid == 1) {
+        if (s.players == 2 || s.name2 != QLatin1String("Computer"))
+            winsnd();
+        else
+            compwin();
+    }
+    s.ticks = 0;
+    Timer3->start();
+}
+
+void Game::Timer3_Timer()
+{
+    State& s = state();
+    view.beginagain = false;
+    ++s.ticks;
+    Timer4->stop();
+    if (s.winner == 0 || s.winner == 1) {
+        for (int i = 0; i < kCells; ++i)
+            if (board.cell(s.winner, i).marked)
+                board.shown[s.winner][i].sym = !board.shown[s.winner][i].sym;
+    }
+    if (s.ticks != 12)
+        return;
+
+    Timer3->stop();
+    changed();
+    if (hooks.showWinWindow)
+        hooks.showWinWindow();
+    if (s.bonusok == 1 && hooks.showBonusGame) {
+        const bool pictures = s.gamtype == 1 || s.alwayspic == 1;
+        pauseFor(0);
+        hooks.showBonusGame(pictures);
+    }
+    pauseFor(0);
+    if (s.soundoff != 1) {
+        s.wavename = QStringLiteral("a");
+        playwav();
+    }
+    const bool again = !hooks.askPlayAgain || hooks.askPlayAgain();
+    if (!again) {
+        Timer1->stop();
+        if (hooks.closeMain && hooks.closeMain())
+            return;
+    }
+    view.setMenu(Menu::Tutorials, true);
+    view.currgam = true;
+    s.restarting = 1;
+    restartgam();
+    if (s.gamtype > 1)
+        view.calcIcon = view.tablesIcon = true;
+    view.clockIcon = true;
+    view.setMenu(Menu::TellTime, true);
+    menuson();
+}
+
+void Game::restartgam()
+{
+    Timer3->stop();
+    clearboard();
+    state().restarting = 0;
+}
+
+void Game::clearboard()
+{
+    State& s = state();
+    view.starsVisible = {false, false};
+    view.stars = {kAllStars, kAllStars};
+    view.setMenu(Menu::GameOptions, true);
+    view.beginagain = false;
+    clearquestion();
+    clearCells(board);  // gives player 1 the turn and deals
+    for (Grid& g : board.board.grid)
+        for (Cell& c : g.cells)
+            c.font = 15;
+    s.winner = 10;
+    view.barVisible = false;
+    view.text1.clear();
+}
+
+void Game::beginagain()
+{
+    State& s = state();
+    s.restarting = 1;
+    view.setMenu(Menu::Tutorials, true);
+    view.clockIcon = true;
+    view.setMenu(Menu::TellTime, true);
+    if (s.gamtype > 1)
+        view.calcIcon = view.tablesIcon = true;
+    view.currgam = true;
+    Timer1->stop();
+    Timer3->stop();
+    clearboard();
+    s.restarting = 0;
+}
+
+void Game::activated()
+{
+    const bool idle = !qs().area.pie.visible && !Timer1->running();
+    view.calcIcon = view.tablesIcon = state().gamtype > 1 && idle;
+    view.clockIcon = idle;
+    view.setMenu(Menu::TellTime, idle);
+}
+
+void Game::hidetimer()
+{
+    view.timerShown = false;
+    view.barVisible = false;
+}
+
+void Game::showtimer() { view.timerShown = true; }
+
+}  // namespace qm

@@ -1,0 +1,124 @@
+#pragma once
+// A Numbers Game from Begin to "Play again?": turns, answers, passes,
+// previews, the answer timer, the computer's play and the win. No widgets:
+// `MainView` and the question area (qs().area) hold what the main window
+// shows, and the window draws them after every event.
+
+#include "numbers/board.h"
+#include "numbers/timers.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace qm {
+
+// The main menus, as menusoff / menuson lock and unlock them.
+enum class Menu { File, Options, GameOptions, Tutorials, Bonus, TellTime, Help };
+constexpr int kMenus = 7;
+
+// The main window's controls outside the grids and the question area.
+struct MainView {
+    std::array<QString, 2> stars;        // Label11, Label13: previews left
+    std::array<bool, 2> starsVisible{true, true};
+    QString correctAns;                  // CorrectAns
+    QString text1;                       // Text1: the time used, "40 %"
+    bool timerShown = true;              // Label7, Label10, Text1, Picture3
+    bool barVisible = false;             // label12
+    int barTwips = 0;                    // label12's width at design size
+    bool happy = true;                   // Image1(6): happy or sad face
+    bool eyesVisible = false;            // Image1(5)
+    std::array<bool, kMenus> menus;      // enabled
+    bool beginagain = false;             // "&Start New Game" enabled
+    bool currgam = true;                 // "C&urrent Game Options" enabled
+    bool calcIcon = true;                // Image4
+    bool tablesIcon = true;              // Image5
+    bool clockIcon = true;               // Image6
+    MainView();
+    bool menu(Menu m) const { return menus[int(m)]; }
+    void setMenu(Menu m, bool on) { menus[int(m)] = on; }
+};
+
+// The stars left after `used` previews: "* * * *" .. "".
+QString starsText(int used);
+
+// Whether the current family shows the question mark (arithmetic, the
+// "of" fractions, counting sums and differences).
+bool showsQuestionMark();
+
+// What the game asks of its window.
+struct GameHooks {
+    std::function<void()> changed;          // draw now: a wait or a sound follows
+    std::function<void()> showWinWindow;    // the win window, modal
+    std::function<void(bool pictures)> showBonusGame;  // picture or sum pairs, modal
+    std::function<bool()> askPlayAgain;     // "Play again?": true for Yes
+    std::function<bool()> closeMain;        // close main; false when the user cancelled
+};
+
+class Game : public QObject {
+    Q_OBJECT
+public:
+    explicit Game(QObject* parent = nullptr);
+    ~Game() override;
+
+    GameBoard board;
+    MainView view;
+    GameHooks hooks;
+    GameTimer* Timer1;  // answer timer
+    GameTimer* Timer2;  // start-up dialogs (the window runs it)
+    GameTimer* Timer3;  // win celebration
+    GameTimer* Timer4;  // question-mark blinker
+    GameTimer* Timer5;  // preview lock
+
+    int turn() const { return board.turn(); }
+    // One-player game and player 2's grid answers.
+    bool computerTurn() const;
+
+    // Events.
+    void beginClicked();                       // Picture2(5) released
+    void passClicked();                        // Picture2(0) released
+    void cellClicked(int grid, int index, bool rightButton);
+    void Timer1_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void beginagain();                         // "&Start New Game"
+    void activated();                          // the window became active
+
+    // The turn flow.
+    void startgam();
+    void nextquest();
+    void startturn();
+    void swapturn();
+    void settimer();
+    void checkp(int grid);                     // checkp1 / checkp2 on cellidx
+    void wrongans();
+    void showans();
+    void continuegam();
+    void preview(int grid, int index);
+    void menusoff();
+    void menuson();
+
+    // The computer.
+    void compdelay();
+    void compturn();
+
+    // The end of a game and a new board.
+    void pwins(int grid);                      // p1wins / p2wins
+    void restartgam();
+    void clearboard();
+
+    void hidetimer();
+    void showtimer();
+    // The face: rightsnd and wrongsnd set it through the cue hooks.
+    void showFace(bool happy);
+
+private:
+    void changed();
+    void pauseFor(int n);
+    void sayAnswer();
+    void countFault();
+};
+
+}  // namespace qm

@@ -1,0 +1,637 @@
+#include "dialogs/dialogs.h"
+#include "numbers/main.h"
+#include "numbers/widgets.h"
+#include "questions/engine.h"
+#include "shell/buttons.h"
+#include "shell/forms.h"
+#include "shell/state.h"
+#include "support/fakes.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qm;
+
+namespace {
+
+QByteArray gameOpt(int gamtype, int variant, int range, int players, int speed = 2)
+{
+    return QStringLiteral("%1\r\n%2\r\n%3\r\n%4\r\n\"Anna\"\r\n\"%5\"\r\n0\r\n%6\r\n0\r\n0\r\n")
+        .arg(gamtype)
+        .arg(variant)
+        .arg(range)
+        .arg(players)
+        .arg(players == 1 ? "Computer" : "Ben")
+        .arg(speed)
+        .toLatin1();
+}
+
+// The main window, loaded offscreen with scripted time, draws, sound,
+// message boxes and other windows.
+struct Window {
+    test::TestServices ts;
+    std::unique_ptr<main> w;
+    struct Msg {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+    QList<Msg> messages;
+    QMessageBox::StandardButton saveAnswer = QMessageBox::No;
+    QMessageBox::StandardButton playAgain = QMessageBox::Yes;
+    QStringList opened;
+
+    explicit Window(const QByteArray& options = QByteArray(), bool load = true)
+    {
+        GameTimer::setLive(false);
+        qs() = {};
+        ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
+        if (!options.isEmpty())
+            ts.writeFile("numgame.opt", options);
+        w = std::make_unique<main>();
+        w->message = [this](QMessageBox::Icon icon, const QString& title, const QString& text,
+                            QMessageBox::StandardButtons) {
+            messages << Msg{icon, title, text};
+            if (title == QLatin1String("Play again?"))
+                return playAgain;
+            if (text.startsWith(QLatin1String("Do you want to save")))
+                return saveAnswer;
+            return QMessageBox::Ok;
+        };
+        w->openWindow = [this](const QString& name) { opened << name; };
+        if (load)
+            w->Form_Load();
+    }
+    ~Window()
+    {
+        w->message = [](auto...) { return QMessageBox::No; };
+        w.reset();
+        destroyDialogs();
+    }
+    Game& game() { return *w->game; }
+    CellLabel* cell(int g, int i) { return (g ? w->Label3 : w->opponent)[i]; }
+    Picture* symbol(int g, int i) { return (g ? w->Image3 : w->Image2)[i]; }
+    int find(int g, bool right)
+    {
+        for (int i = 0; i < kCells; ++i) {
+            const Cell& c = game().board.cell(g, i);
+            if (c.covered && cellmatches(c) == right)
+                return i;
+        }
+        return -1;
+    }
+    void click(QWidget* wdg, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(wdg, b); }
+    void moveOver(QWidget* wdg, QPoint pos = QPoint(2, 2))
+    {
+        QMouseEvent e(QEvent::MouseMove, pos, wdg->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(wdg, &e);
+    }
+    int faults() const { return state().faults1 + state().faults2; }
+};
+
+}  // namespace
+
+class tst_main : public QObject {
+    Q_OBJECT
+
+    // One person's turn, answered by clicking the right cell; checks what
+    // the window shows afterwards.
+    void answerRight(Window& t)
+    {
+        Game& g = t.game();
+        const int p = g.turn();
+        const int i = t.find(p, true);
+        QVERIFY(i >= 0);
+        QVERIFY(t.cell(p, i)->isVisible() && t.cell(p, i)->isEnabled());
+        QVERIFY(!t.cell(1 - p, 0)->isEnabled());
+        t.click(t.cell(p, i));
+        QVERIFY(t.cell(p, i)->isHidden());
+        QVERIFY(t.symbol(p, i)->isVisible());
+        QCOMPARE(t.symbol(p, i)->picture(), symbolPath(g.board.cell(p, i).sym));
+    }
+
+    // The computer's turn: ticks until it has answered or run out of time.
+    void computerPlays(Window& t)
+    {
+        Game& g = t.game();
+        int before = 0;
+        for (int i = 0; i < kCells; ++i)
+            before += !g.board.cell(1, i).covered;
+        const int wait = qCeil(state().compwait);
+        const int faults2 = state().faults2;
+        for (int n = 0; n < 6 && g.turn() == 1 && state().winner == 10; ++n)
+            t.w->Timer1_Timer();
+        QVERIFY(g.turn() == 0 || state().winner == 1);
+        int after = 0;
+        for (int i = 0; i < kCells; ++i)
+            after += !g.board.cell(1, i).covered;
+        if (wait <= 5) {
+            QCOMPARE(after, before + 1);
+            QCOMPARE(state().faults2, faults2);
+        } else {
+            QCOMPARE(after, before);  // out of time: the answer was shown
+            QCOMPARE(state().faults2, faults2 + 1);
+        }
+    }
+
+    // A whole game from Begin to five of a kind, with one wrong click, one
+    // preview, one pass and one time-out on the way; then the blinking and
+    // "Play again?".
+    void playWholeGame(Window& t)
+    {
+        main& w = *t.w;
+        Game& g = t.game();
+        const State& s = state();
+        t.click(w.beginButton);
+        QVERIFY(g.Timer1->running());
+        QVERIFY(w.Image4->isHidden() && w.Image5->isHidden() && w.Image6->isHidden());
+        QVERIFY(!w.multtable->menuAction()->isEnabled());
+        QVERIFY(w.beginagain->isEnabled());
+        QVERIFY(w.eyes->isVisible());
+        bool wrong = false, preview = false, passed = false, timedOut = false;
+        for (int turn = 0; turn < 200 && s.winner == 10; ++turn) {
+            if (g.computerTurn()) {
+                computerPlays(t);
+                continue;
+            }
+            const int p = g.turn();
+            if (!wrong) {
+                wrong = true;
+                t.click(t.cell(p, t.find(p, false)));
+                QCOMPARE(t.faults(), 1);
+                QVERIFY(g.Timer1->running());
+                QCOMPARE(w.face->picture(), QStringLiteral(":/pictures/face_sad.svg"));
+            } else if (!preview && s.gamtype != 1) {
+                preview = true;
+                QLabel* stars = p ? w.Label13 : w.Label11;
+                QVERIFY(stars->isVisible());
+                t.click(t.cell(p, t.find(p, false)), Qt::RightButton);
+                QCOMPARE(stars->text(), QStringLiteral("* * *"));
+            } else if (!passed && turn > 2) {
+                passed = true;
+                t.ts.clock.advance(2);
+                const int faults = t.faults();
+                t.click(w.passButton);
+                QCOMPARE(t.faults(), faults);
+                QVERIFY(t.ts.sound.played.contains("p.wav"));
+                QCOMPARE(g.turn(), 1 - p);
+                continue;
+            } else if (!timedOut && turn > 4) {
+                timedOut = true;
+                const int faults = t.faults();
+                for (int n = 0; n < 10; ++n)
+                    t.w->Timer1_Timer();
+                QCOMPARE(t.faults(), faults + 1);
+                QCOMPARE(g.turn(), 1 - p);
+                continue;
+            }
+            answerRight(t);
+            if (s.winner == 10) {
+                QCOMPARE(w.face->picture(), QStringLiteral(":/pictures/face_happy.svg"));
+                if (s.gamtype == 1)
+                    QVERIFY(t.ts.sound.played.filter(QStringLiteral("number")).size() > 0);
+            }
+        }
+        QVERIFY(wrong && passed && timedOut);
+        QVERIFY(s.winner == 0 || s.winner == 1);
+        QVERIFY(g.Timer3->running());
+        QVERIFY(!w.beginagain->isEnabled());
+        QVERIFY(!w.gamopt->menuAction()->isEnabled());
+
+        // The five blink twelve times.
+        const int wg = s.winner;
+        auto showing = [&] {
+            int n = 0;
+            for (int i = 0; i < kCells; ++i)
+                n += t.symbol(wg, i)->isVisible() + 10 * t.cell(wg, i)->isVisible();
+            return n;
+        };
+        QCOMPARE(showing(), 5);
+        for (int tick = 1; tick < 12; ++tick) {
+            w.Timer3_Timer();
+            QCOMPARE(showing(), tick % 2 ? 0 : 5);
+        }
+        QVERIFY(t.messages.isEmpty() || t.messages.last().title != QLatin1String("Play again?"));
+        w.Timer3_Timer();
+        QCOMPARE(t.messages.last().title, QStringLiteral("Play again?"));
+        QCOMPARE(t.messages.last().text, QStringLiteral("Do you want to play another game?"));
+        QCOMPARE(t.messages.last().icon, QMessageBox::Question);
+        QVERIFY(t.opened.contains(QStringLiteral("winwindow")));
+        for (int gr = 0; gr < 2; ++gr)
+            for (int i = 0; i < kCells; ++i) {
+                QVERIFY(t.cell(gr, i)->isVisible());
+                QVERIFY(t.cell(gr, i)->text().isEmpty());
+                QVERIFY(t.symbol(gr, i)->isHidden());
+            }
+        QVERIFY(w.multtable->menuAction()->isEnabled());
+        QVERIFY(w.Image6->isVisible());
+        QCOMPARE(w.Image4->isVisible(), s.gamtype > 1);
+    }
+
+private slots:
+    void wholeGames_data()
+    {
+        QTest::addColumn<int>("gamtype");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<int>("players");
+        QTest::newRow("counting, two players") << 1 << 2 << 7 << 2;
+        QTest::newRow("counting, computer") << 1 << 1 << 14 << 1;
+        QTest::newRow("addition to 100, two players") << 2 << 1 << 100 << 2;
+        QTest::newRow("division, computer") << 2 << 4 << 12 << 1;
+        QTest::newRow("pies, two players") << 3 << 1 << 2 << 2;
+        QTest::newRow("decimals, computer") << 3 << 3 << 3 << 1;
+    }
+    void wholeGames()
+    {
+        QFETCH(int, gamtype);
+        QFETCH(int, variant);
+        QFETCH(int, range);
+        QFETCH(int, players);
+        Window t(gameOpt(gamtype, variant, range, players));
+        QCOMPARE(state().optsread, 1);
+        QVERIFY(!t.game().Timer2->running());
+        QCOMPARE(t.w->Label1->text(), QStringLiteral("Anna"));
+        playWholeGame(t);
+        // And the next game can begin at once.
+        t.click(t.w->beginButton);
+        QVERIFY(t.game().Timer1->running());
+        QVERIFY(!t.cell(0, 1)->text().isEmpty());
+    }
+
+    void questionAreaShowsTheQuestion()
+    {
+        Window t(gameOpt(2, 1, 100, 2));
+        main& w = *t.w;
+        t.click(w.beginButton);
+        const QuestionArea& a = qs().area;
+        QVERIFY(a.column);
+        QCOMPARE(w.Num1->text(), a.num1Caption);
+        QCOMPARE(w.Num1->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(w.Num1->pos(), QPoint(twips(4000), twips(4000)));
+        QCOMPARE(w.MathLbl[0]->picture(), QStringLiteral(":/pictures/plus.svg"));
+        QCOMPARE(w.MathLbl[0]->accessibleName(), QStringLiteral("plus"));
+        QAccessibleInterface* pic = QAccessible::queryAccessibleInterface(w.MathLbl[0]);
+        QCOMPARE(pic->role(), QAccessible::Graphic);
+        QCOMPARE(pic->text(QAccessible::Name), QStringLiteral("plus"));
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w.opponent[0]);
+        QCOMPARE(cell->text(QAccessible::Name), w.opponent[0]->text());
+        QVERIFY(w.MathLbl[0]->isVisible());
+        QVERIFY(w.Label9->isVisible());
+        QCOMPARE(w.Label9->text(), QStringLiteral("?"));
+        QCOMPARE(w.opponent[0]->font().pointSizeF(), 12.0);
+    }
+
+    void pieAndCountingPictures()
+    {
+        {
+            Window t(gameOpt(3, 1, 3, 2));
+            t.click(t.w->beginButton);
+            QVERIFY(t.w->Picture1->isVisible());
+            QCOMPARE(t.w->Picture1->pie().slices, qs().num1);
+            QCOMPARE(t.w->Label4->text(), QStringLiteral("What fraction?"));
+            QVERIFY(t.w->Label9->isHidden());
+        }
+        {
+            Window t(gameOpt(1, 1, 14, 2));
+            t.click(t.w->beginButton);
+            const CountView& c = qs().area.count;
+            for (int k = 0; k < 7; ++k) {
+                QCOMPARE(t.w->counter[k]->picture() == symbolPath(c.picset), k < c.left);
+                QCOMPARE(t.w->counter1[k]->picture() == symbolPath(c.picset), k < c.right);
+            }
+            QCOMPARE(c.left + c.right, int(state().answer));
+            QCOMPARE(t.w->Label4->text(), QStringLiteral("How Many ?"));
+        }
+    }
+
+    void shownAnswerAndPreviewInTheWindow()
+    {
+        Window t(gameOpt(3, 1, 2, 2));
+        main& w = *t.w;
+        t.click(w.beginButton);
+        const int p = t.game().turn();
+        // While a preview shows, the cell's symbol is visible and its text hidden.
+        const int i = t.find(p, false);
+        bool seen = false;
+        t.game().hooks.changed = [&] {
+            w.render();
+            if (t.game().Timer5->running())
+                seen = t.cell(p, i)->isHidden() && t.symbol(p, i)->isVisible();
+        };
+        t.click(t.cell(p, i), Qt::RightButton);
+        QVERIFY(seen);
+        QVERIFY(t.cell(p, i)->isVisible() && t.symbol(p, i)->isHidden());
+        // Two wrong clicks: "The answer is" on the answering side.
+        const QString answer = correctanstext();
+        QString shown;
+        int left = 0;
+        t.game().hooks.changed = [&] {
+            w.render();
+            if (w.Label4->isVisible() && w.Label4->text() == QLatin1String("The answer is")) {
+                shown = w.CorrectAns->text();
+                left = w.CorrectAns->x();
+            }
+        };
+        t.click(t.cell(p, i));
+        t.click(t.cell(p, i));
+        QCOMPARE(shown, answer);
+        QCOMPARE(left, twips(p == 0 ? 1100 : 6030));
+    }
+
+    void loadWithoutOptionsRunsTheDialogs()
+    {
+        QStringList shown;
+        setDialogHooks({[&](QDialog* d) { shown << d->objectName(); }, {}, {}});
+        {
+            Window t;
+            QCOMPARE(state().optsread, 0);
+            QVERIFY(t.game().Timer2->running());
+            for (auto [name, ms] : {std::pair{"Timer1", 2000}, {"Timer2", 300}, {"Timer3", 350},
+                                    {"Timer4", 800}, {"Timer5", 100}}) {
+                auto* timer = t.w->findChild<QTimer*>(QLatin1String(name));
+                QVERIFY(timer);
+                QCOMPARE(timer->interval(), ms);
+            }
+            t.w->Timer2_Timer();
+            QVERIFY(shown.isEmpty());  // the skill dialog comes at the second tick
+            t.w->Timer2_Timer();
+            QCOMPARE(shown.size(), 3);
+            QCOMPARE(shown.first(), QStringLiteral("sklchoos"));
+            QCOMPARE(shown.last(), QStringLiteral("names"));
+            QVERIFY(!t.game().Timer2->running());
+        }
+        setDialogHooks({});
+    }
+
+    void changeGameOptions()
+    {
+        QStringList shown;
+        setDialogHooks({[&](QDialog* d) { shown << d->objectName(); }, {}, {}});
+        {
+            Window t(gameOpt(2, 1, 20, 2));
+            t.click(t.w->beginButton);
+            t.w->chlevel->trigger();
+            QCOMPARE(shown.size(), 3);
+            QCOMPARE(shown.first(), QStringLiteral("sklchoos"));
+            QVERIFY(t.w->opponent[1]->text().isEmpty());
+            QVERIFY(!t.game().Timer1->running());
+            QCOMPARE(state().restarting, 0);
+            QVERIFY(t.w->multtable->menuAction()->isEnabled());
+            QVERIFY(t.w->currgam->isEnabled());
+        }
+        setDialogHooks({});
+    }
+
+    // Choosing the clock at start-up opens it, then the skill dialog comes
+    // back one tick later, unless the clock asked to end the program.
+    void clockChosenAtStartUp_data()
+    {
+        QTest::addColumn<int>("quitall");
+        QTest::newRow("back to the skills") << 0;
+        QTest::newRow("end the program") << 1;
+    }
+    void clockChosenAtStartUp()
+    {
+        QFETCH(int, quitall);
+        setDialogHooks({[](QDialog*) { state().clockchosen = 1; }, {}, {}});
+        {
+            Window t;
+            t.w->openWindow = [&](const QString& name) {
+                t.opened << name;
+                t.w->Picture4->show();  // the clock window covers the board
+                state().quitall = quitall;
+            };
+            t.w->Timer2_Timer();
+            t.w->Timer2_Timer();
+            QCOMPARE(t.opened, QStringList{"clock"});
+            QVERIFY(t.w->Picture4->isHidden());
+            QCOMPARE(t.w->isHidden(), quitall == 1);
+            QCOMPARE(t.game().Timer2->running(), quitall == 0);
+            QCOMPARE(state().ticks, quitall == 1 ? 2 : 1);
+        }
+        setDialogHooks({});
+    }
+
+    void timerOffHidesTheDisplay()
+    {
+        QByteArray opt = gameOpt(2, 1, 20, 2);
+        opt.replace("\r\n2\r\n0\r\n0\r\n", "\r\n2\r\n1\r\n0\r\n");
+        Window t(opt);
+        QCOMPARE(state().timeroff, 1);
+        for (QWidget* w : std::initializer_list<QWidget*>{t.w->Label7, t.w->Text1, t.w->Picture3,
+                                                          t.w->label12, t.w->Label10})
+            QVERIFY(w->isHidden());
+        t.w->showtimer();
+        QVERIFY(t.w->Text1->isVisible() && t.w->Picture3->isVisible());
+        QVERIFY(t.w->label12->isHidden());  // the bar comes back at the first tick
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("yes") << true << int(QMessageBox::Yes) << true << true << true;
+        QTest::newRow("no") << true << int(QMessageBox::No) << true << true << false;
+        QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << true << false << true;
+        QTest::newRow("no speed chosen") << false << 0 << false << true << false;
+    }
+    void closing()
+    {
+        QFETCH(bool, options);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        QFETCH(bool, kept);
+        Window t(options ? gameOpt(2, 3, 7, 1, 3) : QByteArray());
+        t.ts.writeFile("clock.opt", "1\r\n");
+        QFile::remove(t.ts.path("numopt.dat"));
+        t.saveAnswer = QMessageBox::StandardButton(answer);
+        if (options) {
+            t.click(t.w->beginButton);
+            QFile::remove(t.ts.path("numgame.opt"));
+            t.ts.writeFile("numgame.opt", "old");
+        }
+        t.w->close();
+        QCOMPARE(!t.messages.isEmpty(), asked);
+        if (asked) {
+            QCOMPARE(t.messages.last().text,
+                     QStringLiteral("Do you want to save the current game options for next time?"));
+            QCOMPARE(t.messages.last().title, QStringLiteral("Quillomath"));
+            QCOMPARE(t.messages.last().icon, QMessageBox::NoIcon);
+        }
+        QCOMPARE(t.w->isHidden(), closed);
+        QCOMPARE(QFile::exists(t.ts.path("numgame.opt")), kept);
+        QCOMPARE(QFile::exists(t.ts.path("numopt.dat")), closed);
+        QCOMPARE(QFile::exists(t.ts.path("clock.opt")), kept || !closed);
+        if (closed && kept)
+            QVERIFY(t.ts.readFile("numgame.opt").contains("\"Anna\""));
+        if (!closed)
+            QVERIFY(t.game().Timer1->running());  // the game goes on
+    }
+
+    void soundMenus()
+    {
+        Window t(gameOpt(2, 1, 20, 2));
+        main& w = *t.w;
+        QVERIFY(w.soundon->isChecked() && w.timersnd->isChecked());
+        w.timersnd->trigger();
+        QCOMPARE(state().tsoundoff, 1);
+        w.timersnd->trigger();
+        QCOMPARE(state().tsoundoff, 0);
+        w.soundon->trigger();
+        QCOMPARE(state().soundoff, 1);
+        QVERIFY(!w.timersnd->isChecked() && !w.timersnd->isEnabled());
+        QCOMPARE(state().tsoundoff, 1);
+        w.soundon->trigger();
+        QCOMPARE(state().soundoff, 0);
+        QVERIFY(w.timersnd->isEnabled() && !w.timersnd->isChecked());
+        w.jigsw->trigger();
+        QCOMPARE(state().alwayspic, 1);
+    }
+
+    void menusFollowTheGame()
+    {
+        Window t(gameOpt(2, 1, 20, 2));
+        main& w = *t.w;
+        QVERIFY(!w.beginagain->isEnabled());
+        QVERIFY(w.multtable->menuAction()->isEnabled() && w.currgam->isEnabled());
+        t.click(w.beginButton);
+        QVERIFY(!w.currgam->isEnabled());
+        QVERIFY(!w.teltim->menuAction()->isEnabled());
+        // Help opens with the answer timer paused, and it runs again after.
+        bool pausedMeanwhile = false;
+        t.w->openWindow = [&](const QString&) { pausedMeanwhile = !t.game().Timer1->running(); };
+        w.numbergamhelp->trigger();
+        QVERIFY(pausedMeanwhile);
+        QVERIFY(t.game().Timer1->running());
+        // Start New Game empties the board.
+        w.beginagain->trigger();
+        QVERIFY(w.opponent[1]->text().isEmpty());
+        QVERIFY(!t.game().Timer1->running());
+        QVERIFY(w.multtable->menuAction()->isEnabled() && w.Image5->isVisible());
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("when can I play") << "whencanplay"
+                                         << "The bonus game is available when a player (other than ther computer)";
+        QTest::newRow("playing") << "playgame"
+                                 << "Play against another person or the computer. To give";
+        QTest::newRow("clock") << "timhlp" << "The clock module will teach your child";
+        QTest::newRow("about") << "AboutItem" << "Quillomath";
+    }
+    void messages()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, start);
+        Window t(gameOpt(2, 1, 20, 2));
+        t.w->findChild<QAction*>(item)->trigger();
+        QCOMPARE(t.messages.size(), 1);
+        QCOMPARE(t.messages[0].icon, QMessageBox::Information);
+        QCOMPARE(t.messages[0].title, QStringLiteral("Quillomath"));
+        QVERIFY2(t.messages[0].text.startsWith(start), qPrintable(t.messages[0].text));
+        if (item == "playgame")
+            QCOMPARE(t.messages[0].text.count(QStringLiteral("\n\n")), 2);
+    }
+
+    void popUpHelp()
+    {
+        Window t(gameOpt(2, 1, 20, 1));
+        main& w = *t.w;
+        t.moveOver(w.Image4);
+        QVERIFY(w.Label8->isHidden());  // help off
+        w.hlp->trigger();
+        QCOMPARE(state().pophelp, 1);
+        t.moveOver(w.Image4);
+        QVERIFY(w.Label8->isVisible());
+        QCOMPARE(w.Label8->text(),
+                 QStringLiteral(" Click here to use a simple calculator - BEFORE you begin a game! "));
+        QVERIFY(w.Label8->geometry().right() <= w.centralWidget()->width());
+        t.moveOver(w.centralWidget(), QPoint(5, 5));
+        QVERIFY(w.Label8->isHidden());
+        QVERIFY(w.Label8->text().isEmpty());
+        t.moveOver(w.Label3[0]);  // player 2's grid is disabled: bare window
+        QVERIFY(w.Label8->isHidden());
+        t.moveOver(w.opponent[0]);
+        QVERIFY(w.Label8->text().startsWith(QStringLiteral(" Grid for player1.")));
+        t.moveOver(w.passButton);
+        QVERIFY(w.Label8->text().startsWith(QStringLiteral(" Click here if you don't know")));
+    }
+
+    void eyesFollowTheMouse_data()
+    {
+        QTest::addColumn<QPoint>("offset");  // from the eyes' top-left, in pixels
+        QTest::addColumn<int>("picture");
+        QTest::newRow("up-left") << QPoint(-20, -20) << 1;
+        QTest::newRow("up") << QPoint(0, -20) << 2;
+        QTest::newRow("up-right") << QPoint(40, -20) << 3;
+        QTest::newRow("left") << QPoint(-20, 0) << 4;
+        QTest::newRow("ahead") << QPoint(10, 10) << 5;
+        QTest::newRow("right") << QPoint(40, 10) << 6;
+        QTest::newRow("down-left") << QPoint(-20, 40) << 7;
+        QTest::newRow("down") << QPoint(0, 40) << 8;
+        QTest::newRow("down-right") << QPoint(40, 40) << 9;
+    }
+    void eyesFollowTheMouse()
+    {
+        QFETCH(QPoint, offset);
+        QFETCH(int, picture);
+        Window t(gameOpt(2, 1, 20, 2));
+        main& w = *t.w;
+        t.moveOver(w.centralWidget(), w.eyes->pos() + offset);
+        QCOMPARE(w.eyePicture, picture);
+        QCOMPARE(w.eyes->picture(), QStringLiteral(":/pictures/eyes%1.svg").arg(picture));
+        QCOMPARE(eyeFor(0, 0, 300, 300, 1.0, 1.0), 1);
+    }
+
+    void toolIcons()
+    {
+        Window t(gameOpt(2, 1, 20, 2));
+        main& w = *t.w;
+        t.click(w.Image4);
+        t.click(w.Image5);
+        t.click(w.Image6);
+        QCOMPARE(t.opened, (QStringList{"calculator", "timestables", "clock"}));
+        t.click(w.beginButton);
+        t.opened.clear();
+        // During a game the calculator and tables stay shut.
+        emit w.Image4->clicked();
+        QVERIFY(t.opened.isEmpty());
+    }
+
+    void scaledWindow()
+    {
+        test::TestServices ts;
+        services().screen = QSize(1024, 768);
+        ts.writeFile("numgame.opt", gameOpt(2, 1, 20, 2));
+        {
+            GameTimer::setLive(false);
+            main w;
+            w.message = [](auto...) { return QMessageBox::No; };
+            w.Form_Load();
+            QCOMPARE(state().xscale, 1.6);
+            QCOMPARE(w.opponent[0]->geometry(), QRect(64, 45, 53, 53));
+            QCOMPARE(w.Label1->font().pointSizeF(), 24.0);
+            QCOMPARE(w.eyes->x() - w.face->x(), twips(165 * 1.6));
+            QTest::mouseClick(w.beginButton, Qt::LeftButton);
+            QCOMPARE(w.opponent[0]->font().pointSizeF(), 24.0);
+            w.close();
+        }
+        destroyDialogs();
+    }
+};
+
+QTEST_MAIN(tst_main)
+#include "tst_main.moc"

@@ -1,0 +1,684 @@
+#include "numbers/computer.h"
+#include "numbers/turns.h"
+#include "questions/engine.h"
+#include "shell/state.h"
+#include "support/fakes.h"
+
+#include <QtTest>
+
+using namespace qm;
+
+namespace {
+
+// A game on the real question engine, with scripted time and sound.
+struct Fixture {
+    test::TestServices ts;
+    Game game;
+    struct Snap {
+        QString correctAns;
+        QString label4;
+        bool label4Visible;
+        int label4Left;
+        bool happy;
+        std::array<std::array<CellShown, kCells>, 2> shown;
+        bool lock;
+    };
+    QList<Snap> snaps;  // what the window would draw before each wait
+
+    // gamtype, variant, range; players 1 or 2.
+    Fixture(int gamtype, int variant, int range, int players, int speed = 2)
+    {
+        GameTimer::setLive(false);
+        qs() = {};
+        State& s = state();
+        s.gamtype = gamtype;
+        (gamtype == 1 ? s.cnttype : gamtype == 2 ? s.optype : s.frtype) = variant;
+        RangeBar& bar = gamtype == 1 ? s.cntRange : gamtype == 2 ? s.numRange : s.fracRange;
+        bar.value = range;
+        s.rngmax = range;
+        s.players = players;
+        s.speed = speed;
+        s.name1 = QStringLiteral("Anna");
+        s.name2 = players == 1 ? QStringLiteral("Computer") : QStringLiteral("Ben");
+        game.clearboard();
+        game.hooks.changed = [this] {
+            const QuestionArea& a = qs().area;
+            snaps << Snap{game.view.correctAns, a.label4Caption, a.label4Visible, a.label4Left,
+                          game.view.happy, game.board.shown, game.Timer5->running()};
+        };
+    }
+    // Begins with player 1 (or player 2) to answer first.
+    void begin(int firstTurn = 0)
+    {
+        if (state().players == 2)
+            ts.rng.script({firstTurn == 1 ? 0.9 : 0.1});
+        game.beginClicked();
+    }
+    int matching(int g) const
+    {
+        for (int i = 0; i < kCells; ++i)
+            if (game.board.cell(g, i).covered && cellmatches(game.board.cell(g, i)))
+                return i;
+        return -1;
+    }
+    int wrong(int g) const
+    {
+        for (int i = 0; i < kCells; ++i)
+            if (game.board.cell(g, i).covered && !cellmatches(game.board.cell(g, i)))
+                return i;
+        return -1;
+    }
+    QStringList played() const { return ts.sound.played; }
+    // What was shown while the answer was on the screen.
+    Snap answerShown() const
+    {
+        for (const Snap& s : snaps)
+            if (s.label4Visible && s.label4 == QLatin1String("The answer is"))
+                return s;
+        return {};
+    }
+    void clearLog()
+    {
+        ts.sound.played.clear();
+        ts.clock.pauses.clear();
+        snaps.clear();
+    }
+};
+
+}  // namespace
+
+class tst_turns : public QObject {
+    Q_OBJECT
+private slots:
+    void beginPosesTheFirstQuestion()
+    {
+        Fixture f(2, 3, 6, 2);
+        f.begin(1);
+        const State& s = state();
+        Game& g = f.game;
+        QCOMPARE(g.turn(), 1);
+        QVERIFY(g.Timer1->running());
+        QCOMPARE(g.Timer1->interval(), 2700);
+        QVERIFY(g.Timer4->running());
+        QCOMPARE(s.ticks, 0);
+        QCOMPARE(s.keepturn, 0);
+        QCOMPARE(g.view.text1, QStringLiteral("0 %"));
+        QVERIFY(!g.view.menu(Menu::Tutorials));
+        QVERIFY(!g.view.menu(Menu::TellTime));
+        QVERIFY(g.view.menu(Menu::GameOptions) && g.view.menu(Menu::File));
+        QVERIFY(!g.view.currgam);
+        QVERIFY(g.view.beginagain);
+        QVERIFY(!g.view.calcIcon && !g.view.tablesIcon && !g.view.clockIcon);
+        QVERIFY(g.view.eyesVisible && g.view.happy);
+        QCOMPARE(f.played(), (QStringList{"fx2.wav", "2.wav"}));
+        QCOMPARE(f.ts.clock.pauses, QList<int>{0});
+        QVERIFY(qs().area.label9Visible);
+        QCOMPARE(qs().area.label9Left, 6840);
+        QVERIFY(f.matching(1) >= 0);
+        for (int gr = 0; gr < 2; ++gr)
+            for (int i = 0; i < kCells; ++i)
+                QVERIFY(!g.board.cell(gr, i).text.isEmpty());
+        // Begin again does nothing while the game runs.
+        f.clearLog();
+        g.beginClicked();
+        QVERIFY(f.played().isEmpty());
+    }
+
+    void previewsAvailable_data()
+    {
+        QTest::addColumn<int>("gamtype");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("stars1");
+        QTest::addColumn<bool>("stars2");
+        QTest::addColumn<int>("prev1");
+        QTest::addColumn<int>("prev2");
+        QTest::newRow("two players") << 2 << 2 << true << true << 0 << 0;
+        QTest::newRow("against the computer") << 3 << 1 << true << false << 0 << 3;
+        QTest::newRow("counting") << 1 << 2 << false << false << 3 << 3;
+    }
+    void previewsAvailable()
+    {
+        QFETCH(int, gamtype);
+        QFETCH(int, players);
+        Fixture f(gamtype, 2, gamtype == 2 ? 20 : 3, players);
+        f.begin();
+        QTEST(f.game.view.starsVisible[0], "stars1");
+        QTEST(f.game.view.starsVisible[1], "stars2");
+        QTEST(state().prev1, "prev1");
+        QTEST(state().prev2, "prev2");
+    }
+
+    void rightAnswerUncoversAndHandsOver()
+    {
+        Fixture f(2, 1, 20, 2);
+        f.begin();
+        f.clearLog();
+        const int i = f.matching(0);
+        f.game.cellClicked(0, i, false);
+        const Game& g = f.game;
+        QVERIFY(!g.board.cell(0, i).covered);
+        QVERIFY(!g.board.shown[0][i].text && g.board.shown[0][i].sym);
+        QCOMPARE(state().cellidx, i);
+        QCOMPARE(f.played(), (QStringList{"r.wav", "2.wav"}));
+        QCOMPARE(g.turn(), 1);
+        QVERIFY(g.Timer1->running());
+        QCOMPARE(state().faults1, 0);
+        QVERIFY(f.matching(1) >= 0);
+        // Clicks on the waiting side's cells are ignored.
+        const auto before = g.board.shown;
+        f.game.cellClicked(0, f.matching(0) >= 0 ? f.matching(0) : 0, false);
+        QCOMPARE(g.turn(), 1);
+        QVERIFY(g.board.shown == before);
+    }
+
+    // First wrong click: a fault, same player, timer on. Second: the answer is
+    // shown on the player's side for five seconds and the turn moves on.
+    void twoWrongClicksShowTheAnswer_data()
+    {
+        QTest::addColumn<int>("firstTurn");
+        QTest::addColumn<int>("left");
+        QTest::newRow("player 1") << 0 << 1150;
+        QTest::newRow("player 2") << 1 << 6060;
+    }
+    void twoWrongClicksShowTheAnswer()
+    {
+        QFETCH(int, firstTurn);
+        QFETCH(int, left);
+        Fixture f(2, 2, 30, 2);
+        f.begin(firstTurn);
+        f.clearLog();
+        Game& g = f.game;
+        const int w = f.wrong(firstTurn);
+        g.cellClicked(firstTurn, w, false);
+        int& faults = firstTurn == 0 ? state().faults1 : state().faults2;
+        QCOMPARE(faults, 1);
+        QCOMPARE(state().wrongcnt, 1);
+        QVERIFY(g.Timer1->running());
+        QCOMPARE(g.turn(), firstTurn);
+        QVERIFY(!g.view.happy);
+        QCOMPARE(f.played(), QStringList{"w.wav"});
+
+        const QString expected = correctanstext();
+        g.cellClicked(firstTurn, w, false);
+        QCOMPARE(faults, 3);  // the wrong click and the shown answer
+        QCOMPARE(f.played().mid(0, 4), (QStringList{"w.wav", "w.wav", "4a.wav", "4b.wav"}));
+        QCOMPARE(f.ts.clock.pauses, (QList<int>{4, 0}));
+        const Fixture::Snap shown = f.answerShown();
+        QCOMPARE(shown.label4, QStringLiteral("The answer is"));
+        QVERIFY(shown.label4Visible);
+        QCOMPARE(shown.label4Left, left);
+        QCOMPARE(shown.correctAns, expected);
+        QVERIFY(!shown.happy);
+        QCOMPARE(g.turn(), 1 - firstTurn);
+        QVERIFY(g.view.correctAns.isEmpty());
+        QVERIFY(!qs().area.label4Visible);
+        QVERIFY(!g.view.menu(Menu::Tutorials));
+    }
+
+    void personTimesOutAtTheTenthTick()
+    {
+        Fixture f(2, 1, 20, 2, 3);
+        f.begin();
+        f.clearLog();
+        Game& g = f.game;
+        QList<int> intervals;
+        for (int t = 1; t <= 9; ++t) {
+            g.Timer1_Timer();
+            intervals << g.Timer1->interval();
+        }
+        QCOMPARE(intervals.mid(0, 3), (QList<int>{1530, 1377, 1239}));
+        QCOMPARE(g.view.text1, QStringLiteral("90 %"));
+        QCOMPARE(g.view.barTwips, 2250);
+        QVERIFY(g.view.barVisible);
+        QCOMPARE(f.played(), (QStringList{"beat6.wav", "beat2.wav", "beat6.wav", "beat2.wav",
+                                          "beat6.wav", "beat2.wav", "beat6.wav", "beat2.wav",
+                                          "beat6.wav"}));
+        f.clearLog();
+        g.Timer1_Timer();
+        QCOMPARE(state().faults1, 1);
+        QCOMPARE(f.played().first(), QStringLiteral("8.wav"));
+        QVERIFY(f.answerShown().label4Visible);
+        QCOMPARE(g.turn(), 1);
+        QCOMPARE(g.Timer1->interval(), 1700);  // the new player's time starts afresh
+    }
+
+    void tickSoundOff()
+    {
+        Fixture f(2, 1, 20, 2);
+        state().tsoundoff = 1;
+        f.begin();
+        f.clearLog();
+        f.game.Timer1_Timer();
+        QVERIFY(f.played().isEmpty());
+        QCOMPARE(f.game.view.text1, QStringLiteral("10 %"));
+    }
+
+    void timerOffGivesUnlimitedTime()
+    {
+        Fixture f(2, 1, 20, 2);
+        state().timeroff = 1;
+        f.begin();
+        f.clearLog();
+        for (int t = 0; t < 30; ++t)
+            f.game.Timer1_Timer();
+        QCOMPARE(f.game.Timer1->interval(), 2700);
+        QCOMPARE(f.game.view.text1, QStringLiteral("0 %"));
+        QVERIFY(!f.game.view.barVisible);
+        QVERIFY(f.played().isEmpty());
+        QCOMPARE(f.game.turn(), 0);
+    }
+
+    void passGuards_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << "" << true;
+        QTest::newRow("ten ticks") << "ticks" << false;
+        QTest::newRow("timer stopped") << "stopped" << false;
+        QTest::newRow("after a win") << "won" << false;
+        QTest::newRow("after two wrong") << "wrong3" << false;
+    }
+    void passGuards()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, accepted);
+        Fixture f(2, 1, 20, 2);
+        f.begin();
+        f.clearLog();
+        State& s = state();
+        if (setup == "ticks")
+            s.ticks = 10;
+        else if (setup == "stopped")
+            f.game.Timer1->stop();
+        else if (setup == "won")
+            s.winner = 0;
+        else if (setup == "wrong3")
+            s.wrongcnt = 3;
+        f.game.passClicked();
+        QCOMPARE(f.game.turn() == 1, accepted);
+        QCOMPARE(f.played().contains("p.wav"), accepted);
+        QCOMPARE(s.faults1, 0);
+    }
+
+    void passTwiceWithinASecondPassesOnce()
+    {
+        Fixture f(2, 1, 20, 2);
+        f.begin();
+        // (time of day of the press, whose turn after it). A pause moves the
+        // fake clock on, so each press sets the time itself; past midnight
+        // the clock starts again at 0 and Pass still works.
+        const QList<std::pair<double, int>> presses{
+            {36000, 1}, {36000.5, 1}, {36001.2, 0}, {0.3, 1}};
+        for (const auto& [tod, turn] : presses) {
+            f.ts.clock.tod = tod;
+            f.game.passClicked();
+            QCOMPARE(f.game.turn(), turn);
+        }
+    }
+
+    void computerCannotBePassedFor()
+    {
+        Fixture f(2, 1, 20, 1);
+        f.begin();
+        f.game.passClicked();
+        QCOMPARE(f.game.turn(), 1);
+        f.ts.clock.advance(5);
+        f.game.passClicked();
+        QCOMPARE(f.game.turn(), 1);
+        QVERIFY(f.game.Timer1->running());
+    }
+
+    void previews()
+    {
+        Fixture f(3, 3, 2, 2);
+        f.begin();
+        f.clearLog();
+        Game& g = f.game;
+        const QStringList stars{"* * *", "* *", "*", ""};
+        for (int n = 0; n < 4; ++n) {
+            const int i = f.wrong(0);
+            g.cellClicked(0, i, true);
+            QCOMPARE(g.view.stars[0], stars[n]);
+            QCOMPARE(state().prev1, n + 1);
+            // While the symbol shows, the lock is on and the text hidden.
+            QVERIFY(f.snaps.last().shown[0][i].sym);
+            QVERIFY(!f.snaps.last().shown[0][i].text);
+            QVERIFY(f.snaps.last().lock);
+            QVERIFY(g.board.shown[0][i].text && !g.board.shown[0][i].sym);
+            QVERIFY(g.board.cell(0, i).covered);
+            QVERIFY(!g.Timer5->running());
+        }
+        QCOMPARE(f.ts.clock.pauses, (QList<int>{0, 0, 0, 0}));
+        f.clearLog();
+        g.cellClicked(0, f.wrong(0), true);  // a fifth does nothing
+        QVERIFY(f.ts.clock.pauses.isEmpty());
+        QCOMPARE(state().faults1, 0);
+        QCOMPARE(g.turn(), 0);
+    }
+
+    void noPreviewInCounting()
+    {
+        Fixture f(1, 1, 5, 2);
+        f.begin();
+        f.clearLog();
+        f.game.cellClicked(0, f.wrong(0), true);
+        QVERIFY(f.ts.clock.pauses.isEmpty());
+        QCOMPARE(state().prev1, 3);
+    }
+
+    void countingSaysTheNumber_data()
+    {
+        QTest::addColumn<int>("soundoff");
+        QTest::newRow("sound on") << 0;
+        QTest::newRow("sound off") << 1;
+    }
+    void countingSaysTheNumber()
+    {
+        QFETCH(int, soundoff);
+        Fixture f(1, 2, 5, 2);
+        state().soundoff = soundoff;
+        f.begin();
+        f.clearLog();
+        const int answer = int(state().answer);
+        f.game.cellClicked(0, f.matching(0), false);
+        const QString number = QStringLiteral("number%1.wav").arg(answer);
+        if (soundoff == 1) {
+            // Sound off means no sound at all, spoken numbers included.
+            QVERIFY(f.played().isEmpty());
+        } else {
+            QCOMPARE(f.played().mid(0, 2), (QStringList{"r.wav", number}));
+        }
+        QCOMPARE(f.ts.clock.pauses.first(), 0);
+    }
+
+    void clicksAreIgnored()
+    {
+        Fixture f(2, 1, 20, 1);
+        f.begin();
+        Game& g = f.game;
+        // The timer stopped.
+        g.Timer1->stop();
+        g.cellClicked(0, f.wrong(0), false);
+        QCOMPARE(state().faults1, 0);
+        g.Timer1->start();
+        // During a preview.
+        g.Timer5->start();
+        g.cellClicked(0, f.wrong(0), false);
+        QCOMPARE(state().faults1, 0);
+        g.Timer5->stop();
+        // An uncovered cell.
+        const int i = f.matching(0);
+        g.cellClicked(0, i, false);
+        QCOMPARE(g.turn(), 1);
+        // The computer's grid, even on its turn.
+        g.cellClicked(1, f.matching(1), false);
+        QCOMPARE(state().faults2, 0);
+        QVERIFY(g.board.cell(1, f.matching(1)).covered);
+    }
+
+    // The computer answers at the first tick reaching its delay; with the
+    // timer on it runs out at its fifth tick; with the timer off it answers
+    // at the sixth.
+    void computerAnswers_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("timeroff");
+        QTest::addColumn<int>("tick");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("r 0") << 0.0 << 0 << 1 << true;
+        QTest::newRow("r 0.3") << 0.3 << 0 << 3 << true;
+        QTest::newRow("r 0.95 times out") << 0.95 << 0 << 5 << false;
+        QTest::newRow("r 0.95 timer off") << 0.95 << 1 << 6 << true;
+    }
+    void computerAnswers()
+    {
+        QFETCH(double, r);
+        QFETCH(int, timeroff);
+        QFETCH(int, tick);
+        QFETCH(bool, answers);
+        Fixture f(2, 1, 20, 1);
+        state().timeroff = timeroff;
+        f.begin();
+        Game& g = f.game;
+        g.cellClicked(0, f.matching(0), false);
+        QVERIFY(g.computerTurn());
+        QCOMPARE(g.Timer1->interval(), 2200);
+        state().compwait = qm::compdelay(r);
+        const int target = f.matching(1);
+        f.clearLog();
+        for (int t = 1; t < tick; ++t) {
+            g.Timer1_Timer();
+            QVERIFY(g.computerTurn());
+        }
+        if (timeroff == 0 && tick > 1) {
+            QCOMPARE(g.view.text1, percentText(tick - 1, true));
+            QCOMPARE(g.view.barTwips, (tick - 1) * 500);
+        }
+        g.Timer1_Timer();
+        QCOMPARE(g.turn(), 0);
+        QCOMPARE(!g.board.cell(1, target).covered, answers);
+        if (answers) {
+            QCOMPARE(g.board.cell(1, target).text, QStringLiteral("111"));
+            QVERIFY(f.played().contains("r.wav"));
+            QCOMPARE(state().faults2, 0);
+        } else {
+            QCOMPARE(state().faults2, 1);
+            QCOMPARE(f.answerShown().label4Left, 6060);
+            QVERIFY(f.played().contains("8.wav"));
+        }
+    }
+
+    void computerIntervalsShrinkFaster()
+    {
+        Fixture f(2, 1, 20, 1, 1);
+        f.begin();
+        f.game.cellClicked(0, f.matching(0), false);
+        state().compwait = 5.3;
+        QCOMPARE(f.game.Timer1->interval(), 3200);
+        f.game.Timer1_Timer();
+        QCOMPARE(f.game.Timer1->interval(), 2240);
+        f.game.Timer1_Timer();
+        QCOMPARE(f.game.Timer1->interval(), 1568);
+        QCOMPARE(f.game.view.text1, QStringLiteral("40 %"));
+    }
+
+    void questionMarkBlinks_data()
+    {
+        QTest::addColumn<int>("gamtype");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("blinks");
+        QTest::newRow("arithmetic") << 2 << 1 << true;
+        QTest::newRow("of fractions") << 3 << 2 << true;
+        QTest::newRow("counting sums") << 1 << 2 << true;
+        QTest::newRow("pies") << 3 << 1 << false;
+        QTest::newRow("decimals") << 3 << 3 << false;
+        QTest::newRow("percentages") << 3 << 4 << false;
+        QTest::newRow("counting") << 1 << 1 << false;
+    }
+    void questionMarkBlinks()
+    {
+        QFETCH(int, gamtype);
+        QFETCH(int, variant);
+        QFETCH(bool, blinks);
+        Fixture f(gamtype, variant, gamtype == 2 ? 20 : gamtype == 1 ? 5 : 2, 2);
+        f.begin();
+        bool& mark = qs().area.label9Visible;
+        QCOMPARE(mark, blinks);
+        f.game.Timer4_Timer();  // stays still at first
+        QCOMPARE(mark, blinks);
+        f.game.Timer4_Timer();
+        QCOMPARE(mark, false);
+        f.game.Timer4_Timer();
+        QCOMPARE(mark, blinks);
+        // Only while the answer timer runs.
+        f.game.Timer1->stop();
+        const bool before = mark;
+        f.game.Timer4_Timer();
+        QCOMPARE(mark, before);
+    }
+
+    // A right answer completing five of a kind wins: the five blink twelve
+    // times, then "Play again?" and an empty board.
+    void winBlinksThenPlaysAgain_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QString>("name2");
+        QTest::addColumn<int>("winner");
+        QTest::addColumn<QStringList>("sound");
+        QTest::newRow("player 1") << 2 << "Ben" << 0 << QStringList{"v.wav", "7.wav"};
+        QTest::newRow("player 2") << 2 << "Computer" << 1 << QStringList{"v.wav", "7.wav"};
+        QTest::newRow("the computer") << 1 << "Computer" << 1 << QStringList{"3.wav"};
+        QTest::newRow("a named computer") << 1 << "Teddy" << 1 << QStringList{"v.wav", "7.wav"};
+    }
+    void winBlinksThenPlaysAgain()
+    {
+        QFETCH(int, players);
+        QFETCH(QString, name2);
+        QFETCH(int, winner);
+        QFETCH(QStringList, sound);
+        Fixture f(2, 1, 20, players);
+        state().name2 = name2;
+        int asked = 0;
+        f.game.hooks.askPlayAgain = [&] { return ++asked, true; };
+        f.begin(winner);
+        Game& g = f.game;
+        if (players == 1 && winner == 1)
+            g.cellClicked(0, f.matching(0), false);
+        // Four uncovered symbols of kind 2, and the answer's cell a fifth.
+        const int i = f.matching(winner);
+        g.board.cell(winner, i).sym = 2;
+        int four = 0;
+        for (int k = 0; k < kCells && four < 4; ++k) {
+            if (k == i || !g.board.cell(winner, k).covered)
+                continue;
+            g.board.cell(winner, k).sym = 2;
+            g.board.uncover(winner, k);
+            ++four;
+        }
+        f.clearLog();
+        if (players == 1 && winner == 1) {
+            state().compwait = 0.75;
+            g.Timer1_Timer();
+        } else {
+            g.cellClicked(winner, i, false);
+        }
+        QCOMPARE(state().winner, winner);
+        QCOMPARE(f.ts.clock.pauses, QList<int>{1});
+        QCOMPARE(f.played().mid(1), sound);
+        QVERIFY(!g.Timer1->running());
+        QVERIFY(g.Timer3->running());
+        QVERIFY(!g.view.beginagain && !g.view.menu(Menu::GameOptions));
+        int shownNow = 0;
+        for (int k = 0; k < kCells; ++k) {
+            QVERIFY(!g.board.shown[winner][k].text);
+            shownNow += g.board.shown[winner][k].sym;
+        }
+        QCOMPARE(shownNow, 5);
+
+        for (int t = 1; t < 12; ++t) {
+            g.Timer3_Timer();
+            int shown = 0;
+            for (int k = 0; k < kCells; ++k)
+                shown += g.board.shown[winner][k].sym;
+            QCOMPARE(shown, t % 2 ? 0 : 5);
+            QVERIFY(!g.Timer4->running());
+            QVERIFY(!g.view.beginagain);
+        }
+        QCOMPARE(asked, 0);
+        f.clearLog();
+        g.Timer3_Timer();
+        QCOMPARE(asked, 1);
+        QCOMPARE(f.played(), QStringList{"a.wav"});
+        QVERIFY(!g.Timer3->running());
+        QCOMPARE(state().winner, 10);
+        QCOMPARE(g.turn(), 0);
+        QVERIFY(g.board.cell(0, 1).text.isEmpty());
+        QVERIFY(g.view.menu(Menu::Tutorials) && g.view.menu(Menu::TellTime) && g.view.currgam);
+        QVERIFY(g.view.clockIcon && g.view.calcIcon && g.view.tablesIcon);
+        QVERIFY(!g.view.beginagain);
+        QVERIFY(!g.view.starsVisible[0] && !g.view.starsVisible[1]);
+        QCOMPARE(state().restarting, 0);
+    }
+
+    // No: the window is asked to close; when the user cancels there, the
+    // board is emptied as after Yes.
+    void playAgainNoThenCancel()
+    {
+        Fixture f(2, 1, 20, 2);
+        int closes = 0;
+        f.game.hooks.askPlayAgain = [] { return false; };
+        f.game.hooks.closeMain = [&] { return ++closes, false; };
+        f.begin();
+        state().winner = 0;
+        f.game.Timer3->start();
+        state().ticks = 11;
+        f.game.Timer3_Timer();
+        QCOMPARE(closes, 1);
+        QVERIFY(f.game.board.cell(0, 1).text.isEmpty());
+        QVERIFY(f.game.view.menu(Menu::Tutorials));
+    }
+
+    void startNewGame()
+    {
+        Fixture f(3, 1, 1, 2);
+        f.begin();
+        Game& g = f.game;
+        g.beginagain();
+        QVERIFY(!g.Timer1->running());
+        QVERIFY(g.board.cell(0, 1).text.isEmpty());
+        QVERIFY(g.view.menu(Menu::Tutorials) && g.view.menu(Menu::TellTime));
+        QVERIFY(g.view.clockIcon && g.view.calcIcon && g.view.currgam);
+        QVERIFY(!g.view.beginagain);
+        QVERIFY(!qs().area.pie.visible);
+        QCOMPARE(g.view.stars[0], QStringLiteral("* * * *"));
+        // And a new game begins.
+        f.begin();
+        QVERIFY(g.Timer1->running());
+        QVERIFY(qs().area.pie.visible);
+    }
+
+    void activationShowsToolsOnlyWhenIdle_data()
+    {
+        QTest::addColumn<int>("gamtype");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("tools");
+        QTest::addColumn<bool>("clock");
+        QTest::newRow("arithmetic idle") << 2 << false << true << true;
+        QTest::newRow("counting idle") << 1 << false << false << true;
+        QTest::newRow("timer running") << 2 << true << false << false;
+    }
+    void activationShowsToolsOnlyWhenIdle()
+    {
+        QFETCH(int, gamtype);
+        QFETCH(bool, running);
+        Fixture f(gamtype, 2, gamtype == 2 ? 20 : 5, 2);
+        if (running)
+            f.game.Timer1->start();
+        f.game.activated();
+        QTEST(f.game.view.calcIcon, "tools");
+        QTEST(f.game.view.tablesIcon, "tools");
+        QTEST(f.game.view.clockIcon, "clock");
+        QTEST(f.game.view.menu(Menu::TellTime), "clock");
+    }
+
+    void menusLockAndUnlock()
+    {
+        Fixture f(2, 1, 20, 2);
+        Game& g = f.game;
+        g.menusoff();
+        for (int m = 0; m < kMenus; ++m)
+            QVERIFY(!g.view.menus[m]);
+        g.view.clockIcon = false;
+        g.menuson();
+        QVERIFY(g.view.menu(Menu::File) && g.view.menu(Menu::Options) && g.view.menu(Menu::Help));
+        QVERIFY(g.view.menu(Menu::GameOptions) && g.view.menu(Menu::Bonus));
+        QVERIFY(!g.view.menu(Menu::Tutorials));
+        QVERIFY(!g.view.menu(Menu::TellTime));
+        g.view.clockIcon = true;
+        g.menuson();
+        QVERIFY(g.view.menu(Menu::TellTime));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_turns)
+#include "tst_turns.moc"
