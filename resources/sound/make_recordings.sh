@@ -162,17 +162,17 @@ make_one() {
         chord a2 0.65 pluck %8 %12 %15
         join ta a1 a2
         finish a ta -3 ;;
-    Numbers1)  # the title tune: a cheerful jingle over a walking bass
+    Numbers1)  # the title tune: a short cheerful jingle over a walking bass
         local melody=() bass=() i=0
-        for s in 3 7 10 7 8 12 15 12 10 14 17 14; do
-            tone "m$i" 0.18 pluck "%$s"; melody+=("m$i"); i=$((i + 1))
+        for s in 3 7 10 15 12 10 14 17; do
+            tone "m$i" 0.14 pluck "%$s"; melody+=("m$i"); i=$((i + 1))
         done
-        chord end 0.7 pluck %15 %10 %7
+        chord end 0.5 pluck %15 %10 %7
         melody+=(end)
-        for s in -21 -16 -14; do
-            tone "b$s" 0.72 triangle "%$s" fade q 0.01 0.72 0.1; bass+=("b$s")
+        for s in -21 -14; do
+            tone "b$s" 0.56 triangle "%$s" fade q 0.01 0.56 0.1; bass+=("b$s")
         done
-        tone b-end 0.7 triangle %-21 fade q 0.01 0.7 0.4
+        tone b-end 0.5 triangle %-21 fade q 0.01 0.5 0.3
         join mel "${melody[@]}"
         join bas "${bass[@]}" b-end
         sox -q -m -v 0.7 "$work/mel.wav" -v 0.3 "$work/bas.wav" "$work/tune.wav"
