@@ -278,7 +278,10 @@ void Game::passClicked()
     if (now >= s.lastpass && now < s.lastpass + 1)
         return;
     s.lastpass = now;
-    if (s.wrongcnt > 2 || s.ticks >= 10 || !Timer1->running() || board.cell(0, 0).text.isEmpty() ||
+    // The tenth tick is the time-out; with the timer off there is none, and
+    // the ticks must not take Pass away from a child given unlimited time.
+    const bool timeUp = s.timeroff != 1 && s.ticks >= 10;
+    if (s.wrongcnt > 2 || timeUp || !Timer1->running() || board.cell(0, 0).text.isEmpty() ||
         s.winner < 10 || computerTurn())
         return;
     menusoff();

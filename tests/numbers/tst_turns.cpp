@@ -274,6 +274,7 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::newRow("plain") << "" << true;
         QTest::newRow("ten ticks") << "ticks" << false;
+        QTest::newRow("ten ticks, timer off") << "untimed" << true;
         QTest::newRow("timer stopped") << "stopped" << false;
         QTest::newRow("after a win") << "won" << false;
         QTest::newRow("after two wrong") << "wrong3" << false;
@@ -286,14 +287,20 @@ private slots:
         f.begin();
         f.clearLog();
         State& s = state();
-        if (setup == "ticks")
+        if (setup == "ticks") {
             s.ticks = 10;
-        else if (setup == "stopped")
+        } else if (setup == "untimed") {
+            // No time-out ever comes: twelve ticks still leave the question open.
+            s.timeroff = 1;
+            for (int t = 0; t < 12; ++t)
+                f.game.Timer1_Timer();
+        } else if (setup == "stopped") {
             f.game.Timer1->stop();
-        else if (setup == "won")
+        } else if (setup == "won") {
             s.winner = 0;
-        else if (setup == "wrong3")
+        } else if (setup == "wrong3") {
             s.wrongcnt = 3;
+        }
         f.game.passClicked();
         QCOMPARE(f.game.turn() == 1, accepted);
         QCOMPARE(f.played().contains("p.wav"), accepted);
@@ -351,7 +358,10 @@ private slots:
         QCOMPARE(f.ts.clock.pauses, (QList<int>{0, 0, 0, 0}));
         f.clearLog();
         g.cellClicked(0, f.wrong(0), true);  // a fifth does nothing
+        g.cellClicked(1, f.wrong(1), true);  // nor does the waiting player's grid
         QVERIFY(f.ts.clock.pauses.isEmpty());
+        QCOMPARE(state().prev2, 0);
+        QCOMPARE(g.view.stars[1], QStringLiteral("* * * *"));
         QCOMPARE(state().faults1, 0);
         QCOMPARE(g.turn(), 0);
     }
