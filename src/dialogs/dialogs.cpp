@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QPointer>
 
+#include <optional>
+
 namespace qm {
 
 namespace {
@@ -25,6 +27,9 @@ struct Kept {
     QPointer<ranges> numbers;
     QPointer<rngcount> counting;
     QPointer<franges> fractions;
+    // The pop-up help menu's tick, set while the skill dialog was not
+    // loaded: its check box takes it when it loads.
+    std::optional<bool> popHelpTick;
 };
 
 Kept& kept()
@@ -66,7 +71,12 @@ bool skillHintsTicked()
 
 void showSkillDialog(QWidget* parent)
 {
-    sklchoos* d = loaded(kept().skill, parent);
+    Kept& k = kept();
+    sklchoos* d = loaded(k.skill, parent);
+    if (k.popHelpTick) {
+        d->Check1->setChecked(*k.popHelpTick);
+        k.popHelpTick.reset();
+    }
     runModal(d);
     // A clock choice unloads it: the next show starts from its load steps.
     if (state().clockchosen == 1)
@@ -124,6 +134,8 @@ void setPopHelpTick(bool on)
 {
     if (sklchoos* s = kept().skill)
         s->Check1->setChecked(on);
+    else
+        kept().popHelpTick = on;
 }
 
 void destroyDialogs()
@@ -134,6 +146,7 @@ void destroyDialogs()
     delete k.numbers;
     delete k.counting;
     delete k.fractions;
+    k.popHelpTick.reset();
 }
 
 }  // namespace qm

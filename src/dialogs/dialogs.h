@@ -37,7 +37,8 @@ void showElement(QWidget* parent, const QString& text);
 void showElement(QWidget* parent, const QString& text, const QString& heading, double headingPt,
                  double textPt);
 // The main window's pop-up help menu item ticks or unticks the skill
-// dialog's check box with pophelp.
+// dialog's check box with pophelp; a dialog not loaded yet (or unloaded by
+// a clock choice) takes the tick when it loads.
 void setPopHelpTick(bool on);
 // Destroys the dialogs (program end, tests).
 void destroyDialogs();

@@ -8,6 +8,9 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace qm {
 
@@ -26,6 +29,17 @@ void focusAtEnd(QLineEdit* t)
     t->setFocus(Qt::OtherFocusReason);
     t->setCursorPosition(t->text().size());
 }
+
+// A character the options file cannot hold is not typed at all, rather
+// than saved as "?".
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override
+    {
+        return std::all_of(text.cbegin(), text.cend(), nameCharOk) ? Acceptable : Invalid;
+    }
+};
 }  // namespace
 
 names::names(QWidget* parent) : OptionDialog("names", 4395, 4080, kLightGreen, parent)
@@ -82,6 +96,7 @@ QLineEdit* names::addTextBox(const char* name, const QString& accessibleName, in
     t->setAccessibleName(accessibleName);
     t->setFont(dialogFont(10));
     placeTwips(t, 2265, topTw, 1700, 360);
+    t->setValidator(new NameValidator(t));
     t->installEventFilter(this);  // Enter moves between the boxes
     return t;
 }

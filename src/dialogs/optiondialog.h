@@ -22,7 +22,8 @@ struct RangeBar;
 class HintLabel : public QLabel {
 public:
     HintLabel(const char* name, int leftTw, int topTw, const QColor& back, QWidget* parent);
-    // Shows " text " (one blank each side).
+    // Shows `text` as it is (the hint texts carry their own blanks), sized
+    // to it.
     void showHint(const QString& text);
     void hideHint();
 

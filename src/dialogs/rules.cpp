@@ -87,6 +87,12 @@ QString defaultName2(int players)
     return players == 2 ? QStringLiteral("Player 2") : QStringLiteral("Computer");
 }
 
+bool nameCharOk(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff);
+}
+
 PasswordCheck checkPassword(const QString& pw)
 {
     if (pw.isEmpty())

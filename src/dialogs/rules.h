@@ -31,6 +31,9 @@ void applySavedRange(const State& s, RangeBar& b);
 // Names used when a name box is left empty.
 QString defaultName1();
 QString defaultName2(int players);
+// The names are saved in a single-byte file: a name box takes only the
+// printable characters that file can hold.
+bool nameCharOk(QChar c);
 
 // Longest uninstall password: its stored form must stay single-byte.
 constexpr int kMaxPassword = 32;

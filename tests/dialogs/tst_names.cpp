@@ -11,6 +11,15 @@ using namespace qm;
 using test::click;
 using test::clicks;
 
+namespace {
+// Types any character, also those outside Latin-1 (keyClicks cannot).
+void type(QWidget* w, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+}  // namespace
+
 class tst_names : public QObject {
     Q_OBJECT
 private slots:
@@ -37,6 +46,12 @@ private slots:
                                         << "Teddy"
                                         << "Player 1"
                                         << "Teddy";
+        // The options file holds single bytes: Latin-1 letters are typed,
+        // others refused instead of being saved as "?".
+        QTest::newRow("letters the file cannot hold") << true << "\u0141ucja"
+                                                      << "Zo\u00eb\u03a9"
+                                                      << "ucja"
+                                                      << "Zo\u00eb";
     }
     void defaultNames()
     {
@@ -49,8 +64,8 @@ private slots:
         test::Shown<names> d;
         if (twoPlayers)
             click(d.Image7);
-        QTest::keyClicks(d.Text1, typed1);
-        QTest::keyClicks(d.Text2, typed2);
+        type(d.Text1, typed1);
+        type(d.Text2, typed2);
         click(d.Picture5);
         QVERIFY(!d.isVisible());
         QCOMPARE(state().name1, name1);

@@ -182,22 +182,51 @@ private slots:
         QCOMPARE(state().clockchosen, 0);
     }
 
+    // The menu's tick reaches the check box whether or not the dialog is
+    // loaded; a reload after a clock choice starts unticked unless the menu
+    // was used since.
+    void popHelpMenuTicksCheckBox_data()
+    {
+        QTest::addColumn<QString>("before");  // the dialog's state when the menu is used
+        QTest::addColumn<int>("menu");        // -1 menu not used, else the tick
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("loaded") << "loaded" << 1 << true;
+        QTest::newRow("loaded, unticked") << "ticked" << 0 << false;
+        QTest::newRow("never loaded") << "none" << 1 << true;
+        QTest::newRow("unloaded by the clock") << "clock" << 1 << true;
+        QTest::newRow("unloaded by the clock, menu unused") << "clock" << -1 << false;
+    }
     void popHelpMenuTicksCheckBox()
     {
+        QFETCH(QString, before);
+        QFETCH(int, menu);
+        QFETCH(bool, ticked);
         test::DialogTest ts;
         saved(ts);
-        bool ticked = false;
-        ts.onModal = [&](QDialog* d) { click(static_cast<sklchoos*>(d)->Picture2); };
-        showSkillDialog(nullptr);
-        setPopHelpTick(true);
+        if (before != "none") {
+            ts.onModal = [&](QDialog* d) {
+                auto* s = static_cast<sklchoos*>(d);
+                if (before == "ticked" || before == "clock")
+                    click(s->Check1);
+                if (before == "clock")
+                    click(s->Image6);
+                click(s->Picture2);
+            };
+            showSkillDialog(nullptr);
+        }
+        if (menu >= 0) {
+            state().pophelp = menu;
+            setPopHelpTick(menu == 1);
+        }
+        bool shown = !ticked;
         ts.onModal = [&](QDialog* d) {
             auto* s = static_cast<sklchoos*>(d);
-            ticked = s->Check1->isChecked();
+            shown = s->Check1->isChecked();
             click(s->Picture2);
         };
         showSkillDialog(nullptr);
-        QVERIFY(ticked);
-        QCOMPARE(state().pophelp, 1);
+        QCOMPARE(shown, ticked);
+        QCOMPARE(state().pophelp, ticked ? 1 : 0);
     }
 };
 
