@@ -92,6 +92,18 @@ void setFontSize(QWidget* w, double designPt)
     }
 }
 
+// Gives a widget the system's font for its kind, so it no longer follows
+// its window's scaled font.
+void keepSystemFont(QWidget* w)
+{
+    QFont f = QApplication::font(w);
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF());  // the size becomes the widget's own
+    else
+        f.setPixelSize(f.pixelSize());
+    w->setFont(f);
+}
+
 const char* const kGrid1Hint =
     " Grid for player1. Click on the correct answer. Win by getting 5 identical symbols on the grid. ";
 const char* const kGrid2Hint1 =
@@ -399,8 +411,12 @@ void main::wire()
             "the game, view the 'Help Index' or switch on 'Pop up Help', both from the 'Help' "
             "menu."));
     });
-    connect(bonushlp, &QAction::triggered, this,
-            [this] { withTimerPaused([this] { open(QStringLiteral("bonushelp")); }); });
+    connect(bonushlp, &QAction::triggered, this, [this] {
+        // The help index reads the flag to pick the bonus-game help file.
+        state().bonushelp = 1;
+        withTimerPaused([this] { open(QStringLiteral("help")); });
+        state().bonushelp = 0;
+    });
     connect(timhlp, &QAction::triggered, this, [this] {
         info(QStringLiteral(
             "The clock module will teach your child to tell the time. Start the clock module "
@@ -450,6 +466,8 @@ void main::Form_Load()
     s.alwayspic = 0;
     placesym(game->board.board);
     scaleform(this);
+    // Menus are not scaled: the bar matches the pop-ups it opens.
+    keepSystemFont(menuBar());
     resize(twips(9600 * s.xscale), twips(kAreaHeight * s.yscale) + menuBar()->sizeHint().height());
     placeFace();
     setbegin5(beginButton);

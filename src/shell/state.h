@@ -82,6 +82,7 @@ struct State {
     int clockchosen = 0;
     int quitall = 0;
     int pairsmode = 0;
+    int bonushelp = 0;    // the help index shows the bonus-game help file
     QString wavename;
 };
 

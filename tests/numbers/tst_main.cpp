@@ -3,6 +3,7 @@
 #include "numbers/widgets.h"
 #include "questions/engine.h"
 #include "shell/buttons.h"
+#include "shell/form1.h"
 #include "shell/forms.h"
 #include "shell/state.h"
 #include "support/fakes.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
 #include <memory>
@@ -40,6 +42,7 @@ struct Window {
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        QMessageBox::StandardButtons buttons;
     };
     QList<Msg> messages;
     QMessageBox::StandardButton saveAnswer = QMessageBox::No;
@@ -55,8 +58,8 @@ struct Window {
             ts.writeFile("numgame.opt", options);
         w = std::make_unique<main>();
         w->message = [this](QMessageBox::Icon icon, const QString& title, const QString& text,
-                            QMessageBox::StandardButtons) {
-            messages << Msg{icon, title, text};
+                            QMessageBox::StandardButtons buttons) {
+            messages << Msg{icon, title, text, buttons};
             if (title == QLatin1String("Play again?"))
                 return playAgain;
             if (text.startsWith(QLatin1String("Do you want to save")))
@@ -389,6 +392,48 @@ private slots:
         setDialogHooks({});
     }
 
+    // "Change Game Options" to the clock: the board is cleared as by "Start
+    // New Game", and the program ends when the clock asks for it.
+    void changeGameOptionsToTheClock_data()
+    {
+        QTest::addColumn<int>("quitall");
+        QTest::newRow("back to the board") << 0;
+        QTest::newRow("end the program") << 1;
+    }
+    void changeGameOptionsToTheClock()
+    {
+        QFETCH(int, quitall);
+        bool stoppedMeanwhile = false;
+        int restarting = 0;
+        std::unique_ptr<Window> t;
+        setDialogHooks({[&](QDialog*) {
+                            stoppedMeanwhile = !t->game().Timer1->running();
+                            restarting = state().restarting;
+                            state().clockchosen = 1;
+                        },
+                        {},
+                        {}});
+        t = std::make_unique<Window>(gameOpt(2, 1, 20, 2));
+        t->w->openWindow = [&](const QString& name) {
+            t->opened << name;
+            t->w->Picture4->show();
+            state().quitall = quitall;
+        };
+        t->click(t->w->beginButton);
+        t->w->chlevel->trigger();
+        QVERIFY(stoppedMeanwhile);
+        QCOMPARE(restarting, 1);
+        QCOMPARE(t->opened, QStringList{"clock"});
+        QVERIFY(t->w->Picture4->isHidden());
+        QCOMPARE(state().restarting, 0);
+        QVERIFY(t->w->opponent[1]->text().isEmpty());
+        QVERIFY(!t->w->beginagain->isEnabled());
+        QVERIFY(t->w->multtable->menuAction()->isEnabled() && t->w->currgam->isEnabled());
+        QCOMPARE(t->w->isHidden(), quitall == 1);
+        t.reset();
+        setDialogHooks({});
+    }
+
     // Choosing the clock at start-up opens it, then the skill dialog comes
     // back one tick later, unless the clock asked to end the program.
     void clockChosenAtStartUp_data()
@@ -468,6 +513,8 @@ private slots:
                      QStringLiteral("Do you want to save the current game options for next time?"));
             QCOMPARE(t.messages.last().title, QStringLiteral("Quillomath"));
             QCOMPARE(t.messages.last().icon, QMessageBox::NoIcon);
+            QCOMPARE(t.messages.last().buttons,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         }
         QCOMPARE(t.w->isHidden(), closed);
         QCOMPARE(QFile::exists(t.ts.path("numgame.opt")), kept);
@@ -508,17 +555,136 @@ private slots:
         t.click(w.beginButton);
         QVERIFY(!w.currgam->isEnabled());
         QVERIFY(!w.teltim->menuAction()->isEnabled());
-        // Help opens with the answer timer paused, and it runs again after.
-        bool pausedMeanwhile = false;
-        t.w->openWindow = [&](const QString&) { pausedMeanwhile = !t.game().Timer1->running(); };
-        w.numbergamhelp->trigger();
-        QVERIFY(pausedMeanwhile);
-        QVERIFY(t.game().Timer1->running());
         // Start New Game empties the board.
         w.beginagain->trigger();
         QVERIFY(w.opponent[1]->text().isEmpty());
         QVERIFY(!t.game().Timer1->running());
         QVERIFY(w.multtable->menuAction()->isEnabled() && w.Image5->isVisible());
+    }
+
+    // Secondary windows open with the answer timer paused, and it runs
+    // again after; the help index learns from `bonushelp` which file to show.
+    void secondaryWindowsPauseTheTimer_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("bonushelp");
+        QTest::newRow("help index") << "numbergamhelp" << "help" << 0;
+        QTest::newRow("bonus game help") << "bonushlp" << "help" << 1;
+        QTest::newRow("other programs") << "otherprog" << "otherprog" << 0;
+    }
+    void secondaryWindowsPauseTheTimer()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(int, bonushelp);
+        Window t(gameOpt(2, 1, 20, 2));
+        t.click(t.w->beginButton);
+        bool paused = false;
+        int flag = -1;
+        t.w->openWindow = [&](const QString& name) {
+            t.opened << name;
+            paused = !t.game().Timer1->running();
+            flag = state().bonushelp;
+        };
+        t.w->findChild<QAction*>(item)->trigger();
+        QCOMPARE(t.opened, QStringList{window});
+        QVERIFY(paused);
+        QCOMPARE(flag, bonushelp);
+        QCOMPARE(state().bonushelp, 0);
+        QVERIFY(t.game().Timer1->running());
+        QCOMPARE(state().timerwas, 0);
+    }
+
+    // Captions, ticks and enabled states before the window loads.
+    void menusAtDesignTime()
+    {
+        Window t(QByteArray(), false);
+        struct Item {
+            const char* name;
+            const char* caption;
+            bool checkable;
+            bool checked;
+            bool enabled;
+        };
+        static const Item items[] = {
+            {"otherprog", "&Other Programs by the Same Author", false, false, true},
+            {"ExitItem", "E&xit", false, false, true},
+            {"timersnd", "&Timer sound on", true, true, true},
+            {"soundon", "&Sound on ", true, true, true},
+            {"printcert", "&Certificate", true, false, true},
+            {"sppref", "Spelling / &Uninstall password", false, false, true},
+            {"currgam", "C&urrent Game Options", false, false, true},
+            {"chlevel", "&Change Game Options", false, false, true},
+            {"beginagain", "&Start New Game", false, false, false},
+            {"whencanplay", "&When can I play?", false, false, true},
+            {"jigsw", "&Always use Picture Matching", true, false, true},
+            {"startim", "&Start clock module", false, false, true},
+            {"numbergamhelp", "&Help Index", false, false, true},
+            {"playgame", "Playing the Numbers Ga&me", false, false, true},
+            {"bonushlp", "&Bonus Game Help", false, false, true},
+            {"timhlp", "&Using the Clock Module", false, false, true},
+            {"hlp", "&Pop up help on", true, false, true},
+            {"AboutItem", "&About", false, false, true},
+        };
+        for (const Item& it : items) {
+            auto* act = t.w->findChild<QAction*>(QLatin1String(it.name));
+            QVERIFY2(act, it.name);
+            QCOMPARE(act->text(), QLatin1String(it.caption));
+            QCOMPARE(act->isCheckable(), it.checkable);
+            QCOMPARE(act->isChecked(), it.checked);
+            QCOMPARE(act->isEnabled(), it.enabled);
+        }
+        QStringList bar;
+        for (QAction* m : t.w->menuBar()->actions()) {
+            bar << m->text();
+            QVERIFY(m->isEnabled());
+        }
+        QCOMPARE(bar, (QStringList{"&File", "&Options", "&Game Options", "T&utorials",
+                                   "&Bonus Game", "&Tell the Time", "&Help"}));
+        QStringList tutorials;
+        for (QAction* a : t.w->multtable->actions())
+            tutorials << a->text();
+        QCOMPARE(tutorials,
+                 (QStringList{"Multiplication &Chart", "&Simplified Multiplication Chart",
+                              "M&ultiplication Shortcuts", "&Division", "&Fractions", "D&ecimals",
+                              "&Percentages"}));
+    }
+
+    // The load takes its ticks from "numopt.dat" and from pophelp.
+    void loadTicks_data()
+    {
+        QTest::addColumn<QByteArray>("numopt");
+        QTest::addColumn<int>("pophelp");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("timerTicked");
+        QTest::addColumn<bool>("timerEnabled");
+        QTest::newRow("all on")
+            << QByteArray("0\r\n0\r\n\"\"\r\n0\r\n") << 0 << true << true << true;
+        QTest::newRow("timer sound off")
+            << QByteArray("0\r\n1\r\n\"\"\r\n0\r\n") << 1 << true << false << true;
+        QTest::newRow("sound off")
+            << QByteArray("1\r\n0\r\n\"\"\r\n0\r\n") << 0 << false << false << false;
+        QTest::newRow("both off")
+            << QByteArray("1\r\n1\r\n\"\"\r\n0\r\n") << 1 << false << false << false;
+    }
+    void loadTicks()
+    {
+        QFETCH(QByteArray, numopt);
+        QFETCH(int, pophelp);
+        QFETCH(bool, sound);
+        QFETCH(bool, timerTicked);
+        QFETCH(bool, timerEnabled);
+        Window t(gameOpt(2, 1, 20, 2), false);
+        t.ts.writeFile("numopt.dat", numopt);
+        readopts();
+        state().pophelp = pophelp;
+        t.w->Form_Load();
+        QCOMPARE(t.w->soundon->isChecked(), sound);
+        QCOMPARE(t.w->timersnd->isChecked(), timerTicked);
+        QCOMPARE(t.w->timersnd->isEnabled(), timerEnabled);
+        QCOMPARE(t.w->hlp->isChecked(), pophelp == 1);
+        QCOMPARE(state().pophelp, pophelp);
     }
 
     void messages_data()
@@ -540,6 +706,7 @@ private slots:
         t.w->findChild<QAction*>(item)->trigger();
         QCOMPARE(t.messages.size(), 1);
         QCOMPARE(t.messages[0].icon, QMessageBox::Information);
+        QCOMPARE(t.messages[0].buttons, QMessageBox::Ok);
         QCOMPARE(t.messages[0].title, QStringLiteral("Quillomath"));
         QVERIFY2(t.messages[0].text.startsWith(start), qPrintable(t.messages[0].text));
         if (item == "playgame")
@@ -568,6 +735,62 @@ private slots:
         QVERIFY(w.Label8->text().startsWith(QStringLiteral(" Grid for player1.")));
         t.moveOver(w.passButton);
         QVERIFY(w.Label8->text().startsWith(QStringLiteral(" Click here if you don't know")));
+        // No previews left: the counter gives no hint.
+        t.moveOver(w.centralWidget(), QPoint(5, 5));
+        t.game().view.stars[0].clear();
+        w.render();
+        t.moveOver(w.Label11);
+        QVERIFY(w.Label8->isHidden());
+    }
+
+    void popUpHelpTexts_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QString>("text");
+        const QString tables = " Click here to view times tables - BEFORE you begin a game! ";
+        const QString clock = " Click here to learn to tell the time with a speaking clock. ";
+        const QString calc = " Click here to use a simple calculator - BEFORE you begin a game! ";
+        const QString timer = " The timer shows the time left for you to answer. The correct "
+                              "answer will then be shown. ";
+        const QString grid1 = " Grid for player1. Click on the correct answer. Win by getting 5 "
+                              "identical symbols on the grid. ";
+        const QString computer = " Grid controlled by computer (1 player game). Select 'Game "
+                                 "Options' to change to a 2 player game. ";
+        const QString grid2 = " Grid for player2. Click on the correct answer. Win by getting 5 "
+                              "identical symbols on the grid. ";
+        const QString pass = " Click here if you don't know the answer - but still want a chance "
+                             "to play a bonus game. ";
+        const QString begin = " Click here to begin a game; to start a new game or change your "
+                              "current options, select 'Game Options'. ";
+        const QString stars = " Number of previews left - when it is your turn, right click on "
+                              "your board to preview hidden symbols. ";
+        QTest::newRow("times tables") << "Image5" << 2 << tables;
+        QTest::newRow("clock") << "Image6" << 2 << clock;
+        QTest::newRow("calculator") << "Image4" << 2 << calc;
+        QTest::newRow("timer text") << "Text1" << 2 << timer;
+        QTest::newRow("timer caption") << "Label7" << 2 << timer;
+        QTest::newRow("player 1's grid") << "opponent(3)" << 2 << grid1;
+        QTest::newRow("computer's grid") << "Label3(3)" << 1 << computer;
+        QTest::newRow("player 2's grid") << "Label3(3)" << 2 << grid2;
+        QTest::newRow("pass") << "Picture2(0)" << 2 << pass;
+        QTest::newRow("begin") << "Picture2(5)" << 2 << begin;
+        QTest::newRow("previews") << "Label11" << 2 << stars;
+    }
+    void popUpHelpTexts()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, players);
+        QFETCH(QString, text);
+        Window t(gameOpt(2, 1, 20, players));
+        t.w->hlp->trigger();
+        if (control.startsWith(QLatin1String("Label3"))) {
+            t.game().swapturn();  // player 2's grid answers
+            t.w->render();
+        }
+        t.moveOver(t.w->findChild<QWidget*>(control));
+        QVERIFY(t.w->Label8->isVisible());
+        QCOMPARE(t.w->Label8->text(), text);
     }
 
     void eyesFollowTheMouse_data()
@@ -583,6 +806,15 @@ private slots:
         QTest::newRow("down-left") << QPoint(-20, 40) << 7;
         QTest::newRow("down") << QPoint(0, 40) << 8;
         QTest::newRow("down-right") << QPoint(40, 40) << 9;
+        // The borders: 200 twips left of and above the eyes, 400 right, 300 below.
+        QTest::newRow("left border, outside") << QPoint(-14, 0) << 4;
+        QTest::newRow("left border, inside") << QPoint(-13, 0) << 5;
+        QTest::newRow("right border, inside") << QPoint(26, 0) << 5;
+        QTest::newRow("right border, outside") << QPoint(27, 0) << 6;
+        QTest::newRow("top border, outside") << QPoint(0, -14) << 2;
+        QTest::newRow("top border, inside") << QPoint(0, -13) << 5;
+        QTest::newRow("bottom border, inside") << QPoint(0, 19) << 5;
+        QTest::newRow("bottom border, outside") << QPoint(0, 20) << 8;
     }
     void eyesFollowTheMouse()
     {
@@ -594,6 +826,29 @@ private slots:
         QCOMPARE(w.eyePicture, picture);
         QCOMPARE(w.eyes->picture(), QStringLiteral(":/pictures/eyes%1.svg").arg(picture));
         QCOMPARE(eyeFor(0, 0, 300, 300, 1.0, 1.0), 1);
+    }
+
+    // On activation the window shows the tools a family can use, and only
+    // while no answer is awaited; the help tick follows pophelp.
+    void activation()
+    {
+        Window t(gameOpt(1, 1, 14, 2));
+        main& w = *t.w;
+        QVERIFY(w.isActiveWindow());
+        QVERIFY(w.Image4->isHidden() && w.Image5->isHidden());
+        QVERIFY(w.Image6->isVisible() && w.teltim->menuAction()->isEnabled());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(!w.isActiveWindow());
+        state().pophelp = 1;  // as the skill dialog's check box sets it
+        state().gamtype = 2;
+        w.activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(w.isActiveWindow());
+        QVERIFY(w.hlp->isChecked());
+        QVERIFY(w.Image4->isVisible() && w.Image5->isVisible());
     }
 
     void toolIcons()
@@ -611,6 +866,42 @@ private slots:
         QVERIFY(t.opened.isEmpty());
     }
 
+    // The title window reads the program options, plays its tune at the
+    // third tick and loads the main window at the ninth.
+    void titleWindow()
+    {
+        test::TestServices ts;
+        ts.writeFile("numopt.dat", "1\r\n1\r\n\"BDF\"\r\n1\r\n");
+        int loads = 0;
+        Form1 f([&] { ++loads; });
+        QCOMPARE(state().soundoff, 1);
+        QCOMPARE(state().tsoundoff, 1);
+        QCOMPARE(state().unpass, QStringLiteral("BDF"));
+        QCOMPARE(state().colsuf, QStringLiteral("o"));
+        QCOMPARE(f.size(), QSize(twips(5880), twips(2940)));
+        QVERIFY(f.windowTitle().isEmpty());
+        QCOMPARE(f.Label1->text(), QStringLiteral("Quillomath"));
+        QCOMPARE(f.Label1->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(f.Label1->font().pointSizeF(), 15.75);
+        QVERIFY(f.Label1->font().bold() && f.Label1->font().italic());
+        QCOMPARE(f.Label2->text(), QStringLiteral("Incorporating 'Tavo's Numbers Game'"));
+        QVERIFY(f.Timer1->isActive());
+        QCOMPARE(f.Timer1->interval(), 480);
+        for (int tick = 1; tick <= 9; ++tick) {
+            f.Timer1_Timer();
+            QCOMPARE(ts.sound.played, tick < 3 ? QStringList() : QStringList{"Numbers1.wav"});
+            QCOMPARE(loads, tick < 9 ? 0 : 1);
+        }
+        // Red at the top to black at the bottom.
+        const QImage img = f.grab().toImage();
+        QCOMPARE(img.pixelColor(0, 0), QColor(255, 0, 0));
+        const QColor middle = img.pixelColor(0, img.height() / 2);
+        QVERIFY2(qAbs(middle.red() - 128) <= 4 && middle.green() == 0 && middle.blue() == 0,
+                 qPrintable(middle.name()));
+        const QColor bottom = img.pixelColor(0, img.height() - 1);
+        QVERIFY(bottom.red() <= 6 && bottom.green() == 0 && bottom.blue() == 0);
+    }
+
     void scaledWindow()
     {
         test::TestServices ts;
@@ -624,6 +915,9 @@ private slots:
             QCOMPARE(state().xscale, 1.6);
             QCOMPARE(w.opponent[0]->geometry(), QRect(64, 45, 53, 53));
             QCOMPARE(w.Label1->font().pointSizeF(), 24.0);
+            // The menus keep the system's size.
+            QCOMPARE(w.menuBar()->font().pointSizeF(),
+                     QApplication::font(w.menuBar()).pointSizeF());
             QCOMPARE(w.eyes->x() - w.face->x(), twips(165 * 1.6));
             QTest::mouseClick(w.beginButton, Qt::LeftButton);
             QCOMPARE(w.opponent[0]->font().pointSizeF(), 24.0);
