@@ -249,17 +249,10 @@ void PaintedButton::paintEvent(QPaintEvent*)
     qm::drawbtn(p, btns()[record_], size(), back_, fore_);
 }
 
-void PaintedButton::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        press();
-}
+// Every mouse button presses and releases it, the right one too.
+void PaintedButton::mousePressEvent(QMouseEvent*) { press(); }
 
-void PaintedButton::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        release();
-}
+void PaintedButton::mouseReleaseEvent(QMouseEvent*) { release(); }
 
 // The second press of a double click is not a new press, so a double click
 // acts once.

@@ -49,9 +49,9 @@ void drawbtn(QPainter& p, const BtnRecord& r, QSize size, const QColor& back,
 
 // A picture box painted as button record `record`. Its back colour is the
 // face, its fore colour the caption, its font the caption's font.
-// Mouse down presses it; mouse up after a press on it raises it and emits
-// clicked(). It is a push button named by its caption for screen readers,
-// and Space or Enter works it when it has the keyboard focus.
+// Mouse down (any button) presses it; mouse up after a press on it raises it
+// and emits clicked(). It is a push button named by its caption for screen
+// readers, and Space or Enter works it when it has the keyboard focus.
 class PaintedButton : public QWidget {
     Q_OBJECT
 public:

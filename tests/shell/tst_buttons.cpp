@@ -241,13 +241,21 @@ private slots:
         QCOMPARE(box.font().pointSizeF(), points > 0 ? points : 7.0);
     }
 
+    void pressAndRelease_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
     void pressAndRelease()
     {
+        QFETCH(Qt::MouseButton, button);
         setpass(nullptr);
         Box b(0, {60, 24});
         QSignalSpy pressed(&b.button, &PaintedButton::pressed);
         QSignalSpy clicked(&b.button, &PaintedButton::clicked);
-        QTest::mousePress(&b.button, Qt::LeftButton);
+        QTest::mousePress(&b.button, button);
         QCOMPARE(btns()[0].up, 0);
         QCOMPARE(pressed.size(), 1);
         QCOMPARE(b.at(1, 1), kFace);
@@ -255,7 +263,7 @@ private slots:
         // The face is raised again before the action runs.
         connect(&b.button, &PaintedButton::clicked, this,
                 [&] { QCOMPARE(b.at(1, 1), kWhite); QCOMPARE(btns()[0].up, -1); });
-        QTest::mouseRelease(&b.button, Qt::LeftButton);
+        QTest::mouseRelease(&b.button, button);
         QCOMPARE(clicked.size(), 1);
     }
 
@@ -265,8 +273,6 @@ private slots:
         Box b(0, {60, 24});
         QSignalSpy clicked(&b.button, &PaintedButton::clicked);
         QTest::mouseRelease(&b.button, Qt::LeftButton);
-        QCOMPARE(clicked.size(), 0);
-        QTest::mousePress(&b.button, Qt::RightButton);
         QTest::mouseRelease(&b.button, Qt::RightButton);
         QCOMPARE(clicked.size(), 0);
         QCOMPARE(btns()[0].up, -1);
