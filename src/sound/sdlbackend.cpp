@@ -100,12 +100,12 @@ const QByteArray* SdlSound::load(const QString& path)
         return nullptr;
     const QByteArray bytes = file.readAll();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 len = 0;
-    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &data, &len) == nullptr)
+    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &format, &data, &len) == nullptr)
         return nullptr;
-    QByteArray samples = convert(spec, data, len);
+    QByteArray samples = convert(format, data, len);
     SDL_FreeWAV(data);
     return &*cache_.insert(path, samples);
 }
