@@ -10,6 +10,7 @@
 // symbols of one kind end the game. --trace writes one JSON line per question;
 // a JSON summary line always ends the output. Bad arguments exit with 2.
 
+#include "numbers/board.h"
 #include "questions/engine.h"
 #include "shell/services.h"
 #include "shell/state.h"
@@ -154,41 +155,7 @@ void applySettings(const Options& o)
     st.rngmax = int(o.range);
     st.players = 2;
     setlimits();
-    RangeBar* bars[] = {&st.cntRange, &st.numRange, &st.fracRange};
-    bars[v->gamtype - 1]->value = st.rngmax;
-}
-
-// Symbols: a kind equal to one of the two dealt just before is kept only
-// with probability 0.2 per comparison.
-void deal(Board& b)
-{
-    State& st = state();
-    randomize();
-    for (Grid& g : b.grid) {
-        for (Cell& c : g.cells) {
-            int k = 0;
-            for (;;) {
-                k = int(rnd() * 4);
-                const bool again1 = k == st.lastsym && rnd() > 0.2;
-                const bool again2 = k == st.prevsym && rnd() > 0.2;
-                if (!again1 && !again2)
-                    break;
-            }
-            st.prevsym = st.lastsym;
-            st.lastsym = k;
-            c = Cell{};
-            c.sym = k;
-        }
-    }
-}
-
-bool fiveOfAKind(const Grid& g)
-{
-    std::array<int, 4> n{};
-    for (const Cell& c : g.cells)
-        if (!c.covered && ++n[c.sym] == 5)
-            return true;
-    return false;
+    familyBar(st, v->gamtype)->value = st.rngmax;
 }
 
 QByteArray jsonNumber(double v, bool single)
@@ -265,7 +232,8 @@ void answer(Board& b, std::mt19937& player)
 void playGame(qint64 game, Board& b, std::mt19937& player, Stats& s, QFile* trace)
 {
     using clock = std::chrono::steady_clock;
-    deal(b);
+    b = Board{};
+    placesym(b);
     clearquestion();
     b.turn = 0;
     fillgrids(b);
@@ -285,7 +253,7 @@ void playGame(qint64 game, Board& b, std::mt19937& player, Stats& s, QFile* trac
         if (trace)
             trace->write(traceLine(game, qno, b));
         answer(b, player);
-        if (fiveOfAKind(b.grid[b.turn]))
+        if (countGrid(b.grid[b.turn]).five >= 0)
             return;
         b.turn = 1 - b.turn;
     }

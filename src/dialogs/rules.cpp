@@ -1,8 +1,8 @@
 #include "dialogs/rules.h"
 
+#include "questions/engine.h"
+#include "shell/optfile.h"
 #include "shell/services.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -37,38 +37,36 @@ void chooseOperation(State& s, int optype)
 {
     RangeBar& b = s.numRange;
     s.optype = optype;
-    if (optype == 3) {
-        // onetable stays: choosing multiplication again in times-table mode
-        // keeps table 1 and 2 within reach.
-        setBarMin(b, s.onetable == 1 ? 1 : 3);
-        setBarValue(b, 4);
-        b.smallChange = 1;
-        setBarMax(b, 12);
+    // onetable stays with multiplication: choosing it again in times-table
+    // mode keeps table 1 and 2 within reach.
+    if (optype != 3)
+        s.onetable = 0;
+    const VariantInfo* v = findVariant(2, optype, s.onetable == 1 ? 1 : 0);
+    if (!v)
         return;
-    }
-    s.onetable = 0;
-    if (optype == 4) {
-        setBarMin(b, 3);
+    if (optype >= 3) {
+        setBarMin(b, v->min);
         setBarValue(b, 4);
-        b.smallChange = 1;
-        setBarMax(b, 12);
+        b.smallChange = v->step;
+        setBarMax(b, v->max);
     } else {
-        setBarMax(b, 100);
-        setBarMin(b, 6);
-        b.smallChange = 2;
+        setBarMax(b, v->max);
+        setBarMin(b, v->min);
+        b.smallChange = v->step;
     }
 }
 
 void setTableMode(State& s, bool on)
 {
     s.onetable = on ? 1 : 0;
-    setBarMin(s.numRange, on ? 1 : 3);
+    setBarMin(s.numRange, findVariant(2, 3, s.onetable)->min);
 }
 
 void chooseCounting(State& s, int cnttype)
 {
     s.cnttype = cnttype;
-    setBarMax(s.cntRange, cnttype == 1 ? 14 : 7);
+    // Counting goes to 14; sums and differences of two groups to 7.
+    setBarMax(s.cntRange, findVariant(1, cnttype == 1 ? 1 : 2, 0)->max);
 }
 
 void applySavedRange(const State& s, RangeBar& b)
@@ -118,8 +116,7 @@ QString pwscramble(const QString& pw)
 
 bool noProgramOptions()
 {
-    const QFileInfo fi(dataFile(QStringLiteral("numopt.dat")));
-    return !fi.exists() || fi.size() <= 1;
+    return !holdsData(dataFile(QStringLiteral("numopt.dat")));
 }
 
 }  // namespace qm

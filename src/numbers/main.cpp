@@ -661,8 +661,7 @@ void main::Timer2_Timer()
         return;
     }
     game->Timer2->stop();
-    open(QStringLiteral("clock"));
-    Picture4->hide();
+    showClock();
     if (s.quitall == 1) {
         close();
         return;
@@ -703,8 +702,7 @@ void main::chlevel_Click()
         afterDialogs();
         return;
     }
-    open(QStringLiteral("clock"));
-    Picture4->hide();
+    showClock();
     game->beginagain();
     s.restarting = 0;
     render();
@@ -721,10 +719,16 @@ void main::optionDialogs()
 void main::clockIcon_Click()
 {
     clicksnd();
-    open(QStringLiteral("clock"));
-    Picture4->hide();
+    showClock();
     if (state().quitall == 1)
         close();
+}
+
+// The clock window covers the board while it is open.
+void main::showClock()
+{
+    open(QStringLiteral("clock"));
+    Picture4->hide();
 }
 
 void main::open(const QString& window)

@@ -139,6 +139,7 @@ private:
     // Shows another window modally with the answer timer paused.
     void withTimerPaused(const std::function<void()>& show);
     void open(const QString& window);
+    void showClock();
     void afterDialogs();
     void optionDialogs();
     void syncSoundTicks();

@@ -25,17 +25,6 @@ const std::array<VariantInfo, 12> kVariants{{
     {3, 4, 0, "fractions to percentages", 1, 3, 1},
 }};
 
-RangeBar* familyBar(int gamtype)
-{
-    State& st = state();
-    switch (gamtype) {
-    case 1: return &st.cntRange;
-    case 2: return &st.numRange;
-    case 3: return &st.fracRange;
-    default: return nullptr;
-    }
-}
-
 // The variant whose limits a range bar takes. Codes outside the table fall
 // to the neighbouring variant, as the bar's own rules do ("below 2", "3 or 4").
 const VariantInfo* limitsVariant()
@@ -99,7 +88,7 @@ void gamename()
 void setlimits()
 {
     const VariantInfo* v = limitsVariant();
-    RangeBar* bar = familyBar(state().gamtype);
+    RangeBar* bar = familyBar(state(), state().gamtype);
     if (!v || !bar)
         return;
     bar->min = v->min;

@@ -132,27 +132,14 @@ QByteArray formatGameOptions(const State& s)
     w.number(s.gamtype);
     // The family's variant and its range dialog's current value; a family
     // never chosen has neither.
-    const RangeBar* bar = nullptr;
-    switch (s.gamtype) {
-    case 1:
-        w.number(s.cnttype);
-        bar = &s.cntRange;
-        break;
-    case 2:
-        w.number(s.optype);
-        bar = &s.numRange;
-        break;
-    case 3:
-        w.number(s.frtype);
-        bar = &s.fracRange;
-        break;
-    default:
+    if (const RangeBar* bar = familyBar(s, s.gamtype)) {
+        const int variant[] = {s.cnttype, s.optype, s.frtype};
+        w.number(variant[s.gamtype - 1]);
+        w.number(bar->value);
+    } else {
+        w.empty();
         w.empty();
     }
-    if (bar)
-        w.number(bar->value);
-    else
-        w.empty();
     w.number(s.players);
     w.text(s.name1);
     w.text(s.name2);

@@ -8,6 +8,21 @@ State& state()
     return s;
 }
 
+RangeBar* familyBar(State& s, int gamtype)
+{
+    switch (gamtype) {
+    case 1: return &s.cntRange;
+    case 2: return &s.numRange;
+    case 3: return &s.fracRange;
+    default: return nullptr;
+    }
+}
+
+const RangeBar* familyBar(const State& s, int gamtype)
+{
+    return familyBar(const_cast<State&>(s), gamtype);
+}
+
 void setColsuf()
 {
     state().colsuf = state().usspell == 1 ? QStringLiteral("o") : QStringLiteral("ou");

@@ -86,6 +86,10 @@ struct State {
     QString wavename;
 };
 
+// The range bar of question family `gamtype` (1..3), or nullptr.
+RangeBar* familyBar(State& s, int gamtype);
+const RangeBar* familyBar(const State& s, int gamtype);
+
 // The one program-wide instance. Tests reset it with `state() = State{}`.
 State& state();
 

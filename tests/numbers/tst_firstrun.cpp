@@ -128,10 +128,7 @@ private slots:
             w.Form_Load();
             QCOMPARE(state().optsread, 1);
             const State& s = state();
-            const RangeBar& bar = s.gamtype == 1   ? s.cntRange
-                                  : s.gamtype == 2 ? s.numRange
-                                                   : s.fracRange;
-            QCOMPARE(bar.value, value);
+            QCOMPARE(familyBar(s, s.gamtype)->value, value);
             click(w.beginButton);
             if (s.gamtype == 2 && s.onetable == 1)
                 QVERIFY(qs().num1 == value || qs().num2 == value);

@@ -33,8 +33,7 @@ struct Fixture {
         State& s = state();
         s.gamtype = gamtype;
         (gamtype == 1 ? s.cnttype : gamtype == 2 ? s.optype : s.frtype) = variant;
-        RangeBar& bar = gamtype == 1 ? s.cntRange : gamtype == 2 ? s.numRange : s.fracRange;
-        bar.value = range;
+        familyBar(s, gamtype)->value = range;
         s.rngmax = range;
         s.players = players;
         s.speed = speed;
