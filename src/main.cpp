@@ -1,6 +1,7 @@
 // Quillomath: start-up. One instance only, then the title window, which
 // loads the main window.
 
+#include "app/windows.h"
 #include "numbers/main.h"
 #include "shell/form1.h"
 #include "shell/services.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
     qm::main* mainWindow = nullptr;
     title1 = new qm::Form1([&] {
         mainWindow = new qm::main(title1);
+        qm::connectWindows(mainWindow);
         mainWindow->Form_Load();
     });
     title1->setAttribute(Qt::WA_DeleteOnClose);
