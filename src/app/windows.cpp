@@ -1,17 +1,23 @@
 #include "app/windows.h"
 
+#include "aids/ezhelp.h"
+#include "aids/hyp.h"
 #include "numbers/main.h"
+#include "shell/state.h"
 
 namespace qm {
 
 void openWindow(main* hub, const QString& name)
 {
-    Q_UNUSED(hub);
-    Q_UNUSED(name);
+    // The main window's menus are off while the clock is open, so its help
+    // is the bonus games' or the Numbers Game's.
+    if (name == QLatin1String("help"))
+        showHelpIndex(hub, helpFileFor(0, state().bonushelp));
 }
 
 void connectWindows(main* hub)
 {
+    installHelpIndex();
     hub->openWindow = [hub](const QString& name) { openWindow(hub, name); };
 }
 
