@@ -1,13 +1,15 @@
 #include "app/windows.h"
 
+#include "aids/aids.h"
 #include "numbers/main.h"
 
 namespace qm {
 
 void openWindow(main* hub, const QString& name)
 {
-    Q_UNUSED(hub);
-    Q_UNUSED(name);
+    // The learning aids, the other programs page and the About box.
+    if (openAid(hub, name))
+        return;
 }
 
 void connectWindows(main* hub)
