@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "aids/aids.h"
 #include "aids/ezhelp.h"
 #include "aids/hyp.h"
 #include "numbers/main.h"
@@ -13,6 +14,9 @@ void openWindow(main* hub, const QString& name)
     // is the bonus games' or the Numbers Game's.
     if (name == QLatin1String("help"))
         showHelpIndex(hub, helpFileFor(0, state().bonushelp));
+    // The learning aids, the other programs page and the About box.
+    else
+        openAid(hub, name);
 }
 
 void connectWindows(main* hub)
