@@ -3,7 +3,6 @@
 #include "aids/credits.h"
 #include "aids/qmversion.h"
 #include "dialogs/optiondialog.h"
-#include "numbers/widgets.h"
 #include "shell/forms.h"
 
 #include <QLabel>
@@ -19,10 +18,8 @@ QString programVersion()
 about::about(QWidget* parent)
     : AidPage("about", QStringLiteral("About Quillomath"), 6300, 5100, kLightCyan, parent)
 {
-    Image1 = new Picture(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPicture(QStringLiteral(":/pictures/title.svg"), QStringLiteral("Quillomath"));
-    placeTwips(Image1, 1440, 120, 3300, 1215);
+    Image1 = addPicture(QStringLiteral("Image1"), QStringLiteral(":/pictures/title.svg"),
+                        QStringLiteral("Quillomath"), {1440, 120, 3300, 1215});
 
     auto text = [this](const char* name, const QString& s, QRect tw, double pt, bool bold,
                        const QColor& colour) {
@@ -31,9 +28,9 @@ about::about(QWidget* parent)
         setColours(l, kLightCyan, colour);
         return l;
     };
-    Label1 = text("Label1", kProgramName, {120, 1440, 5940, 420}, 15, true, kRed);
+    Label1 = text("Label1", kProgramName, {120, 1440, 5940, 405}, 15, true, kRed);
     Label2 = text("Label2", QStringLiteral("Version ") + programVersion(),
-                  {120, 1860, 5940, 300}, 9.75, true, kNavy);
+                  {120, 1875, 5940, 300}, 9.75, true, kNavy);
     Label3 = text("Label3",
                   QStringLiteral("Mental arithmetic, fractions, decimals and percentages, and "
                                  "telling the time, for primary-school children."),

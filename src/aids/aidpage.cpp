@@ -1,6 +1,7 @@
 #include "aids/aidpage.h"
 
 #include "dialogs/optiondialog.h"
+#include "numbers/widgets.h"
 #include "shell/forms.h"
 
 #include <QLabel>
@@ -51,6 +52,16 @@ QPushButton* AidPage::addButton(const QString& name, const QString& text, QRect 
     b->setFont(dialogFont(pt));
     placeTwips(b, tw.x(), tw.y(), tw.width(), tw.height());
     return b;
+}
+
+Picture* AidPage::addPicture(const QString& name, const QString& path, const QString& shows,
+                            QRect tw)
+{
+    auto* p = new Picture(this);
+    p->setObjectName(name);
+    p->setPicture(path, shows);
+    placeTwips(p, tw.x(), tw.y(), tw.width(), tw.height());
+    return p;
 }
 
 void AidPage::place(bool centre)

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace qm {
 
+class Picture;
+
 // The aids' colours.
 inline const QColor kPaleYellow {255, 255, 128};
 inline const QColor kLightGreen2 {192, 255, 192};
@@ -30,6 +32,8 @@ protected:
     QLabel* addLabel(const QString& name, const QString& text, QRect tw, double pt,
                      bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     QPushButton* addButton(const QString& name, const QString& text, QRect tw, double pt = 8);
+    // A picture from the resources, named for screen readers by what it shows.
+    Picture* addPicture(const QString& name, const QString& path, const QString& shows, QRect tw);
     // scaleform, centreform unless `centre` is false, and a fixed size.
     void place(bool centre = true);
 };

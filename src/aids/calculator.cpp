@@ -2,7 +2,6 @@
 
 #include "dialogs/modal.h"
 #include "dialogs/optiondialog.h"
-#include "numbers/widgets.h"
 #include "shell/forms.h"
 #include "shell/state.h"
 #include "sound/sound.h"
@@ -24,10 +23,8 @@ const QString kOperators[] = {QStringLiteral("\u00F7"), QStringLiteral("+"),
 Calculator::Calculator(QWidget* parent)
     : AidPage("Calculator", QStringLiteral("Calculator"), 5295, 2100, kPaleCyan, parent)
 {
-    Image1 = new Picture(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPicture(QStringLiteral(":/pictures/abacus.svg"), QStringLiteral("an abacus"));
-    placeTwips(Image1, 150, 165, 2010, 1770);
+    Image1 = addPicture(QStringLiteral("Image1"), QStringLiteral(":/pictures/abacus.svg"),
+                        QStringLiteral("an abacus"), {150, 165, 2010, 1770});
 
     Label1 = new QFrame(this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -2,7 +2,6 @@
 
 #include "aids/credits.h"
 #include "dialogs/optiondialog.h"
-#include "numbers/widgets.h"
 #include "shell/forms.h"
 
 #include <QLabel>
@@ -20,8 +19,8 @@ struct Activity {
 
 const Activity kActivityList[otherprog::kActivities] = {
     {":/pictures/sym1.svg", "a star from the Numbers Game",
-     "The Numbers Game: answer questions on counting, sums, times tables, fractions, decimals "
-     "and percentages, and be the first to uncover five matching symbols."},
+     "The Numbers Game: answer questions on counting, sums, times tables and fractions, and "
+     "uncover five matching symbols first."},
     {":/pictures/tool_clock.svg", "a clock",
      "The Clock: a speaking clock that tells the time it shows, and a game of setting the "
      "clock to a spoken time."},
@@ -31,8 +30,8 @@ const Activity kActivityList[otherprog::kActivities] = {
     {":/pictures/sym3.svg", "a frog",
      "Picture Pairs: a memory game of matching pictures, the other bonus game."},
     {":/pictures/tool_tables.svg", "times tables",
-     "Learning aids: the times tables, two multiplication charts, a calculator and short "
-     "pages on multiplication, division, fractions, decimals and percentages."},
+     "Learning aids: the times tables, two multiplication charts, a calculator and five short "
+     "tutorial pages."},
 };
 
 constexpr int kRowTop = 1260;
@@ -60,10 +59,8 @@ otherprog::otherprog(QWidget* parent)
     for (int i = 0; i < kActivities; ++i) {
         const Activity& a = kActivityList[i];
         const int top = kRowTop + kRowPitch * i;
-        Image1[i] = new Picture(this);
-        Image1[i]->setObjectName(QStringLiteral("Image1(%1)").arg(i));
-        Image1[i]->setPicture(QString::fromLatin1(a.picture), QString::fromLatin1(a.pictureName));
-        placeTwips(Image1[i], 480, top + 60, 495, 495);
+        Image1[i] = addPicture(QStringLiteral("Image1(%1)").arg(i), QString::fromLatin1(a.picture),
+                               QString::fromLatin1(a.pictureName), {480, top + 60, 495, 495});
         Label3[i] = text(QStringLiteral("Label3(%1)").arg(i).toLatin1().constData(),
                          QString::fromLatin1(a.text), {1200, top, 6240, 615}, 9.75, false, kNavy,
                          Qt::AlignLeft | Qt::AlignVCenter);

@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -65,6 +66,16 @@ showtables::showtables(QWidget* parent)
     Picture5->setFont(dialogFont(9, true));
     placeTwips(Picture5, 1875, 4860, 930, 345);
 
+    // Drawn upside down, the bar still steps by position: the upper arrow
+    // or trough lowers the value. Turn every step round, so the upper arrow
+    // raises the table; at either end the step then stops at the limit.
+    connect(HScroll1, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderSingleStepAdd
+            || action == QAbstractSlider::SliderSingleStepSub
+            || action == QAbstractSlider::SliderPageStepAdd
+            || action == QAbstractSlider::SliderPageStepSub)
+            HScroll1->setSliderPosition(2 * HScroll1->value() - HScroll1->sliderPosition());
+    });
     connect(HScroll1, &QScrollBar::valueChanged, this, &showtables::HScroll1_Change);
     connect(Picture5, &PaintedButton::clicked, this, &showtables::Picture5_Click);
     for (QWidget* w : findChildren<QWidget*>()) {
@@ -120,6 +131,17 @@ void showtables::hint(const QString& text)
 
 bool showtables::eventFilter(QObject* o, QEvent* e)
 {
+    // The arrow keys follow the picture: Up raises the table.
+    if (o == HScroll1 && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const int step = key == Qt::Key_Up || key == Qt::Key_PageUp       ? 1
+                         : key == Qt::Key_Down || key == Qt::Key_PageDown ? -1
+                                                                          : 0;
+        if (step) {
+            HScroll1->setValue(HScroll1->value() + step);
+            return true;
+        }
+    }
     const bool move = e->type() == QEvent::MouseMove;
     const bool click = e->type() == QEvent::MouseButtonRelease;
     const bool row = std::find(Label1.begin(), Label1.end(), o) != Label1.end();

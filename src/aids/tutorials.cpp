@@ -1,13 +1,13 @@
 #include "aids/tutorials.h"
 
 #include "dialogs/optiondialog.h"
-#include "numbers/widgets.h"
 #include "shell/forms.h"
 #include "shell/state.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace qm {
@@ -162,15 +162,15 @@ tutpage::tutpage(const QString& name, QWidget* parent)
                                  QString::fromUtf8(l.text), {l.left, l.top, 0, 0},
                                  heading ? kHeadingPt : kTextPt, heading);
         setColours(label, kLightCyan, heading ? kRed : kNavy);
+        // Clear, so a label never hides the fraction bar drawn beside it.
+        label->setAutoFillBackground(false);
         Label1[l.index] = label;
     }
     placeTwips(Command1, page->okLeft, page->okTop, kOkWidth, kOkHeight);
     if (name == QLatin1String("fractut")) {
-        Shape1 = new Picture(this);
-        Shape1->setObjectName(QStringLiteral("Shape1"));
-        Shape1->setPicture(QStringLiteral(":/pictures/quarter.svg"),
-                           QStringLiteral("a circle, one quarter red and three quarters yellow"));
-        placeTwips(Shape1, 1050, 1050, 810, 810);
+        Shape1 = addPicture(QStringLiteral("Shape1"), QStringLiteral(":/pictures/quarter.svg"),
+                            QStringLiteral("a circle, one quarter red and three quarters yellow"),
+                            {1050, 1050, 810, 810});
     }
     fitLines(1.0);
 }
@@ -196,7 +196,29 @@ void tutpage::Form_Load()
     place(centre_);
     // Fonts were scaled with the window: fit the lines to them again.
     fitLines(state().xscale);
+    if (objectName() == QLatin1String("divtut"))
+        stackFraction();
     Command1->setFocus();
+}
+
+// The third way of writing the division: "15" over the bar "_" over "3".
+// The bar is stretched to the width of "15", the "3" centred under it, and
+// the line "15   =   5" moved so that its "15" stands on the bar.
+void tutpage::stackFraction()
+{
+    QLabel* over = Label1.at(15);
+    QLabel* bar = Label1.at(12);
+    QLabel* under = Label1.at(11);
+    const QFontMetricsF fm(over->font());
+    const double numerator = fm.horizontalAdvance(QStringLiteral("15"));
+    QFont f = bar->font();
+    f.setStretch(qBound(100, qRound(100 * numerator / fm.horizontalAdvance(QLatin1Char('_'))),
+                        400));
+    bar->setFont(f);
+    bar->resize(bar->sizeHint());
+    under->resize(std::max(bar->width(), under->width()), under->height());
+    under->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    over->move(bar->x() + qRound((bar->width() - numerator) / 2), over->y());
 }
 
 void tutpage::Command1_Click()

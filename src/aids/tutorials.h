@@ -32,6 +32,7 @@ public slots:
 private:
     // Each line as wide as its text, wrapped at the right edge.
     void fitLines(double scale);
+    void stackFraction();
     bool centre_ = true;
 };
 

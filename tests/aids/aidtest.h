@@ -7,6 +7,7 @@
 #include "dialogs/dialogs.h"
 #include "numbers/main.h"
 #include "numbers/timers.h"
+#include "numbers/widgets.h"
 #include "questions/engine.h"
 #include "shell/state.h"
 #include "support/fakes.h"

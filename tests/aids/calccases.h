@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace qm::test {
 
@@ -55,6 +56,19 @@ inline const CalcCase kCalcCases[] = {
      "999700029999 9 99 999 9999 9.9960006E+15",
      "cccccccccccccccccccccc", 0},
 };
+
+// The table as Qt Test data rows: keys, readouts, clicks, divideByZero.
+inline void addCalcRows()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("readouts");
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("divideByZero");
+    for (const CalcCase& k : kCalcCases)
+        QTest::newRow(k.name) << QString::fromLatin1(k.keys).split(QLatin1Char(' '))
+                              << QString::fromLatin1(k.readouts).split(QLatin1Char(' '))
+                              << QString::fromLatin1(k.clicks) << k.divideByZero;
+}
 
 inline QString calcCaption(const QString& key)
 {

@@ -5,7 +5,6 @@
 #include "aids/credits.h"
 #include "aids/otherprog.h"
 #include "aidtest.h"
-#include "numbers/widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -46,34 +45,30 @@ QString allText(QDialog* d)
 class tst_about : public QObject {
     Q_OBJECT
 private slots:
-    void screens_data()
+    void nothingClipped_data()
     {
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("screen");
-        QTest::newRow("640 x 480") << QSize(640, 480);
-        QTest::newRow("800 x 600") << QSize(800, 600);
-        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        for (const char* window : {"about", "otherprog"})
+            for (QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1024, 768)})
+                QTest::addRow("%s %dx%d", window, screen.width(), screen.height())
+                    << QString::fromLatin1(window) << screen;
     }
-
-    void aboutNothingClipped_data() { screens_data(); }
-    void aboutNothingClipped()
+    void nothingClipped()
     {
+        QFETCH(QString, window);
         QFETCH(QSize, screen);
         test::TestServices ts;
         services().screen = screen;
-        about w;
-        w.Form_Load();
-        checkNothingClipped(&w);
-    }
-
-    void otherprogNothingClipped_data() { screens_data(); }
-    void otherprogNothingClipped()
-    {
-        QFETCH(QSize, screen);
-        test::TestServices ts;
-        services().screen = screen;
-        otherprog w;
-        w.Form_Load();
-        checkNothingClipped(&w);
+        if (window == QLatin1String("about")) {
+            about w;
+            w.Form_Load();
+            checkNothingClipped(&w);
+        } else {
+            otherprog w;
+            w.Form_Load();
+            checkNothingClipped(&w);
+        }
     }
 
     void aboutFromTheMenu()

@@ -19,17 +19,7 @@ private slots:
         QCOMPARE(c.pendop, QStringLiteral(" "));
     }
 
-    void sequences_data()
-    {
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<QStringList>("readouts");
-        QTest::addColumn<QString>("clicks");
-        QTest::addColumn<int>("divideByZero");
-        for (const test::CalcCase& k : test::kCalcCases)
-            QTest::newRow(k.name) << QString::fromLatin1(k.keys).split(QLatin1Char(' '))
-                                  << QString::fromLatin1(k.readouts).split(QLatin1Char(' '))
-                                  << QString::fromLatin1(k.clicks) << k.divideByZero;
-    }
+    void sequences_data() { test::addCalcRows(); }
     void sequences()
     {
         QFETCH(QStringList, keys);

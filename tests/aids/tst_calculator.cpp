@@ -106,17 +106,7 @@ private slots:
 
     // Typed on the keyboard with a digit button holding the focus, each
     // sequence shows what clicking the buttons shows.
-    void keyboard_data()
-    {
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<QStringList>("readouts");
-        QTest::addColumn<QString>("clicks");
-        QTest::addColumn<int>("divideByZero");
-        for (const test::CalcCase& k : test::kCalcCases)
-            QTest::newRow(k.name) << QString::fromLatin1(k.keys).split(QLatin1Char(' '))
-                                  << QString::fromLatin1(k.readouts).split(QLatin1Char(' '))
-                                  << QString::fromLatin1(k.clicks) << k.divideByZero;
-    }
+    void keyboard_data() { test::addCalcRows(); }
     void keyboard()
     {
         QFETCH(QStringList, keys);
