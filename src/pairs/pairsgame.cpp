@@ -56,6 +56,7 @@ PairsGame::PairsGame(const char* name, const Layout& lay, QWidget* parent) : QDi
     Label4 = label(area, "Label4", QString());
     placeTwips(Label4, lay.label4.x(), lay.label4.y(), lay.label4.width(), lay.label4.height());
     Label4->setAlignment(Qt::AlignCenter);
+    Label4->setWordWrap(true);
     Label4->setFont(arial(9.75, true));
 
     Picture1 = new QWidget(area);

@@ -182,6 +182,10 @@ private slots:
         QCOMPARE(w.turned, 0);
         for (int i = 0; i < 16; ++i)
             QCOMPARE(w.Command1[i]->focusPolicy(), Qt::NoFocus);
+        // Escape leaves like Exit, so the feedback sounds count faults again.
+        QTest::keyClick(w.Command1[16], Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(state().pairsmode, 0);
     }
 
     // Every card text fits its card; long "of" texts sit lower and smaller.
