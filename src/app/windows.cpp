@@ -3,10 +3,25 @@
 #include "aids/aids.h"
 #include "aids/ezhelp.h"
 #include "aids/hyp.h"
+#include "dialogs/modal.h"
 #include "numbers/main.h"
+#include "pairs/jig.h"
+#include "pairs/pairs.h"
 #include "shell/state.h"
 
 namespace qm {
+
+namespace {
+
+// A window made for one showing: loaded, then shown modally.
+template <class Window> void showLoaded(QWidget* parent)
+{
+    Window w(parent);
+    w.Form_Load();
+    runModal(&w);
+}
+
+}  // namespace
 
 void openWindow(main* hub, const QString& name)
 {
@@ -14,6 +29,10 @@ void openWindow(main* hub, const QString& name)
     // is the bonus games' or the Numbers Game's.
     if (name == QLatin1String("help"))
         showHelpIndex(hub, helpFileFor(0, state().bonushelp));
+    else if (name == QLatin1String("sumpairs"))
+        showLoaded<pairs>(hub);
+    else if (name == QLatin1String("picturepairs"))
+        showLoaded<jig>(hub);
     // The learning aids, the other programs page and the About box.
     else
         openAid(hub, name);
