@@ -127,6 +127,7 @@ void ezhelp::setTitle(const QString& title)
     Label5->move(centre - Label5->width() / 2, qRound(twips(kTitleTopTw) * s.yscale));
 }
 
+// Unlike the option dialogs, the window manager's close leaves too.
 void ezhelp::closeEvent(QCloseEvent* e)
 {
     QDialog::closeEvent(e);
