@@ -7,6 +7,7 @@
 #include "shell/state.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,8 +71,8 @@ ezhelp::ezhelp(const QString& helpfile, QWidget* parent)
 
     setTabOrder(List1, Label6);
     setTabOrder(Label6, Command1);
-    connect(List1, &QListWidget::currentRowChanged, this, &ezhelp::List1_Click);
-    connect(List1, &QListWidget::itemClicked, this, &ezhelp::List1_Click);
+    connect(List1, &QListWidget::itemSelectionChanged, this, &ezhelp::List1_Click);
+    List1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &ezhelp::accept);
 }
 
@@ -90,15 +91,31 @@ void ezhelp::Form_Load()
 
 void ezhelp::List1_Click()
 {
-    const QListWidgetItem* item = List1->currentItem();
-    if (!item)
+    const QList<QListWidgetItem*> chosen = List1->selectedItems();
+    if (chosen.isEmpty())
         return;
+    const QListWidgetItem* item = chosen.first();
     // Two topics of the same title both show the first one's text.
     const int i = help_.find(item->text());
     if (i < 0)
         return;
     setTitle(help_.helptopics[i]);
     Label6->setPlainText(help_.helptexts[i]);
+}
+
+bool ezhelp::eventFilter(QObject* o, QEvent* e)
+{
+    // Taking the focus makes the first topic current without choosing it;
+    // the first arrow key then chooses it rather than skipping past it.
+    if (o == List1 && e->type() == QEvent::KeyPress && List1->selectedItems().isEmpty()
+        && List1->currentItem()) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Space) {
+            List1->currentItem()->setSelected(true);
+            return true;
+        }
+    }
+    return OptionDialog::eventFilter(o, e);
 }
 
 void ezhelp::setTitle(const QString& title)
@@ -110,6 +127,7 @@ void ezhelp::setTitle(const QString& title)
     Label5->move(centre - Label5->width() / 2, qRound(twips(kTitleTopTw) * s.yscale));
 }
 
+// Unlike the option dialogs, the window manager's close leaves too.
 void ezhelp::closeEvent(QCloseEvent* e)
 {
     QDialog::closeEvent(e);

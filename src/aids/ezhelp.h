@@ -33,6 +33,7 @@ public slots:
 protected:
     void okClick() override { accept(); }
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void setTitle(const QString& title);

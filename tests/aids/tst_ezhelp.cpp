@@ -87,9 +87,15 @@ private slots:
         test::DialogTest ts;
         ts.writeFile("Clock.HYP", kThree);
         Shown d("clock.hyp");
+        QVERIFY(QTest::qWaitForWindowActive(&d));
         QVERIFY(ts.messages.isEmpty());
         QCOMPARE(d.Label5->text(), "Tell the Time");
+        QCOMPARE(d.Label6->toPlainText(), "Click on an index item for help.");
         QCOMPARE(d.List1->count(), 3);
+        // The first arrow key chooses the first topic.
+        QTest::keyClick(d.List1, Qt::Key_Down);
+        QCOMPARE(d.List1->currentRow(), 0);
+        QCOMPARE(d.Label5->text(), "Hands");
     }
 
     // Any fault shows one plain message; what was read stays and works,
@@ -186,20 +192,23 @@ private slots:
         const QRect room(0, 0, d.Label6->viewport()->width() - margin,
                          d.Label6->viewport()->height() - margin);
         const QFontMetrics textFm(d.Label6->font());
+        QStringList tooBig;
         for (int i = 0; i < d.List1->count(); ++i) {
             const QString title = d.List1->item(i)->text();
-            QVERIFY2(listFm.horizontalAdvance(title) + 8 <= d.List1->viewport()->width(),
-                     qPrintable(title));
+            if (listFm.horizontalAdvance(title) + 8 > d.List1->viewport()->width())
+                tooBig << "title " + title;
             d.List1->setCurrentRow(i);
-            QVERIFY2(d.Label5->width() <= d.Label2->width(), qPrintable(title));
+            if (d.Label5->width() > d.Label2->width())
+                tooBig << "heading " + title;
             const QRect need =
                 textFm.boundingRect(room, Qt::TextWordWrap, d.Label6->toPlainText());
-            QVERIFY2(need.height() <= room.height(),
-                     qPrintable(QStringLiteral("%1: %2 > %3 px")
-                                    .arg(title)
-                                    .arg(need.height())
-                                    .arg(room.height())));
+            if (need.height() > room.height())
+                tooBig << QStringLiteral("text %1: %2 > %3 px")
+                              .arg(title)
+                              .arg(need.height())
+                              .arg(room.height());
         }
+        QVERIFY2(tooBig.isEmpty(), qPrintable(tooBig.join("; ")));
     }
 };
 
