@@ -219,6 +219,11 @@ void tutpage::stackFraction()
     under->resize(std::max(bar->width(), under->width()), under->height());
     under->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     over->move(bar->x() + qRound((bar->width() - numerator) / 2), over->y());
+    // The bar halfway between the digits above and below it.
+    const QFontMetrics barFm(bar->font());
+    const int above = over->y() + fm.ascent();
+    const int below = under->y() + QFontMetrics(under->font()).ascent() - fm.capHeight();
+    bar->move(bar->x(), (above + below) / 2 - barFm.ascent() - barFm.underlinePos());
 }
 
 void tutpage::Command1_Click()

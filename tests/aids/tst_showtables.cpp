@@ -5,6 +5,7 @@
 #include "aidtest.h"
 #include "dialogs/optiondialog.h"
 #include "shell/buttons.h"
+#include "shell/forms.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -89,6 +90,29 @@ private slots:
         QCOMPARE(v.w.windowTitle(), QStringLiteral("Quillomath"));
         QCOMPARE(v.w.Label5->text(), QStringLiteral("Multiplication Tables."));
         QCOMPARE(v.w.Label6->text(), QStringLiteral("Select a table:"));
+    }
+
+    void layout()
+    {
+        Viewer v;
+        auto tw = [](int l, int t, int w, int h) {
+            return QRect(twips(l), twips(t), twips(w), twips(h));
+        };
+        const int tops[] = {630, 990, 1350, 1710, 2070, 2430, 2790, 3150, 3525, 3885, 4245};
+        for (int i = 0; i <= 10; ++i) {
+            QCOMPARE(v.w.Label1[i]->geometry(), tw(345, tops[i], 1995, 375));
+            QCOMPARE(v.w.Label2[i]->geometry(), tw(2475, tops[i], 645, 375));
+            QVERIFY(v.w.Label1[i]->alignment() & Qt::AlignRight);
+            QCOMPARE(v.w.Label1[i]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+            QCOMPARE(v.w.Label2[i]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        }
+        QCOMPARE(v.w.Label5->geometry(), tw(255, 105, 4140, 405));
+        QCOMPARE(v.w.Label6->geometry(), tw(3420, 960, 855, 510));
+        QCOMPARE(v.w.Label3->geometry(), tw(3510, 1440, 645, 345));
+        QCOMPARE(v.w.HScroll1->geometry(), tw(3690, 1785, 300, 2535));
+        QCOMPARE(v.w.Picture5->geometry(), tw(1875, 4860, 930, 345));
+        QCOMPARE(v.w.palette().color(QPalette::Window), QColor(192, 255, 192));
+        QVERIFY(v.w.Label4->isHidden());
     }
 
     // 12 sits at the top: the top arrow raises the table, the bottom arrow

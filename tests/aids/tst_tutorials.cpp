@@ -137,7 +137,11 @@ private slots:
             QLabel* label = w.Label1.at(l.index);
             QCOMPARE(label->objectName(), QStringLiteral("Label1(%1)").arg(l.index));
             QCOMPARE(label->text(), QString::fromUtf16(l.text));
-            if (name == QLatin1String("divtut") && l.index == 15)
+            if (name == QLatin1String("divtut") && l.index == 12)
+                // The bar lies halfway between "15" and "3".
+                QVERIFY(label->x() == twips(l.left) && label->y() > twips(l.top)
+                        && label->y() < w.Label1.at(11)->y());
+            else if (name == QLatin1String("divtut") && l.index == 15)
                 // "15   =   5" stands on the fraction bar "_" above the "3".
                 QVERIFY(qAbs(label->x() - w.Label1.at(12)->x()) <= 2 && label->y() == twips(l.top));
             else
