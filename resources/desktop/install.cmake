@@ -36,14 +36,14 @@ set(CPACK_PACKAGE_CONTACT "Quillomath developers <quillomath@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mental arithmetic and telling the time for children")
 set(CPACK_PACKAGE_DESCRIPTION
     "Quillomath helps primary-school children practise mental arithmetic (counting,\n\
- + - x /, times tables, fractions, decimals and percentages) in a two-player\n\
- Numbers Game, and learn to tell the time with a speaking clock and a clock game.")
+adding, subtracting, times tables, dividing, fractions, decimals and percentages)\n\
+in a two-player Numbers Game, and learn to tell the time with a speaking clock\n\
+and a clock game.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The X11 and Wayland platform plugins, the SVG picture support, and the
-# fonts the captions are laid out for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation2")
+# The X11 and Wayland platform plugins and the fonts the captions are laid out for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
