@@ -68,9 +68,10 @@ join() {
     sox -q "${parts[@]}" "$work/$out.wav"
 }
 
-# finish NAME FILE LEVEL: writes OUTDIR/NAME.wav peaking at LEVEL dB.
+# finish NAME FILE LEVEL: writes OUTDIR/NAME.wav peaking at LEVEL dB. The
+# dither is seeded (-R), so a rebuild makes the same file.
 finish() {
-    sox -q "$work/$2.wav" -c 1 -b 16 "$work/$1.out.wav" rate 22050 gain -n "$3"
+    sox -q -R "$work/$2.wav" -c 1 -b 16 "$work/$1.out.wav" rate 22050 gain -n "$3"
     mv "$work/$1.out.wav" "$outdir/$1.wav"
 }
 
@@ -83,7 +84,7 @@ speak() {
         "(utt.save.wave (utt.synth (Utterance Text \"$2\")) \"$work/$1.raw.wav\" 'riff)" >&2
     [[ -s $work/$1.raw.wav ]] || { echo "make_recordings: festival made no '$1'" >&2; return 1; }
     # Half volume first: the voice peaks at full scale and would clip when resampled.
-    sox -q -v 0.5 "$work/$1.raw.wav" -r $RATE "$work/$1.sp.wav" \
+    sox -q -R -v 0.5 "$work/$1.raw.wav" -r $RATE "$work/$1.sp.wav" \
         silence 1 0.01 0.1% reverse silence 1 0.01 0.1% fade t 0.01 reverse fade t 0.005 pad 0.02 0.06
     finish "$1" "$1.sp" -1
 }

@@ -95,7 +95,7 @@ def main():
                 continue
             # The model wants 16 kHz; a little silence each side, as a
             # microphone would give, so the decoder finds the word's edges.
-            subprocess.run(["sox", "-q", wav, "-r", "16000", "-c", "1", "-b", "16",
+            subprocess.run(["sox", "-q", "-R", wav, "-r", "16000", "-c", "1", "-b", "16",
                             os.path.join(work, name + ".wav"), "pad", "0.3", "0.3"], check=True)
             found.append(name)
         closed_heard = hear(work, found, closed)
