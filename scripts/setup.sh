@@ -8,7 +8,9 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   libsdl2-dev
-  espeak-ng sox
+  festival festvox-us-slt-hts sox
+  pocketsphinx pocketsphinx-en-us
+  dpkg-dev desktop-file-utils appstream
   fonts-liberation2
   xvfb xauth imagemagick python3-xlib
 )

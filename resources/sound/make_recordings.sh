@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the program's recordings: speech with espeak-ng, effects and music
-# with sox. Every file ends up mono, 22050 Hz, 16-bit.
+# Makes the program's recordings: speech with festival's US English HTS voice
+# "slt" (Debian's festvox-us-slt-hts), effects and music with sox. Every file
+# ends up mono, 22050 Hz, 16-bit.
 #
 #   make_recordings.sh --list            the base names, one a line
 #   make_recordings.sh OUTDIR [NAME...]  writes OUTDIR/NAME.wav (all without NAME)
@@ -67,18 +68,24 @@ join() {
     sox -q "${parts[@]}" "$work/$out.wav"
 }
 
-# finish NAME FILE LEVEL: writes OUTDIR/NAME.wav peaking at LEVEL dB.
+# finish NAME FILE LEVEL: writes OUTDIR/NAME.wav peaking at LEVEL dB. The
+# dither is seeded (-R), so a rebuild makes the same file.
 finish() {
-    sox -q "$work/$2.wav" -c 1 -b 16 "$work/$1.out.wav" rate 22050 gain -n "$3"
+    sox -q -R "$work/$2.wav" -c 1 -b 16 "$work/$1.out.wav" rate 22050 gain -n "$3"
     mv "$work/$1.out.wav" "$outdir/$1.wav"
 }
 
-# speak NAME TEXT: a clear British voice, a little slower than normal, with
-# the silence around the words trimmed so spoken phrases run on smoothly.
+# speak NAME TEXT: a natural, friendly voice, a little slower than normal,
+# with the silence around the words trimmed so spoken phrases run on smoothly.
+# The trim is gentle, so soft endings ("half", "past") keep their breath; a
+# short fade keeps a cut from clicking.
 speak() {
-    espeak-ng -v en-gb -s 125 -p 50 -w "$work/$1.raw.wav" "$2"
-    sox -q "$work/$1.raw.wav" -r $RATE "$work/$1.sp.wav" \
-        silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse pad 0.02 0.06
+    festival --batch "(voice_cmu_us_slt_arctic_hts)" "(Parameter.set 'Duration_Stretch 1.1)" \
+        "(utt.save.wave (utt.synth (Utterance Text \"$2\")) \"$work/$1.raw.wav\" 'riff)" >&2
+    [[ -s $work/$1.raw.wav ]] || { echo "make_recordings: festival made no '$1'" >&2; return 1; }
+    # Half volume first: the voice peaks at full scale and would clip when resampled.
+    sox -q -R -v 0.5 "$work/$1.raw.wav" -r $RATE "$work/$1.sp.wav" \
+        silence 1 0.01 0.1% reverse silence 1 0.01 0.1% fade t 0.01 reverse fade t 0.005 pad 0.02 0.06
     finish "$1" "$1.sp" -1
 }
 

@@ -5,9 +5,9 @@
 set(QM_RECIPE ${CMAKE_CURRENT_LIST_DIR}/make_recordings.sh)
 find_program(QM_BASH bash)
 find_program(QM_SOX sox)
-find_program(QM_ESPEAK espeak-ng)
-if(NOT QM_BASH OR NOT QM_SOX OR NOT QM_ESPEAK)
-  message(WARNING "sox or espeak-ng is missing, so the program will be silent; "
+find_program(QM_FESTIVAL festival)
+if(NOT QM_BASH OR NOT QM_SOX OR NOT QM_FESTIVAL)
+  message(WARNING "sox or festival is missing, so the program will be silent; "
                   "scripts/setup.sh installs them.")
   return()
 endif()

@@ -1,0 +1,153 @@
+#!/usr/bin/python3
+"""The Debian package, installed and run as a family would (under xvfb-run).
+
+    package.py SOURCE_DIR BUILD_DIR
+
+Builds the package with scripts/package.sh, checks its dependencies and
+contents, unpacks it with dpkg-deb -x into a temporary root, and starts the
+program from there with an empty home: the installed program folder is
+read-only, so the options must go to the per-user data folder. Runs the
+program three times: a first run (no options: the main window, then the
+skill dialog), a run with a saved game (closed with Yes: the options are
+written), and a returning run that reads them back.
+"""
+import os
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from e2e import MAIN_TITLE, Screen, fail, wait_exit  # noqa: E402
+
+APP_ID = "org.quillomath.Quillomath"
+NOBODY = 65534
+GAME = b'2\r\n1\r\n20\r\n2\r\n"Ann"\r\n"Bob"\r\n0\r\n2\r\n0\r\n0\r\n'
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, check=True, capture_output=True, text=True, **kw).stdout
+
+
+def check_package(source, build):
+    deb = run([os.path.join(source, "scripts", "package.sh"), build], cwd=source).strip().splitlines()[-1]
+    if not deb.endswith(".deb") or not os.path.isfile(deb):
+        fail(f"package.sh made no package: {deb!r}")
+    depends = run(["dpkg-deb", "-f", deb, "Depends"])
+    for need in ("libqt6widgets6", "libqt6svg6", "libsdl2", "qt6-qpa-plugins", "fonts-liberation2"):
+        if need not in depends:
+            fail(f"the package does not depend on {need}: {depends}")
+    print(f"package: {os.path.getsize(deb) // 1024} KiB, installed "
+          f"{run(['dpkg-deb', '-f', deb, 'Installed-Size']).strip()} KiB")
+    return deb
+
+
+def check_tree(root, build):
+    usr = os.path.join(root, "usr")
+    folder = os.path.join(usr, "lib", "quillomath")
+    exe = os.path.join(usr, "bin", "quillomath")
+    if os.path.realpath(exe) != os.path.join(folder, "quillomath"):
+        fail(f"bin/quillomath does not lead to the program folder: {os.path.realpath(exe)}")
+    built = {n for n in os.listdir(os.path.join(build, "quillomath")) if n.endswith((".wav", ".hyp"))}
+    installed = set(os.listdir(folder))
+    if not built or built - installed:
+        fail(f"recordings or help files not installed: {sorted(built - installed)}")
+    for f in (f"share/applications/{APP_ID}.desktop", f"share/metainfo/{APP_ID}.metainfo.xml",
+              f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"):
+        if not os.path.isfile(os.path.join(usr, f)):
+            fail(f"not installed: /usr/{f}")
+    run(["desktop-file-validate", os.path.join(usr, "share/applications", APP_ID + ".desktop")])
+    run(["appstreamcli", "validate", "--no-net",
+         os.path.join(usr, "share/metainfo", APP_ID + ".metainfo.xml")])
+    return exe, folder
+
+
+def main():
+    source, build = sys.argv[1], sys.argv[2]
+    work = tempfile.mkdtemp(prefix="qm-package-")
+    os.chmod(work, 0o755)
+    try:
+        deb = check_package(source, build)
+        root = os.path.join(work, "root")
+        run(["dpkg-deb", "-x", deb, root])
+        exe, folder = check_tree(root, build)
+
+        # An installed folder is read-only to the user. Root may write
+        # anywhere, so as root the program runs as nobody.
+        home = os.path.join(work, "home")
+        runtime = os.path.join(work, "run")
+        for d in (home, runtime):
+            os.mkdir(d, 0o700)
+        prefix = []
+        if os.geteuid() == 0:
+            for d in (home, runtime):
+                os.chown(d, NOBODY, NOBODY)
+            prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
+        else:
+            for d, _, files in os.walk(root):
+                for n in files + [""]:
+                    p = os.path.join(d, n)
+                    if not os.path.islink(p):
+                        os.chmod(p, os.stat(p).st_mode & ~(stat.S_IWUSR | stat.S_IWGRP | stat.S_IWOTH))
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("XDG_", "QT_")) and k != "HOME"}
+        env.update(HOME=home, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy")
+        user = os.path.join(home, ".local", "share", "Quillomath")
+        before = sorted(os.listdir(folder))
+
+        def start():
+            return subprocess.Popen(prefix + [exe], cwd="/", env=env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+        scr = Screen()
+
+        # First run: no options anywhere, so the skill dialog follows the main window.
+        first = start()
+        scr.wait_for(lambda n: n == MAIN_TITLE, "the main window (first run)", first)
+        # The title window may still be closing; the dialog is a window new after it.
+        title = {w.id for w, n in scr.windows() if n != MAIN_TITLE}
+        end = time.monotonic() + 40
+        while not any(n != MAIN_TITLE and w.id not in title for w, n in scr.windows()):
+            if time.monotonic() > end or first.poll() is not None:
+                fail(f"no skill dialog on the first run: {[n for _, n in scr.windows()]}")
+            time.sleep(0.1)
+        first.send_signal(signal.SIGTERM)
+        wait_exit(first, "the first run")
+        if not os.path.isdir(user):
+            fail(f"no per-user data folder {user}")
+
+        # A saved game, then closing with Yes writes both option files there.
+        with open(os.path.join(user, "numgame.opt"), "wb") as f:
+            f.write(GAME)
+        if prefix:
+            os.chown(os.path.join(user, "numgame.opt"), NOBODY, NOBODY)
+        for what in ("the saved game", "the returning run"):
+            proc = start()
+            w = scr.wait_for(lambda n: n == MAIN_TITLE, f"the main window ({what})", proc)
+            scr.close(w)
+            question = scr.wait_for(lambda n: n == "Quillomath", f"the save question ({what})", proc)
+            scr.key(question, "y")
+            if wait_exit(proc, what) != 0:
+                fail(f"{what} did not end cleanly")
+            game = open(os.path.join(user, "numgame.opt"), "rb").read()
+            if game != GAME:
+                fail(f"numgame.opt under the home lost the game ({what}): {game!r}")
+            if not os.path.isfile(os.path.join(user, "numopt.dat")):
+                fail(f"numopt.dat not saved under the home ({what})")
+        if sorted(os.listdir(folder)) != before:
+            fail("the program wrote into its installed folder")
+        print("PASS")
+    finally:
+        for d, dirs, _ in os.walk(work):
+            for n in dirs:
+                p = os.path.join(d, n)
+                if not os.path.islink(p):
+                    os.chmod(p, 0o755)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
