@@ -30,7 +30,7 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${QM_APP_ID}.metainfo.xml DESTINATION sh
 # The Debian package (scripts/package.sh): the libraries the executable links
 # are found by dpkg-shlibdeps; the rest it needs at run time is named here.
 set(CPACK_PACKAGE_NAME quillomath)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Quillomath")
 set(CPACK_PACKAGE_CONTACT "Quillomath developers <quillomath@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mental arithmetic and telling the time for children")
