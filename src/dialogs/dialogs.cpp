@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QPointer>
 
+#include <algorithm>
 #include <optional>
 
 namespace qm {
@@ -58,6 +59,22 @@ RangeDialog* rangeDialog(QWidget* parent)
     default:
         return loaded(kept().numbers, parent);
     }
+}
+
+// A bracket of the description, as "(speed = medium).", is not broken
+// across lines: its blanks do not break.
+QString keepBracketsTogether(QString text)
+{
+    int depth = 0;
+    for (QChar& c : text) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            depth = std::max(0, depth - 1);
+        else if (depth > 0 && c == QLatin1Char(' '))
+            c = QChar(0x00a0);
+    }
+    return text;
 }
 
 }  // namespace
@@ -113,7 +130,8 @@ void showElement(QWidget* parent, const QString& text)
 {
     element d(parent);
     d.Form_Load();
-    d.Label1->setText(text);
+    d.Label1->setText(keepBracketsTogether(text));
+    d.Label1->setAccessibleName(text);
     runModal(&d);
 }
 
@@ -125,7 +143,8 @@ void showElement(QWidget* parent, const QString& text, const QString& heading, d
     const double x = state().xscale;
     d.Label2->setText(heading);
     d.Label2->setFont(dialogFont(headingPt * x, true));
-    d.Label1->setText(text);
+    d.Label1->setText(keepBracketsTogether(text));
+    d.Label1->setAccessibleName(text);
     d.Label1->setFont(dialogFont(textPt * x, true));
     runModal(&d);
 }

@@ -4,7 +4,10 @@
 
 namespace qm {
 
-franges::franges(QWidget* parent) : RangeDialog("franges", 5820, 3660, state().fracRange, parent)
+// 90 twips of room below the OK button, which would otherwise sit on the
+// window's edge.
+franges::franges(QWidget* parent)
+    : RangeDialog("franges", 5820, 3660 + 90, state().fracRange, parent)
 {
     keepFirstHint = true;
     Label2 = addLabel("Label2", QStringLiteral("Choose the type of game"), {960, 135, 3975, 405},
@@ -20,7 +23,7 @@ franges::franges(QWidget* parent) : RangeDialog("franges", 5820, 3660, state().f
                       true, kCentreTop);
     Label5 = addLabel("Label5", QStringLiteral("Fractions  to  decimals"), {3165, 960, 1215, 555},
                       9, true, kCentreTop);
-    Label7 = addLabel("Label7", QStringLiteral("Fractions  to percentages"), {4485, 975, 1335, 585},
+    Label7 = addLabel("Label7", QStringLiteral("Fractions  to percentages"), {4410, 960, 1275, 585},
                       9, true, kCentreTop);
     addRange({{1095, 2010, 3615, 330},
               QStringLiteral("Select the difficulty level"),

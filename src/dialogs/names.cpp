@@ -40,9 +40,14 @@ public:
         return std::all_of(text.cbegin(), text.cend(), nameCharOk) ? Acceptable : Invalid;
     }
 };
+
+// Longest name a name box takes: it fits the name's place on the board.
+constexpr int kMaxName = 14;
 }  // namespace
 
-names::names(QWidget* parent) : OptionDialog("names", 4395, 4080, kLightGreen, parent)
+// 90 twips of room below the OK button, which would otherwise sit on the
+// window's edge.
+names::names(QWidget* parent) : OptionDialog("names", 4395, 4080 + 90, kLightGreen, parent)
 {
     Label1 = addLabel("Label1", QStringLiteral("How many players?"), {885, 60, 2535, 315}, 12, true,
                       kCentreTop);
@@ -64,9 +69,9 @@ names::names(QWidget* parent) : OptionDialog("names", 4395, 4080, kLightGreen, p
                       kCentreTop);
     Image8 = addSelector("Image8", {465, 2700, 480, 480}, QStringLiteral("No timer"));
     Label12 =
-        addLabel("Label12", QStringLiteral("No timer"), {75, 3075, 1155, 300}, 8, false, kUnder);
+        addLabel("Label12", QStringLiteral("No timer"), {75, 3060, 1155, 255}, 8, false, kUnder);
     Image3 = addSelector("Image3", {1470, 2700, 480, 480}, QStringLiteral("Slow"));
-    Label7 = addLabel("Label7", QStringLiteral("Slow"), {1380, 3075, 615, 255}, 8, false, kUnder);
+    Label7 = addLabel("Label7", QStringLiteral("Slow"), {1380, 3060, 615, 255}, 8, false, kUnder);
     Image4 = addSelector("Image4", {2550, 2700, 480, 480}, QStringLiteral("Medium"));
     Label8 = addLabel("Label8", QStringLiteral("Medium"), {2310, 3060, 975, 255}, 8, false, kUnder);
     Image5 = addSelector("Image5", {3570, 2700, 480, 480}, QStringLiteral("Fast"));
@@ -97,6 +102,7 @@ QLineEdit* names::addTextBox(const char* name, const QString& accessibleName, in
     t->setFont(dialogFont(10));
     placeTwips(t, 2265, topTw, 1700, 360);
     t->setValidator(new NameValidator(t));
+    t->setMaxLength(kMaxName);
     t->installEventFilter(this);  // Enter moves between the boxes
     return t;
 }

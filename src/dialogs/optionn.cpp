@@ -118,10 +118,12 @@ void optionn::Command4_Click()
         const QString again = inputText(this, QStringLiteral("Please enter the password again"),
                                         QStringLiteral("Password"), kMaxPassword, true)
                                   .trimmed();
+        // Cancel here leaves everything unchanged, as in the first box.
+        if (again.isEmpty())
+            return;
         if (again != newpw) {
-            if (!again.isEmpty())
-                message(this, MsgIcon::Exclamation,
-                        QStringLiteral("The two passwords are not the same. Please try again."));
+            message(this, MsgIcon::Exclamation,
+                    QStringLiteral("The two passwords are not the same. Please try again."));
             continue;
         }
         state().unpass = pwscramble(newpw);

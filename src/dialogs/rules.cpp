@@ -116,7 +116,7 @@ QString pwscramble(const QString& pw)
 
 bool noProgramOptions()
 {
-    return !holdsData(dataFile(QStringLiteral("numopt.dat")));
+    return !holdsData(dataFileToRead(QStringLiteral("numopt.dat")));
 }
 
 }  // namespace qm

@@ -1,32 +1,16 @@
 #include "dialogs/selector.h"
 
+#include "shell/pictures.h"
 #include "sound/sound.h"
 
-#include <QFile>
-#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace qm {
 
-namespace {
-
-// One renderer per picture for the run; a picture not (yet) compiled in
-// draws nothing.
-QSvgRenderer* renderer(const QString& path)
-{
-    static QHash<QString, QSvgRenderer*> cache;
-    auto it = cache.find(path);
-    if (it == cache.end())
-        it = cache.insert(path, QFile::exists(path) ? new QSvgRenderer(path) : nullptr);
-    return it.value();
-}
-
-}  // namespace
-
 void paintPicture(QPainter& p, const QRect& r, const QString& path)
 {
-    QSvgRenderer* svg = renderer(path);
+    QSvgRenderer* svg = svgRenderer(path);
     if (!svg || !svg->isValid())
         return;
     QSizeF size = svg->defaultSize();

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/rules.h"
+#include "dialogs/selector.h"
 #include "shell/buttons.h"
 #include "shell/forms.h"
 #include "shell/state.h"
@@ -37,7 +38,9 @@ sklchoos::sklchoos(QWidget* parent) : OptionDialog("sklchoos", 7350, 3450, kLigh
                        8, false, kCentreTop);
     Label9 = addLabel("Label9", QStringLiteral("For pop up help and hints, click here:"),
                       {915, 2535, 4365, 285}, 9, false, kRightSide);
-    Check1 = new QCheckBox(this);
+    // Painted like the other choices, so it grows with the window and
+    // answers a click anywhere in its box.
+    Check1 = new TickBox(this);
     Check1->setObjectName("Check1");
     Check1->setAccessibleName(QStringLiteral("Pop up help"));
     placeTwips(Check1, 5385, 2490, 375, 345);
@@ -48,6 +51,7 @@ sklchoos::sklchoos(QWidget* parent) : OptionDialog("sklchoos", 7350, 3450, kLigh
 
     addGroup(group_, {Image3, Image4, Image5, Image6}, [this](int i) { choose(i); });
     connect(Check1, &QCheckBox::clicked, this, [this] {
+        Check1->setChecked(!Check1->isChecked());
         if (isVisible())
             clicksnd();
     });

@@ -113,6 +113,19 @@ const char* const kGrid2Hint2 =
 const char* const kStarHint =
     " Number of previews left - when it is your turn, right click on your board to preview hidden symbols. ";
 
+// Window activation's rule for the help tick, the tool icons and "Tell the
+// Time". Also applied when the window shows and after the option dialogs:
+// without a window manager no activation change may come.
+void applyActivation(main& w)
+{
+    {
+        const QSignalBlocker block(w.hlp);
+        w.hlp->setChecked(state().pophelp == 1);
+    }
+    w.game->activated();
+    w.render();
+}
+
 }  // namespace
 
 int eyeFor(int x, int y, int left, int top, double xscale, double yscale)
@@ -143,6 +156,7 @@ main::main(QWidget* form1) : form1_(form1)
     setCentralWidget(area_);
     buildControls();
     buildMenus();
+    installEventFilter(this);  // showing applies the activation rule
     wire();
     message = [this](QMessageBox::Icon icon, const QString& title, const QString& text,
                      QMessageBox::StandardButtons buttons) {
@@ -483,7 +497,7 @@ void main::Form_Load()
     syncSoundTicks();
 
     s.optsread = 0;
-    const GameOptionsRead read = readGameOptions(dataFile(QStringLiteral("numgame.opt")), s);
+    const GameOptionsRead read = readGameOptions(dataFileToRead(QStringLiteral("numgame.opt")), s);
     if (read.rangeAccepted)
         setlimits();
     if (read.accepted)
@@ -678,8 +692,7 @@ void main::afterDialogs()
         game->hidetimer();
     else
         game->showtimer();
-    hlp->setChecked(s.pophelp == 1);
-    render();
+    applyActivation(*this);
 }
 
 // ------------------------------------------------------------ menus
@@ -803,7 +816,11 @@ void main::closeEvent(QCloseEvent* e)
     }
     if (answer == QMessageBox::Yes)
         s.alwayspic = jigsw->isChecked() ? 1 : 0;
-    saveOnClose(answer == QMessageBox::Yes, s);
+    if (!saveOnClose(answer == QMessageBox::Yes, s))
+        ask(QMessageBox::Warning,
+            QStringLiteral("Your choices could not be saved, so they will not be kept for next "
+                           "time."),
+            QMessageBox::Ok);
     for (GameTimer* t : {game->Timer1, game->Timer2, game->Timer3, game->Timer4, game->Timer5})
         t->stop();
     e->accept();
@@ -814,14 +831,8 @@ void main::closeEvent(QCloseEvent* e)
 void main::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || !isActiveWindow())
-        return;
-    {
-        const QSignalBlocker block(hlp);
-        hlp->setChecked(state().pophelp == 1);
-    }
-    game->activated();
-    render();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        applyActivation(*this);
 }
 
 QString main::hintFor(QObject* control) const
@@ -884,6 +895,11 @@ void main::lookat(const QPoint& pos)
 
 bool main::eventFilter(QObject* obj, QEvent* e)
 {
+    if (obj == this) {
+        if (e->type() == QEvent::Show)
+            applyActivation(*this);
+        return QMainWindow::eventFilter(obj, e);
+    }
     if (e->type() != QEvent::MouseMove)
         return QMainWindow::eventFilter(obj, e);
     auto* w = qobject_cast<QWidget*>(obj);

@@ -1,5 +1,7 @@
 #include "numbers/widgets.h"
 
+#include "shell/pictures.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,21 +9,10 @@
 #include <QSvgRenderer>
 
 #include <array>
-#include <map>
 
 namespace qm {
 
 namespace {
-
-// One renderer per picture file, shared by every control that shows it.
-QSvgRenderer* renderer(const QString& path)
-{
-    static std::map<QString, QSvgRenderer*> cache;
-    auto it = cache.find(path);
-    if (it == cache.end())
-        it = cache.emplace(path, new QSvgRenderer(path)).first;
-    return it->second;
-}
 
 // Screen readers see pictures as images named for what they show.
 QAccessibleInterface* pictureAccessible(const QString& key, QObject* obj)
@@ -110,8 +101,8 @@ void Picture::paintEvent(QPaintEvent*)
 {
     if (path_.isEmpty())
         return;
-    QSvgRenderer* r = renderer(path_);
-    if (!r->isValid())
+    QSvgRenderer* r = svgRenderer(path_);
+    if (!r || !r->isValid())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

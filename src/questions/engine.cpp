@@ -353,12 +353,13 @@ const QuestionArea& askcount(const Board& b)
     sumlayout();
     drawUntilFound(b, [&st, &q] {
         pickcount();
+        // Never the kind of the question before: a redraw is measured
+        // against the question shown, not against the draw it replaces.
         Draw d;
         d.reseed();
         do
             q.picset = ip(d.r() * 8.0f / 2.0f);
         while (q.picset == q.lastpic);
-        q.lastpic = q.picset;
         if (st.cnttype == 2) {
             state().answer = q.num1 + q.num2;
         } else if (st.cnttype == 3) {
@@ -369,6 +370,7 @@ const QuestionArea& askcount(const Board& b)
             state().answer = q.num1 + q.num2;
         }
     });
+    q.lastpic = q.picset;
     if (st.cnttype == 2 || st.cnttype == 3) {
         a.num1Caption = signtext(q.num1);
         a.num2Caption = signtext(q.num2);

@@ -89,7 +89,7 @@ void readopts()
 {
     State& s = state();
     ProgramOptions o = programOptions(s);
-    readProgramOptions(dataFile(QStringLiteral("numopt.dat")), o);
+    readProgramOptions(dataFileToRead(QStringLiteral("numopt.dat")), o);
     s.soundoff = o.soundoff;
     s.tsoundoff = o.tsoundoff;
     s.unpass = o.unpass;

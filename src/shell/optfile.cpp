@@ -1,8 +1,13 @@
 #include "shell/optfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <limits>
 
@@ -41,6 +46,7 @@ QByteArray quoted(const QString& text)
     t.replace(QLatin1String("\r\n"), QLatin1String(" "));
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t.truncate(kMaxOptText);
     t.replace(QLatin1String("\""), QLatin1String("\"\""));
     return '"' + t.toLatin1() + '"';
 }
@@ -49,11 +55,11 @@ QString unquoted(QByteArrayView line)
 {
     qsizetype i = skipBlanks(line, 0);
     if (i >= line.size() || line[i] != '"')
-        return QString::fromLatin1(line).trimmed();
+        return QString::fromLatin1(line).replace(QLatin1Char('\r'), QLatin1Char(' ')).trimmed();
     QByteArray t;
     for (++i; i < line.size(); ++i) {
         if (line[i] != '"') {
-            t += line[i];
+            t += line[i] == '\r' ? ' ' : line[i];
         } else if (i + 1 < line.size() && line[i + 1] == '"') {
             t += '"';
             ++i;
@@ -100,7 +106,12 @@ bool OptReader::text(QString& v)
     QByteArray l;
     if (!line(l))
         return false;
-    v = unquoted(l);
+    QString t = unquoted(l);
+    if (t.size() > kMaxOptText) {
+        failed_ = true;
+        return false;
+    }
+    v = t;
     return true;
 }
 
@@ -108,8 +119,43 @@ void OptWriter::number(int v) { out_ += QByteArray::number(v) + "\r\n"; }
 void OptWriter::text(const QString& t) { out_ += quoted(t) + "\r\n"; }
 void OptWriter::empty() { out_ += "\r\n"; }
 
+namespace {
+
+// True when `path` names something (following links) that is not an
+// ordinary file.
+bool notOrdinary(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+bool openForReading(QFile& f)
+{
+    const QByteArray name = QFile::encodeName(f.fileName());
+    if (name.isEmpty() || notOrdinary(f.fileName()))
+        return false;
+    // Not blocking: a pipe put in its place after the check above must not
+    // hold up the opening. What was opened is checked again.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0
+        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0
+        || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool saveAtomically(const QString& path, const QByteArray& bytes)
 {
+    if (notOrdinary(path))
+        return false;
     // Unbuffered, so a short write (full disc, size limit) shows in the
     // count here: a buffered save file flushes at commit and takes a cut
     // file for a whole one. An uncommitted save file is thrown away.
@@ -119,6 +165,14 @@ bool saveAtomically(const QString& path, const QByteArray& bytes)
     if (f.write(bytes) != bytes.size())
         return false;
     return f.commit();
+}
+
+bool removeFile(const QString& path)
+{
+    if (notOrdinary(path))
+        return false;
+    QFile f(path);
+    return !f.exists() || f.remove();
 }
 
 bool holdsData(const QString& path)

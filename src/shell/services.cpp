@@ -102,6 +102,18 @@ QSize screenSize()
 }
 
 QString dataFile(const QString& name) { return findNoCase(services().dataDir, name); }
+// The data folder's copy when there is one, otherwise the program folder's,
+// so that the choices saved there before it became read-only are kept.
+QString dataFileToRead(const QString& name)
+{
+    const Services& s = services();
+    const QString written = dataFile(name);
+    if (QFileInfo::exists(written) || s.programDir.isEmpty() || QDir(s.programDir) == QDir(s.dataDir))
+        return written;
+    const QString saved = programFile(name);
+    return QFileInfo::exists(saved) ? saved : written;
+}
+
 QString programFile(const QString& name) { return findNoCase(services().programDir, name); }
 
 QString chooseDataDir(const QString& programDir)

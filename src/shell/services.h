@@ -60,6 +60,8 @@ inline void pause(int n) { services().clock->pause(n); }
 QSize screenSize();
 // A data file's full path in the data folder, matched without regard to case.
 QString dataFile(const QString& name);
+// The data file `name` to read.
+QString dataFileToRead(const QString& name);
 // A file's full path in the program folder, matched without regard to case.
 QString programFile(const QString& name);
 

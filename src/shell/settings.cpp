@@ -14,7 +14,7 @@ namespace {
 // A device of at most 1 byte holds no data; then nothing is read.
 bool openWithData(QIODevice& dev)
 {
-    return dev.open(QIODevice::ReadOnly) && dev.size() > 1;
+    return (dev.isOpen() || dev.open(QIODevice::ReadOnly)) && dev.size() > 1;
 }
 
 void readProgramOptions(QIODevice& dev, ProgramOptions& o)
@@ -95,7 +95,8 @@ void parseProgramOptions(const QByteArray& bytes, ProgramOptions& o)
 void readProgramOptions(const QString& path, ProgramOptions& o)
 {
     QFile f(path);
-    readProgramOptions(f, o);
+    if (openForReading(f))
+        readProgramOptions(f, o);
 }
 
 QByteArray formatProgramOptions(const ProgramOptions& o)
@@ -123,6 +124,8 @@ GameOptionsRead parseGameOptions(const QByteArray& bytes, State& s)
 GameOptionsRead readGameOptions(const QString& path, State& s)
 {
     QFile f(path);
+    if (!openForReading(f))
+        return {};
     return readGameOptions(f, s);
 }
 
@@ -160,19 +163,28 @@ ProgramOptions programOptions(const State& s)
     return {s.soundoff, s.tsoundoff, s.unpass, s.usspell};
 }
 
+// Deletes the data file `name`. A copy the other folder still holds would
+// be read again: an empty file in the data folder holds no data and is
+// read first.
+bool forgetDataFile(const QString& name)
+{
+    const QString path = dataFile(name);
+    if (!removeFile(path))
+        return false;
+    return !holdsData(dataFileToRead(name)) || saveAtomically(path, QByteArray());
+}
+
 bool saveOnClose(bool keepGame, const State& s)
 {
+    // Each file is tried, whatever became of the one before.
+    bool ok = true;
     if (keepGame) {
-        if (!writeGameOptions(dataFile(QStringLiteral("numgame.opt")), s))
-            return false;
+        ok = writeGameOptions(dataFile(QStringLiteral("numgame.opt")), s);
     } else {
-        for (const char* name : {"numgame.opt", "clock.opt"}) {
-            QFile f(dataFile(QString::fromLatin1(name)));
-            if (f.exists() && !f.remove())
-                return false;
-        }
+        for (const char* name : {"numgame.opt", "clock.opt"})
+            ok = forgetDataFile(QString::fromLatin1(name)) && ok;
     }
-    return writeProgramOptions(dataFile(QStringLiteral("numopt.dat")), programOptions(s));
+    return writeProgramOptions(dataFile(QStringLiteral("numopt.dat")), programOptions(s)) && ok;
 }
 
 }  // namespace qm

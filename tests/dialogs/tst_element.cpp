@@ -34,7 +34,9 @@ private slots:
             auto* d = static_cast<element*>(dlg);
             heading = d->Label2->text();
             headingPt = d->Label2->font().pointSizeF();
-            text = d->Label1->text();
+            // Shown with the blanks of a bracket unbreakable, read out as given.
+            text = d->Label1->accessibleName();
+            QCOMPARE(d->Label1->text().replace(QChar(0x00a0), QLatin1Char(' ')), text);
             click(d->Command1);
         };
         showElement(nullptr,

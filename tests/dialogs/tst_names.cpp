@@ -170,6 +170,19 @@ private slots:
         QCOMPARE(d.Text2->text(), "Bo");
     }
 
+    // A name box takes a name that fits its place on the board, and no more.
+    void longNamesAreCut()
+    {
+        test::DialogTest ts;
+        test::Shown<names> d;
+        for (QLineEdit* box : {d.Text1, d.Text2}) {
+            type(box, QString(40, QLatin1Char('"')));
+            QCOMPARE(box->text(), QString(14, QLatin1Char('"')));
+        }
+        click(d.Picture5);
+        QCOMPARE(state().name1.size(), 14);
+    }
+
     // Names come from the main window's labels, the focus lands after them.
     void namesFromMainWindow()
     {

@@ -25,34 +25,37 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("unpass");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("unasked");  // inputs never asked for
         const QString differ = "The two passwords are not the same. Please try again.";
-        QTest::newRow("abc") << QStringList {"abc", "abc"} << "BDF" << QStringList {};
+        QTest::newRow("abc") << QStringList {"abc", "abc"} << "BDF" << QStringList {} << 0;
         QTest::newRow("blanks around are dropped")
-            << QStringList {"  abc ", "abc "} << "BDF" << QStringList {};
+            << QStringList {"  abc ", "abc "} << "BDF" << QStringList {} << 0;
         QTest::newRow("blank inside, then punctuation, then good")
             << QStringList {"a b", "ab!", "Ab1", "Ab1"} << "BD4"
-            << QStringList {kBadChars, kBadChars};
+            << QStringList {kBadChars, kBadChars} << 0;
         QTest::newRow("different second entry asks again")
-            << QStringList {"abc", "abd", "xy", "xy"} << "Y[" << QStringList {differ};
-        QTest::newRow("cancel") << QStringList {""} << "" << QStringList {};
-        QTest::newRow("cancel the second entry, then cancel")
-            << QStringList {"abc", "", ""} << "" << QStringList {};
+            << QStringList {"abc", "abd", "xy", "xy"} << "Y[" << QStringList {differ} << 0;
+        QTest::newRow("cancel") << QStringList {""} << "" << QStringList {} << 0;
+        // Cancel in the second box leaves everything as it was.
+        QTest::newRow("cancel the second entry")
+            << QStringList {"abc", "", "xyz", "xyz"} << "" << QStringList {} << 2;
         QTest::newRow("too long")
             << QStringList {QString(33, 'a'), QString(32, 'a'), QString(32, 'a')}
             << pwscramble(QString(32, 'a'))
-            << QStringList {"Please use no more than 32 letters and numbers."};
+            << QStringList {"Please use no more than 32 letters and numbers."} << 0;
     }
     void password()
     {
         QFETCH(QStringList, inputs);
         QFETCH(QString, unpass);
         QFETCH(QStringList, messages);
+        QFETCH(int, unasked);
         test::DialogTest ts;
         ts.inputs = inputs;
         test::Shown<optionn> d;
         click(d.Command4);
         QCOMPARE(ts.messages, messages);
-        QVERIFY(ts.inputs.isEmpty());
+        QCOMPARE(ts.inputs.size(), unasked);
         QVERIFY(state().unpass == unpass);  // never printed, even on failure
         QCOMPARE(d.Command4->isEnabled(), unpass.isEmpty());
         QVERIFY(ts.readFile("numopt.dat").isEmpty());  // not before OK

@@ -23,6 +23,41 @@ void saved(const test::TestServices& ts)
 class tst_sklchoos : public QObject {
     Q_OBJECT
 private slots:
+    // The pop-up help box answers a click anywhere in it, and grows with
+    // the window like the selectors.
+    void popHelpBoxAnswersEverywhere_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("640 x 480") << QSize(640, 480);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+    }
+    void popHelpBoxAnswersEverywhere()
+    {
+        QFETCH(QSize, screen);
+        test::DialogTest ts;
+        saved(ts);
+        services().screen = screen;
+        test::Shown<sklchoos> d;
+        QCOMPARE(d.Check1->width(), qRound(25 * screen.width() / 640.0));
+        const QRect r = d.Check1->rect();
+        bool ticked = false;
+        for (QPoint at : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
+            QTest::mouseClick(d.Check1, Qt::LeftButton, {}, at);
+            ticked = !ticked;
+            QCOMPARE(d.Check1->isChecked(), ticked);
+        }
+        QCOMPARE(clicks(ts), 5);
+        QTest::keyClick(d.Check1, Qt::Key_Space);
+        QCOMPARE(d.Check1->isChecked(), !ticked);
+        // The box shows its state at its own size.
+        const QImage shot = d.Check1->grab().toImage();
+        QCOMPARE(shot.size(), d.Check1->size() * shot.devicePixelRatio());
+        d.Check1->setChecked(false);
+        const QImage off = d.Check1->grab().toImage();
+        d.Check1->setChecked(true);
+        QVERIFY(d.Check1->grab().toImage() != off);
+    }
+
     void loadSelectsFromGamtype_data()
     {
         QTest::addColumn<int>("gamtype");

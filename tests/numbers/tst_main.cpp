@@ -1,4 +1,5 @@
 #include "dialogs/dialogs.h"
+#include "dialogs/rules.h"
 #include "numbers/main.h"
 #include "numbers/widgets.h"
 #include "questions/engine.h"
@@ -10,6 +11,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,6 +98,15 @@ struct Window {
         QCoreApplication::sendEvent(wdg, &e);
     }
     int faults() const { return state().faults1 + state().faults2; }
+};
+
+// Swallows the activation changes, as a desktop without a window manager
+// never sends them.
+struct NoActivation : QObject {
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        return e->type() == QEvent::ActivationChange;
+    }
 };
 
 }  // namespace
@@ -849,6 +860,66 @@ private slots:
         QVERIFY(w.isActiveWindow());
         QVERIFY(w.hlp->isChecked());
         QVERIFY(w.Image4->isVisible() && w.Image5->isVisible());
+    }
+
+    // Without a window manager no activation comes: the icons and "Tell the
+    // Time" follow the game when the window shows and after the dialogs.
+    void iconsFollowTheGameWithoutActivation()
+    {
+        QStringList shown;
+        setDialogHooks({[&](QDialog* d) {
+                            shown << d->objectName();
+                            if (d->objectName() == QLatin1String("sklchoos"))
+                                state().gamtype = 2;
+                        },
+                        {}, {}});
+        {
+            Window t(gameOpt(1, 1, 14, 2), false);
+            main& w = *t.w;
+            NoActivation none;
+            w.installEventFilter(&none);
+            w.Form_Load();
+            QVERIFY(w.Image4->isHidden() && w.Image5->isHidden());
+            QVERIFY(w.Image6->isVisible() && w.teltim->menuAction()->isEnabled());
+            w.chlevel->trigger();
+            QCOMPARE(shown.size(), 3);
+            QVERIFY(w.Image4->isVisible() && w.Image5->isVisible() && w.Image6->isVisible());
+            QVERIFY(w.teltim->menuAction()->isEnabled());
+        }
+        setDialogHooks({});
+    }
+
+    // A file that cannot be saved does not stop the other; the user is
+    // told once, and the program still ends.
+    void savingFailsOnClose()
+    {
+        Window t(gameOpt(2, 3, 7, 1, 3));
+        QFile::remove(t.ts.path("numgame.opt"));
+        QDir(t.ts.dir.path()).mkdir(QStringLiteral("numgame.opt"));
+        QFile::remove(t.ts.path("numopt.dat"));
+        t.saveAnswer = QMessageBox::Yes;
+        t.w->close();
+        QVERIFY(t.w->isHidden());
+        QVERIFY(QFile::exists(t.ts.path("numopt.dat")));
+        QCOMPARE(t.messages.size(), 2);
+        QCOMPARE(t.messages[1].text,
+                 QStringLiteral("Your choices could not be saved, so they will not be kept for "
+                                "next time."));
+        QCOMPARE(t.messages[1].icon, QMessageBox::Warning);
+        QCOMPARE(t.messages[1].title, QStringLiteral("Quillomath"));
+    }
+
+    // An installed copy's folder is read-only: the files saved there before
+    // are still read, and no first-run dialogs come.
+    void readOnlyProgramFolderKeepsChoices()
+    {
+        Window t(gameOpt(2, 1, 20, 2), false);
+        QDir(t.ts.dir.path()).mkdir(QStringLiteral("user"));
+        services().dataDir = t.ts.path("user");
+        t.w->Form_Load();
+        QCOMPARE(state().optsread, 1);
+        QVERIFY(!t.game().Timer2->running());
+        QVERIFY(!noProgramOptions());
     }
 
     void toolIcons()

@@ -87,6 +87,8 @@ private slots:
     void timesTableNine();
     void countingQuestions_data();
     void countingQuestions();
+    void countingKindNeverRepeats_data();
+    void countingKindNeverRepeats();
     void countingSlots();
     void pieQuestions();
     void fractionOfNumberQuestions();
@@ -336,6 +338,33 @@ void TestPose::countingQuestions()
     });
     if (range == 14)
         QVERIFY(thirteen);
+}
+
+void TestPose::countingKindNeverRepeats_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<int>("range");
+    QTest::newRow("counting 14") << 1 << 14;
+    QTest::newRow("addition 7") << 2 << 7;
+    QTest::newRow("subtraction 7") << 3 << 7;
+}
+
+// Two questions in a row never show the same picture kind, also when the
+// second one took several draws.
+void TestPose::countingKindNeverRepeats()
+{
+    test::TestServices services;
+    QFETCH(int, variant);
+    QFETCH(int, range);
+    setGame(1, variant, range);
+    int last = -1;
+    int repeats = 0;
+    constexpr int kQuestions = 100000;
+    play(kQuestions, [&](const Board&, const QuestionArea& a) {
+        repeats += a.count.picset == last;
+        last = a.count.picset;
+    });
+    QCOMPARE(repeats, 0);
 }
 
 void TestPose::countingSlots()

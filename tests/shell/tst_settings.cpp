@@ -1,3 +1,4 @@
+#include "shell/form1.h"
 #include "shell/optfile.h"
 #include "shell/services.h"
 #include "shell/settings.h"
@@ -8,6 +9,12 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 #include <csignal>
 #include <climits>
@@ -62,6 +69,39 @@ private:
     rlimit saved_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// The ten lines of a game options file with `name` as player 1's line.
+QByteArray gameWithName(const QByteArray& nameLine)
+{
+    return crlf({"2", "1", "50", "2", nameLine, "\"Bob\"", "0", "2", "0", "1"});
+}
+
+// What the program does with an accepted file before writing it again: the
+// range dialog takes the range read.
+void applyRange(State& s)
+{
+    if (RangeBar* bar = familyBar(s, s.gamtype))
+        bar->value = s.rngmax;
+}
+
+bool isFifo(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// Runs `read` and fails, instead of hanging, when it waits on the pipe at
+// `fifo`: a writer is then attached so that it ends.
+template <class F> bool endsWithoutWaiting(const QString& fifo, F read)
+{
+    auto done = std::async(std::launch::async, read);
+    if (done.wait_for(std::chrono::seconds(20)) == std::future_status::ready)
+        return true;
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+    done.wait();
+    ::close(fd);
+    return false;
+}
 
 }  // namespace
 
@@ -318,6 +358,10 @@ private slots:
         QTest::newRow("blanks around") << "  Al  ";
         QTest::newRow("empty") << "";
         QTest::newRow("latin-1") << QString::fromUtf8("Zoë Ångström");
+        // A name the program saves, it reads back, however long (cut to
+        // what a line holds).
+        QTest::newRow("longest a name box took") << QString(32767, QLatin1Char('b'));
+        QTest::newRow("long, all quotes") << QString(32767, QLatin1Char('"'));
     }
     void namesSurviveSaveAndRead()
     {
@@ -334,9 +378,119 @@ private slots:
         QVERIFY(writeGameOptions(ts.path("numgame.opt"), s));
         State back;
         QVERIFY(readGameOptions(ts.path("numgame.opt"), back).accepted);
-        QCOMPARE(back.name1, s.name1);
-        QCOMPARE(back.name2, s.name2);
+        QCOMPARE(back.name1, s.name1.left(kMaxOptText));
+        QCOMPARE(back.name2, s.name2.left(kMaxOptText));
         QCOMPARE(back.rngmax, 20);
+    }
+
+    // Whatever the reader accepts, the writer writes back in a form the
+    // reader accepts with the same values.
+    void acceptedTextsAreWrittenReadably_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("longest bare line") << QByteArray(kMaxOptLine, 'n');
+        QTest::newRow("bare line with quotes") << QByteArray("a\"").repeated(kMaxOptLine / 2);
+        QTest::newRow("quoted, nearly all quotes")
+            << "\"" + QByteArray("\"\"").repeated(kMaxOptLine / 2 - 1) + "\"";
+        QTest::newRow("unclosed quote") << "\"" + QByteArray(kMaxOptLine - 1, 'q');
+        QTest::newRow("carriage return inside") << QByteArray("\"Jo\rLi\"");
+        QTest::newRow("bare carriage return") << QByteArray("Jo\rLi");
+    }
+    void acceptedTextsAreWrittenReadably()
+    {
+        QFETCH(QByteArray, line);
+        State s;
+        if (parseGameOptions(gameWithName(line), s).accepted) {
+            applyRange(s);
+            const QByteArray written = formatGameOptions(s);
+            State back;
+            QVERIFY(parseGameOptions(written, back).accepted);
+            applyRange(back);
+            QCOMPARE(back.name1, s.name1);
+            QCOMPARE(back.name2, s.name2);
+            QCOMPARE(formatGameOptions(back), written);
+        }
+        ProgramOptions o;
+        parseProgramOptions(crlf({"1", "0", line, "1"}), o);
+        ProgramOptions again = oldProgramOptions();
+        parseProgramOptions(formatProgramOptions(o), again);
+        QCOMPARE(again.unpass, o.unpass);
+        QCOMPARE(again.usspell, o.usspell);
+    }
+
+    // A pipe in a file's place is not waited on, and neither a pipe nor a
+    // link to one is replaced on saving; a link to an ordinary file works.
+    void onlyOrdinaryFiles()
+    {
+        test::TestServices ts;
+        for (const char* name : {"numgame.opt", "numopt.dat"})
+            QCOMPARE(::mkfifo(QFile::encodeName(ts.path(name)).constData(), 0600), 0);
+        State s = oldState();
+        QVERIFY(endsWithoutWaiting(ts.path("numgame.opt"), [&] {
+            return readGameOptions(ts.path("numgame.opt"), s).accepted;
+        }));
+        QCOMPARE(s.gamtype, 1);
+        ProgramOptions o = oldProgramOptions();
+        QVERIFY(endsWithoutWaiting(ts.path("numopt.dat"), [&] {
+            readProgramOptions(ts.path("numopt.dat"), o);
+        }));
+        QCOMPARE(o.soundoff, 7);
+
+        QVERIFY(!writeProgramOptions(ts.path("numopt.dat"), {}));
+        QVERIFY(isFifo(ts.path("numopt.dat")));
+        QVERIFY(QFile::link(ts.path("numgame.opt"), ts.path("link.opt")));
+        QVERIFY(!writeGameOptions(ts.path("link.opt"), s));
+        QVERIFY(isFifo(ts.path("numgame.opt")));
+        QVERIFY(!saveOnClose(false, state()));
+        QVERIFY(isFifo(ts.path("numgame.opt")));
+
+        ts.writeFile("real.dat", crlf({"1", "1", "\"PW\"", "1"}));
+        QVERIFY(QFile::link(ts.path("real.dat"), ts.path("link.dat")));
+        readProgramOptions(ts.path("link.dat"), o);
+        QCOMPARE(o.unpass, QStringLiteral("PW"));
+        QVERIFY(writeProgramOptions(ts.path("link.dat"), {0, 0, QString(), 0}));
+        QCOMPARE(ts.readFile("real.dat"), crlf({"0", "0", "\"\"", "0"}));
+        QVERIFY(QFileInfo(ts.path("link.dat")).isSymLink());
+    }
+
+    // Each file is tried; one in the way does not stop the other.
+    void savingOnCloseTriesEveryFile()
+    {
+        test::TestServices ts;
+        State& s = state();
+        s.soundoff = 1;
+        QDir(ts.dir.path()).mkdir(QStringLiteral("numgame.opt"));
+        QVERIFY(!saveOnClose(true, s));
+        QCOMPARE(ts.readFile("numopt.dat"), crlf({"1", "0", "\"\"", "0"}));
+
+        ts.writeFile("clock.opt", "1\r\n1\r\n1\r\n1\r\n");
+        QVERIFY(!saveOnClose(false, s));
+        QVERIFY(!QFile::exists(ts.path("clock.opt")));
+    }
+
+    // Choices saved in the program folder are read once it is read-only and
+    // the per-user folder is written instead; a copy there comes first.
+    void readOnlyProgramFolderKeepsChoices()
+    {
+        test::TestServices ts;
+        QDir(ts.dir.path()).mkdir(QStringLiteral("user"));
+        services().dataDir = ts.path("user");
+        ts.writeFile("numopt.dat", crlf({"1", "1", "\"PW\"", "1"}));
+        ts.writeFile("numgame.opt", gameWithName("\"Ann\""));
+        readopts();
+        QCOMPARE(state().usspell, 1);
+        QCOMPARE(state().unpass, QStringLiteral("PW"));
+        State s;
+        QVERIFY(readGameOptions(dataFileToRead(QStringLiteral("numgame.opt")), s).accepted);
+        QCOMPARE(s.name1, QStringLiteral("Ann"));
+
+        // Saved in the user's folder from now on; a game not kept stays gone.
+        state().usspell = 0;
+        QVERIFY(saveOnClose(false, state()));
+        readopts();
+        QCOMPARE(state().usspell, 0);
+        QVERIFY(!holdsData(dataFileToRead(QStringLiteral("numgame.opt"))));
+        QCOMPARE(ts.readFile("numgame.opt"), gameWithName("\"Ann\""));
     }
 
     void unreadableFilesReadNothing()

@@ -1,0 +1,180 @@
+// How the option dialogs lay out at the usual screen sizes: nothing on the
+// window's border, rows of captions level, hints clear of the captions and
+// brackets kept on one line.
+#include "dialogs/element.h"
+#include "dialogs/franges.h"
+#include "dialogs/names.h"
+#include "dialogs/optionn.h"
+#include "dialogs/ranges.h"
+#include "dialogs/rngcount.h"
+#include "dialogs/sklchoos.h"
+#include "questions/engine.h"
+#include "shell/buttons.h"
+
+#include "dialogtest.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextLayout>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qm;
+
+namespace {
+
+// The border the dialogs paint is 2 pixels wide; nothing stands on it.
+constexpr int kClear = 2;
+
+bool clearOfBorder(const QWidget* w, const QRect& r)
+{
+    return r.left() >= kClear && r.top() >= kClear && r.right() < w->width() - kClear
+        && r.bottom() < w->height() - kClear;
+}
+
+// Where the label's text is drawn, in the dialog's coordinates.
+QRect textRect(const QLabel* l)
+{
+    const QRect r = QFontMetrics(l->font())
+                        .boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap,
+                                      l->text());
+    return r.translated(l->pos());
+}
+
+// The lines `text` breaks into in `label`.
+QStringList lines(const QLabel* label, const QString& text)
+{
+    QTextLayout layout(text, label->font());
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    QStringList out;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        out << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return out;
+}
+
+}  // namespace
+
+class tst_layout : public QObject {
+    Q_OBJECT
+private slots:
+    void screens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("640 x 480") << QSize(640, 480);
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+    }
+
+    void okButtonsClearTheBorder_data() { screens_data(); }
+    void okButtonsClearTheBorder()
+    {
+        QFETCH(QSize, screen);
+        test::DialogTest ts;
+        services().screen = screen;
+        ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");  // no program options timer
+        const auto check = [](OptionDialog& d, QWidget* ok) {
+            d.show();
+            QVERIFY2(clearOfBorder(&d, ok->geometry()), d.objectName().toLatin1());
+        };
+        test::Shown<sklchoos> skill;
+        check(skill, skill.Picture2);
+        test::Shown<names> players;
+        check(players, players.Picture5);
+        test::Shown<ranges> numbers;
+        check(numbers, numbers.ok);
+        test::Shown<rngcount> counting;
+        check(counting, counting.ok);
+        test::Shown<franges> fractions;
+        check(fractions, fractions.ok);
+        test::Shown<optionn> options;
+        check(options, options.Command1);
+        test::Shown<element> current;
+        check(current, current.Command1);
+    }
+
+    // The four captions under the variant pictures stand level and inside
+    // the window.
+    void fractionCaptions_data() { screens_data(); }
+    void fractionCaptions()
+    {
+        QFETCH(QSize, screen);
+        test::DialogTest ts;
+        services().screen = screen;
+        test::Shown<franges> d;
+        for (QLabel* l : {d.Label3, d.Label4, d.Label5, d.Label7}) {
+            QCOMPARE(l->y(), d.Label3->y());
+            QVERIFY2(clearOfBorder(&d, textRect(l)), l->text().toLatin1());
+            for (const QString& line : lines(l, l->text()))
+                QVERIFY(QFontMetrics(l->font()).horizontalAdvance(line.trimmed())
+                        <= l->contentsRect().width());
+        }
+    }
+
+    // The speed captions stand on one line, and the hint below them leaves
+    // them whole.
+    void speedCaptions_data() { screens_data(); }
+    void speedCaptions()
+    {
+        QFETCH(QSize, screen);
+        test::DialogTest ts;
+        services().screen = screen;
+        state().pophelp = 1;
+        test::Shown<names> d;
+        QTest::mouseMove(d.Label5, d.Label5->rect().center());
+        QVERIFY(d.hint->isVisible());
+        for (QLabel* l : {d.Label12, d.Label7, d.Label8, d.Label9}) {
+            QCOMPARE(textRect(l).bottom(), textRect(d.Label12).bottom());
+            QVERIFY2(!textRect(l).intersects(d.hint->geometry()), l->text().toLatin1());
+        }
+    }
+
+    // "(speed = medium)." and the other brackets of the description are
+    // never broken across lines.
+    void descriptionKeepsBracketsTogether_data() { screens_data(); }
+    void descriptionKeepsBracketsTogether()
+    {
+        QFETCH(QSize, screen);
+        test::DialogTest ts;
+        services().screen = screen;
+        QList<QStringList> broken;
+        ts.onModal = [&](QDialog* dlg) {
+            auto* d = static_cast<element*>(dlg);
+            broken << lines(d->Label1, d->Label1->text());
+            d->accept();
+        };
+        State& s = state();
+        for (const VariantInfo& v : variants()) {
+            for (int speed = 0; speed <= 3; ++speed) {
+                for (int players = 1; players <= 2; ++players) {
+                    s.gamtype = v.gamtype;
+                    s.cnttype = s.optype = s.frtype = v.code;
+                    s.onetable = v.onetable;
+                    s.rngmax = v.max;
+                    s.fracRange.value = 3;
+                    s.players = players;
+                    s.timeroff = speed == 0 ? 1 : 0;
+                    s.speed = std::max(speed, 1);
+                    showElement(nullptr, makedesc());
+                }
+            }
+        }
+        QVERIFY(!broken.isEmpty());
+        const QRegularExpression open(QStringLiteral("\\([^)]*$")), close(QStringLiteral("^[^(]*\\)"));
+        for (int i = 0; i < broken.size(); ++i) {
+            QVERIFY(broken[i].size() <= 4);  // the label's height
+            for (const QString& line : broken[i])
+                QVERIFY2(!line.contains(open) && !line.contains(close),
+                         qPrintable(broken[i].join(QLatin1Char('|'))));
+        }
+    }
+};
+
+QTEST_MAIN(tst_layout)
+#include "tst_layout.moc"
