@@ -19,8 +19,10 @@ mkdir -p "$reports"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:log_path=$reports/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
 status=0
+# The voice check needs the recordings and the package test packs the normal
+# build; neither runs code of ours that the other tests do not.
 (cd build-san && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-  ctest --output-on-failure -j"$(nproc)" "$@") || status=$?
+  ctest --output-on-failure -j"$(nproc)" -E '^(voice|package)/' "$@") || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   cat "$reports"/* >&2
   echo "Sanitizer reports: see above ($reports)." >&2
