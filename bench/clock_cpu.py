@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """CPU the program uses while the clock window runs "Time Now".
 
-Run under an X server (xvfb-run). Usage: clock_cpu.py SECONDS PROGRAM_FOLDER
+Run under an X server (xvfb-run). Usage: clock_cpu.py SECONDS PROGRAM_FOLDER [--idle]
+(--idle leaves the live clock off, for comparison).
 Opens the clock from the main window's menu, starts the live clock, waits a
 few seconds, then reads the process's CPU time from /proc over SECONDS and
 prints it as a percentage of one core.
@@ -31,7 +32,8 @@ def main():
     try:
         scr = Screen()
         _, clock_w = open_clock(scr, proc)
-        click(scr, *Twips(scr, clock_w).at(5730 + 480, 4320 + 292))
+        if "--idle" not in sys.argv:
+            click(scr, *Twips(scr, clock_w).at(5730 + 480, 4320 + 292))
         time.sleep(3)
         c0, t0 = cpu_seconds(proc.pid), time.monotonic()
         time.sleep(seconds)

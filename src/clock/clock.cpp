@@ -17,6 +17,7 @@
 #include "sound/sound.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -275,9 +276,8 @@ void clock::buildControls()
     Timer1 = new GameTimer(QStringLiteral("Timer1"), 50, this);
     Timer2 = new GameTimer(QStringLiteral("Timer2"), kGameStartInterval, this);
     Timer3 = new GameTimer(QStringLiteral("Timer3"), 250, this);
-    // The live clock wakes twenty times a second; a coarse timer lets the
-    // system bundle those wake-ups.
-    Timer1->timer()->setTimerType(Qt::CoarseTimer);
+    // The live clock aims at the start of each second.
+    Timer1->timer()->setTimerType(Qt::PreciseTimer);
 }
 
 void clock::buildMenus()
@@ -676,7 +676,8 @@ void clock::displayChange()
 
 void clock::Timer1_Timer()
 {
-    const ClockModel::Tick t = model.liveTick(services().clock->timeOfDay());
+    const double tod = services().clock->timeOfDay();
+    const ClockModel::Tick t = model.liveTick(tod);
     if (t.closing) {
         Timer2->stop();
         return;
@@ -687,6 +688,12 @@ void clock::Timer1_Timer()
     }
     if (t.second || t.hands)
         showHands();
+    // Nothing changes between the seconds: the next tick comes just after
+    // the next one begins instead of twenty times a second.
+    if (Timer1->running() && t.second) {
+        const int ms = int((1.0 - (tod - std::floor(tod))) * 1000) + 5;
+        Timer1->timer()->setInterval(std::clamp(ms, 5, 1005));
+    }
 }
 
 // ------------------------------------------------------------ learning
