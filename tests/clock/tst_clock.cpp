@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -216,9 +217,11 @@ private slots:
         w.Timer1_Timer();
         QCOMPARE(w.model.minDeg, 132.0);
         QVERIFY(!w.model.secVisible);
-        t.clock.advance(1);
+        t.clock.advance(1.25);
         w.Timer1_Timer();
         QCOMPARE(t.sound.played, QStringList{"tick.WAV"});
+        // The next tick comes just after the next second begins.
+        QCOMPARE(w.Timer1->timer()->interval(), 755);
         QVERIFY(w.model.secVisible);
         t.played();
         t.click(w.Command4);   // running already: nothing
