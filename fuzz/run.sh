@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 command -v clang++ >/dev/null || { echo "clang++ is not installed: no fuzzing."; exit 0; }
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz
-for t in numopt numgame hsc hyp; do
+for t in numopt numgame hsc hyp clockopt; do
   mkdir -p "build-fuzz/corpus-$t"
   if [ -n "${FUZZ_RUNS:-}" ]; then limit=(-runs="$FUZZ_RUNS"); else limit=(-max_total_time="${1:-60}"); fi
   QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz_$t" "${limit[@]}" -max_len=8192 \

@@ -3,8 +3,10 @@
 #include "aids/aids.h"
 #include "aids/ezhelp.h"
 #include "aids/hyp.h"
+#include "clock/clock.h"
 #include "dialogs/modal.h"
 #include "numbers/main.h"
+#include "numbers/widgets.h"
 #include "pairs/jig.h"
 #include "pairs/pairs.h"
 #include "shell/state.h"
@@ -21,6 +23,28 @@ template <class Window> void showLoaded(QWidget* parent)
     runModal(&w);
 }
 
+// The clock locks the main window's menus and covers its board while open.
+void openClock(main* hub)
+{
+    clock w(hub);
+    w.host.menusoff = [hub] {
+        hub->game->menusoff();
+        hub->render();
+    };
+    w.host.menuson = [hub] {
+        hub->game->menuson();
+        hub->game->view.setMenu(Menu::Tutorials, true);
+        hub->render();
+    };
+    w.host.cover = [hub](bool on) {
+        hub->Picture4->setVisible(on);
+        if (on)
+            hub->Picture4->raise();
+    };
+    w.Form_Load();
+    runModal(&w);
+}
+
 }  // namespace
 
 void openWindow(main* hub, const QString& name)
@@ -29,6 +53,8 @@ void openWindow(main* hub, const QString& name)
     // is the bonus games' or the Numbers Game's.
     if (name == QLatin1String("help"))
         showHelpIndex(hub, helpFileFor(0, state().bonushelp));
+    else if (name == QLatin1String("clock"))
+        openClock(hub);
     else if (name == QLatin1String("sumpairs"))
         showLoaded<pairs>(hub);
     else if (name == QLatin1String("picturepairs"))

@@ -51,16 +51,29 @@ void runModal(QDialog* d)
         d->hide();
 }
 
-bool message(QWidget* parent, MsgIcon icon, const QString& text)
+namespace {
+
+bool showBox(QWidget* parent, MsgIcon icon, const QString& text, bool yesNo)
 {
     if (hooks().message)
         return hooks().message(icon, text);
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Question, QMessageBox::NoIcon};
-    const bool question = icon == MsgIcon::Question;
     QMessageBox box(icons[int(icon)], QStringLiteral("Quillomath"), text,
-                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     return box.exec() != QMessageBox::No;
+}
+
+}  // namespace
+
+bool message(QWidget* parent, MsgIcon icon, const QString& text)
+{
+    return showBox(parent, icon, text, icon == MsgIcon::Question);
+}
+
+bool askYesNo(QWidget* parent, MsgIcon icon, const QString& text)
+{
+    return showBox(parent, icon, text, true);
 }
 
 QString inputText(QWidget* parent, const QString& prompt, const QString& title, int maxLength,

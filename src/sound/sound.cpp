@@ -3,9 +3,15 @@
 #include "shell/services.h"
 #include "shell/state.h"
 
+#include <QLoggingCategory>
+
 namespace qm {
 
 namespace {
+
+// One line per recording started, naming it; on with
+// QT_LOGGING_RULES="quillomath.sound.debug=true".
+Q_LOGGING_CATEGORY(lcSound, "quillomath.sound", QtInfoMsg)
 
 CueHooks& hooks()
 {
@@ -15,10 +21,11 @@ CueHooks& hooks()
 
 bool on(int flag) { return flag == 1; }
 
-void playFile(const QString& name, bool wait)
+void playFile(const QString& base, const QString& extension, bool wait)
 {
+    qCDebug(lcSound).nospace().noquote() << "play \"" << base << '"';
     if (SoundBackend* backend = services().sound)
-        backend->play(programFile(name), wait);
+        backend->play(programFile(base + extension), wait);
 }
 
 void say(const char* name)
@@ -44,11 +51,11 @@ bool player1Enabled() { return !hooks().player1Enabled || hooks().player1Enabled
 
 }  // namespace
 
-void playwav() { playFile(state().wavename + QStringLiteral(".wav"), true); }
+void playwav() { playFile(state().wavename, QStringLiteral(".wav"), true); }
 
 void playasync()
 {
-    playFile(state().wavename + QStringLiteral(".WAV"), false);
+    playFile(state().wavename, QStringLiteral(".WAV"), false);
     state().wavename.clear();
 }
 

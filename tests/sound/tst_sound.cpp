@@ -3,6 +3,7 @@
 #include "sound/sound.h"
 #include "support/fakes.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <functional>
@@ -53,6 +54,7 @@ private slots:
     void beat_data();
     void beat();
     void saynumberWaitsAndIgnoresSoundOff();
+    void logNamesEachRecordingStarted();
 };
 
 void tst_sound::primitives_data()
@@ -282,6 +284,31 @@ void tst_sound::saynumberWaitsAndIgnoresSoundOff()
     QCOMPARE(t.sound.played, (QStringList{"Number12.WAV", "number0.wav"}));
     QCOMPARE(t.sound.waited, (QList<bool>{true, true}));
     QCOMPARE(state().wavename, QStringLiteral("number0"));
+}
+
+// Off by default; on, one line per recording with its base name only.
+void tst_sound::logNamesEachRecordingStarted()
+{
+    TestServices t;
+    QStringList lines;
+    static QStringList* sink = nullptr;
+    sink = &lines;
+    const QtMessageHandler old = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext& ctx, const QString& msg) {
+            if (sink && QLatin1String(ctx.category) == QLatin1String("quillomath.sound"))
+                *sink << msg;
+        });
+    state().wavename = QStringLiteral("Number7");
+    playwav();
+    QVERIFY(lines.isEmpty());
+    QLoggingCategory::setFilterRules(QStringLiteral("quillomath.sound.debug=true"));
+    playwav();
+    state().wavename = QStringLiteral("tick");
+    playasync();
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(old);
+    sink = nullptr;
+    QCOMPARE(lines, (QStringList{"play \"Number7\"", "play \"tick\""}));
 }
 
 QTEST_GUILESS_MAIN(tst_sound)

@@ -1,0 +1,67 @@
+#include "clock/clockopt.h"
+
+#include "shell/optfile.h"
+
+#include <QBuffer>
+#include <QFile>
+
+namespace qm {
+
+namespace {
+
+void readFrom(QIODevice& dev, ClockOptions& o)
+{
+    if (!dev.open(QIODevice::ReadOnly) || dev.size() <= 1)
+        return;
+    OptReader r(dev);
+    r.number(o.clocklevel) && r.number(o.numstyle) && r.number(o.facenums)
+        && r.number(o.helpnums);
+}
+
+void within(int& v, int lo, int hi, int fallback)
+{
+    if (v < lo || v > hi)
+        v = fallback;
+}
+
+}  // namespace
+
+void checkvals(ClockOptions& o)
+{
+    within(o.numstyle, 1, 3, 3);
+    within(o.clocklevel, 1, 3, 1);
+    within(o.facenums, 1, 2, 1);
+    within(o.helpnums, 1, 2, 1);
+}
+
+void parseClockOptions(const QByteArray& bytes, ClockOptions& o)
+{
+    QBuffer buf;
+    buf.setData(bytes);
+    readFrom(buf, o);
+}
+
+void readClockOptions(const QString& path, ClockOptions& o)
+{
+    if (!holdsData(path))
+        return;
+    QFile f(path);
+    readFrom(f, o);
+}
+
+QByteArray formatClockOptions(const ClockOptions& o)
+{
+    OptWriter w;
+    w.number(o.clocklevel);
+    w.number(o.numstyle);
+    w.number(o.facenums);
+    w.number(o.helpnums);
+    return w.bytes();
+}
+
+bool writeClockOptions(const QString& path, const ClockOptions& o)
+{
+    return saveAtomically(path, formatClockOptions(o));
+}
+
+}  // namespace qm

@@ -1,0 +1,63 @@
+#pragma once
+// The clock face `image1`: a dial drawn with vector strokes, the twelve face
+// numbers `Label3`, the outer help numbers `Label19` and the three hands of
+// a ClockModel. The dial is drawn once per size into a picture; moving a
+// hand repaints only the strip it leaves and the strip it enters.
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace qm {
+
+class ClockModel;
+
+class ClockFace : public QWidget {
+    Q_OBJECT
+public:
+    ClockFace(const ClockModel& model, QWidget* parent);
+
+    std::array<QLabel*, 12> Label3;    // face numbers, k o'clock at k
+    std::array<QLabel*, 12> Label19;   // outer help numbers, by element
+
+    // Captions and font sizes (points at design size) of the face numbers.
+    void setNumbers(const std::array<QString, 12>& captions, double designPt);
+    // Call after the model's hands changed: repaints what moved.
+    void handsChanged();
+    // Where a hand's moving end is drawn, in pixels (0 hour, 1 minute, 2 second).
+    QPointF handTip(int hand) const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    struct Drawn {
+        double deg = -1;
+        bool visible = false;
+        QRect box;
+    };
+    double sx() const;
+    double sy() const;
+    QPointF px(QPointF twips) const;
+    QPointF anchor(int hand) const;
+    double length(int hand) const;
+    int penWidth(int hand) const;
+    QRect handBox(int hand, double deg) const;
+    void placeLabels();
+    void drawDial();
+
+    const ClockModel& model_;
+    QPixmap dial_;
+    std::array<Drawn, 3> drawn_;
+    double numbersPt_ = 15;
+};
+
+}  // namespace qm

@@ -1,0 +1,445 @@
+#include "clock/clock.h"
+#include "clock/face.h"
+#include "clock/speech.h"
+#include "dialogs/dialogtest.h"
+#include "dialogs/selector.h"
+#include "halloffame/halloffame.h"
+#include "numbers/timers.h"
+#include "numbers/widgets.h"
+#include "shell/buttons.h"
+#include "shell/state.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qm;
+
+namespace {
+
+double pick(int k, int n) { return (k + 0.5) / (n + 1); }
+
+QWidget* balloon(qm::clock& w) { return w.findChild<QWidget*>("Picture4"); }
+
+// The clock window, loaded and shown offscreen, with scripted time, draws,
+// sound and dialogs; the main window it talks to is a recorder.
+struct ClockWindow : test::DialogTest {
+    std::unique_ptr<qm::clock> w;
+    int menusOff = 0;
+    int menusOn = 0;
+    QList<bool> covers;
+    QStringList modals;
+    QStringList elementTexts;
+    std::function<void(QDialog*)> during;
+
+    explicit ClockWindow(bool load = true)
+    {
+        GameTimer::setLive(false);
+        hof() = HallOfFame{};
+        clock.tod = 10 * 3600;
+        onModal = [this](QDialog* d) {
+            modals << d->objectName();
+            if (auto* l = d->findChild<QLabel*>("Label1"); l && d->objectName() == "element")
+                elementTexts << l->text();
+            if (during)
+                during(d);
+        };
+        // The leaving question has Yes and No but no icon.
+        DialogHooks h;
+        h.modal = [this](QDialog* d) { onModal(d); };
+        h.message = [this](MsgIcon icon, const QString& text) {
+            messages << text;
+            const bool yesNo = icon == MsgIcon::Question
+                || text == QLatin1String("Are you sure you want to leave the clock section?");
+            return !yesNo || (answers.isEmpty() ? false : answers.takeFirst());
+        };
+        h.input = [this](const QString&, const QString&) {
+            return inputs.isEmpty() ? QString() : inputs.takeFirst();
+        };
+        setDialogHooks(h);
+        if (load)
+            open();
+    }
+    ~ClockWindow() { w.reset(); }
+    void open()
+    {
+        w = std::make_unique<qm::clock>();
+        w->host.menusoff = [this] { ++menusOff; };
+        w->host.menuson = [this] { ++menusOn; };
+        w->host.cover = [this](bool on) { covers << on; };
+        w->Form_Load();
+        w->show();
+    }
+    void click(QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center()); }
+    void clickFace() { click(w->image1); }
+    // Recordings played since the last call, without their endings.
+    QStringList played()
+    {
+        QStringList out;
+        for (const QString& f : std::as_const(sound.played))
+            out << f.section(QLatin1Char('.'), 0, 0);
+        sound.played.clear();
+        sound.waited.clear();
+        return out;
+    }
+    void moveOver(QWidget* c, QPoint pos = QPoint(3, 3))
+    {
+        QMouseEvent e(QEvent::MouseMove, pos, c->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(c, &e);
+    }
+    QStringList captions() const
+    {
+        QStringList out;
+        for (QLabel* l : w->image1->Label3)
+            out << l->text();
+        return out;
+    }
+};
+
+}  // namespace
+
+class tst_clock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsWithDefaults()
+    {
+        ClockWindow t;
+        qm::clock& w = *t.w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillomath: Tell theTime"));
+        QCOMPARE(t.menusOff, 1);
+        QCOMPARE(hof().hsfile, QStringLiteral("hiclock.hsc"));
+        QCOMPARE(hof().clocklevel, 1);
+        QCOMPARE(clockopen(), 1);
+        QVERIFY(w.ez->isChecked() && !w.med->isChecked() && !w.hrd->isChecked());
+        QVERIFY(w.fac->isChecked() && w.hlpnum->isChecked());
+        QVERIFY(!w.romn->isChecked() && !w.tfhr->isChecked());
+        QCOMPARE(t.captions().join(' '), QStringLiteral("12 1 2 3 4 5 6 7 8 9 10 11"));
+        QVERIFY(w.image1->Label19[8]->isVisible());
+        QCOMPARE(w.image1->Label19[8]->text(), QStringLiteral("30"));
+        // 12:03 on the face; learning selected; the game's controls hidden.
+        QCOMPARE(w.model.minDeg, 18.0);
+        QCOMPARE(w.model.hourDeg, 0.0);
+        QVERIFY(w.Image4->isChecked() && !w.Image5->isChecked());
+        QVERIFY(w.Command2->isVisible() && w.Command4->isVisible() && w.Command6->isVisible());
+        QVERIFY(w.Command3->isHidden() && w.Command1->isHidden() && w.Label7->isHidden());
+        QCOMPARE(btns()[10].caption, QStringLiteral("Exit"));
+        // Showing it shows the main window's cover.
+        QVERIFY(t.covers.isEmpty() || t.covers.last());
+    }
+
+    void optionsAreKept()
+    {
+        ClockWindow t;
+        t.w->romn->trigger();
+        QCOMPARE(t.captions().join(' '), QStringLiteral("XII I II III IV V VI VII VIII IX X XI"));
+        t.w->fac->trigger();
+        QVERIFY(t.w->image1->Label3[0]->isHidden());
+        QVERIFY(!t.w->romn->isEnabled() && !t.w->tfhr->isEnabled());
+        t.w->hrd->trigger();
+        QVERIFY(t.w->hrd->isChecked() && !t.w->ez->isChecked());
+        QCOMPARE(hof().clocklevel, 3);
+        t.w->close();
+        QCOMPARE(t.readFile("clock.opt"), QByteArray("3\r\n1\r\n2\r\n1\r\n"));
+        QCOMPARE(t.menusOn, 1);
+        QCOMPARE(t.covers.last(), false);
+        QCOMPARE(hof().clocklevel, 0);
+        QCOMPARE(clockopen(), 0);
+
+        t.open();
+        qm::clock& w = *t.w;
+        QVERIFY(!w.fac->isChecked() && w.image1->Label3[0]->isHidden());
+        QVERIFY(w.romn->isChecked() && !w.romn->isEnabled());
+        QVERIFY(w.hrd->isChecked() && !w.ez->isChecked());
+        QCOMPARE(hof().clocklevel, 3);
+        // Showing the numbers again shows the current style's captions.
+        w.fac->trigger();
+        QVERIFY(w.image1->Label3[0]->isVisible() && w.romn->isEnabled());
+        QCOMPARE(w.image1->Label3[0]->text(), QStringLiteral("XII"));
+    }
+
+    void badOptionsGiveTheDefaults()
+    {
+        ClockWindow t(false);
+        t.writeFile("clock.opt", "0\r\n7\r\n5\r\n9\r\n");
+        t.open();
+        qm::clock& w = *t.w;
+        QVERIFY(w.ez->isChecked() && w.fac->isChecked() && w.hlpnum->isChecked());
+        QVERIFY(!w.romn->isChecked() && !w.tfhr->isChecked());
+        QCOMPARE(w.opts.numstyle, 3);
+        w.tfhr->trigger();
+        QCOMPARE(w.image1->Label3[0]->text(), QStringLiteral("24"));
+        QCOMPARE(w.image1->Label3[1]->text(), QStringLiteral("13"));
+        w.romn->trigger();
+        QVERIFY(!w.tfhr->isChecked());
+        w.romn->trigger();
+        QCOMPARE(w.opts.numstyle, 3);
+        QCOMPARE(w.image1->Label3[0]->text(), QStringLiteral("12"));
+        w.hlpnum->trigger();
+        QVERIFY(w.image1->Label19[0]->isHidden());
+        w.close();
+        QCOMPARE(t.readFile("clock.opt"), QByteArray("1\r\n3\r\n1\r\n2\r\n"));
+    }
+
+    void learningSpeaksTheFace()
+    {
+        ClockWindow t;
+        qm::clock& w = *t.w;
+        t.clickFace();
+        QCOMPARE(t.messages.value(0),
+                 QStringLiteral("Please click on the 'Random Time' button or the 'Time Now' button first."));
+
+        t.rng.script({pick(4, 11)});
+        t.click(w.Command2);
+        QVERIFY(w.Label7->isVisible());
+        QCOMPARE(w.model.thour, 4);
+        QCOMPARE(w.model.tmin, 0);
+        QCOMPARE(t.played(), QStringList{"2"});
+        t.clickFace();
+        QCOMPARE(t.played(), (QStringList{"Number4", "oclock"}));
+        // The same second again, by the face or by "Click Me": nothing.
+        t.click(w.Label7);
+        QVERIFY(t.played().isEmpty());
+        t.clock.advance(1);
+        t.click(w.image1->Label3[5]);
+        QCOMPARE(t.played(), (QStringList{"Number4", "oclock"}));
+
+        // Time Now: the live clock, spoken rounded with its hint.
+        t.clock.tod = 14 * 3600 + 22 * 60 + 10;
+        t.click(w.Command4);
+        QVERIFY(w.Timer1->running());
+        QCOMPARE(t.played(), QStringList{"2"});
+        w.Timer1_Timer();
+        QCOMPARE(w.model.minDeg, 132.0);
+        QVERIFY(!w.model.secVisible);
+        t.clock.advance(1.25);
+        w.Timer1_Timer();
+        QCOMPARE(t.sound.played, QStringList{"tick.WAV"});
+        // The next tick comes just after the next second begins.
+        QCOMPARE(w.Timer1->timer()->interval(), 755);
+        QVERIFY(w.model.secVisible);
+        t.played();
+        t.click(w.Command4);   // running already: nothing
+        QVERIFY(t.played().isEmpty());
+        t.clickFace();
+        QCOMPARE(t.played(), (QStringList{"justgone", "Number20", "past", "Number2"}));
+        QVERIFY(w.Timer1->running());
+        QCOMPARE(w.model.tickcount, 0);
+        // Random Time takes the face from the live clock.
+        t.clock.advance(1);
+        t.click(w.Command2);
+        QVERIFY(!w.Timer1->running() && !w.model.secVisible);
+        QVERIFY(w.model.thour != 4);
+    }
+
+    // A whole game at level 1, played with the real controls and keys.
+    void gameFromBeginToGameOver()
+    {
+        ClockWindow t;
+        qm::clock& w = *t.w;
+        t.click(w.Image5);
+        QVERIFY(w.Command3->isVisible() && w.Command1->isVisible() && w.findChild<QWidget*>("Picture2")->isVisible());
+        QVERIFY(w.Command2->isHidden() && w.Command4->isHidden());
+        QVERIFY(w.image1->Label19[0]->isHidden() && !w.hlpnum->isChecked() && !w.hlpnum->isEnabled());
+        QVERIFY(!w.Command1->isEnabled());
+        QCOMPARE(w.model.minDeg, 18.0);
+        t.clickFace();
+        QCOMPARE(t.messages.takeLast(), QStringLiteral("Please click on the 'Begin' button first."));
+        t.played();
+
+        t.rng.script({pick(9, 11)});
+        t.click(w.Command3);
+        QVERIFY(w.Timer2->running());
+        QCOMPARE(w.Timer2->interval(), 5000);
+        QCOMPARE(w.model.thour, 9);
+        QCOMPARE(t.played(), (QStringList{"2", "Number9", "oclock"}));
+        QCOMPARE(btns()[4].caption, QStringLiteral("Say  ~Again  "));
+        QCOMPARE(btns()[10].caption, QStringLiteral("End Game"));
+        QVERIFY(w.Picture1->isVisible() && w.Label7->isVisible() && w.Command1->isEnabled());
+        QVERIFY(!w.levl->isEnabled() && w.filmnu->isEnabled());
+
+        // Say Again, a second later.
+        t.clock.advance(1);
+        t.click(w.Command3);
+        QCOMPARE(t.played(), (QStringList{"Number9", "oclock"}));
+
+        // The face shows the target (the one-in-three draw); Enter is OK.
+        t.rng.script({pick(2, 2)});
+        QTest::keyClick(w.image1, Qt::Key_Space);
+        QCOMPARE(w.model.clockflag, 1);
+        // The bonus picture moves, stays hidden (r = 0), then the next target.
+        t.rng.script({0.5, 0.5, 0.0, 0.5, pick(3, 11)});
+        t.played();
+        QTest::keyClick(w.image1, Qt::Key_Return);
+        QCOMPARE(w.gamescore, 3);
+        QCOMPARE(w.points->text(), QStringLiteral("3"));
+        QCOMPARE(w.Timer2->interval(), 4545);
+        QVERIFY(w.Image2->isHidden());
+        QCOMPARE(w.model.thour, 3);
+        QCOMPARE(t.played(), (QStringList{"r", "Number3", "oclock"}));
+        QVERIFY(w.Command6->isEnabled() && w.Command3->isEnabled());
+
+        // A wrong time: one point off, the timer slower; twice in the
+        // same second counts once.
+        t.clock.advance(1);
+        // No roll straight after a click that showed the target.
+        t.rng.script({pick(6, 11)});
+        t.clickFace();
+        QCOMPARE(w.model.clockflag, 0);
+        QCOMPARE(w.model.dhour, 6);
+        t.click(w.Command1);
+        QCOMPARE(w.gamescore, 2);
+        QCOMPARE(w.Timer2->interval(), 5000);
+        QVERIFY(w.Command1->isEnabled());
+        t.click(w.Command1);
+        QCOMPARE(w.gamescore, 2);
+        QCOMPARE(t.played(), (QStringList{"2", "sfx1"}));
+
+        // The time bar runs out after 20 ticks.
+        const int full = w.label12->height();
+        for (int i = 0; i < 19; ++i)
+            w.Timer2_Timer();
+        QVERIFY(w.label12->height() < full / 10);
+        QVERIFY(t.modals.isEmpty());
+        QCOMPARE(state().ticks, 19);
+        t.inputs << QStringLiteral("Ann");
+        w.Timer2_Timer();
+        QCOMPARE(t.elementTexts, QStringList{"\nYou have scored 2 points."});
+        QCOMPARE(t.modals, (QStringList{"element", "hiscorpair"}));
+        QVERIFY(t.readFile("hiclock.hsc").startsWith("2,\"Ann\"\r\n"));
+        QCOMPARE(t.messages.last(), QStringLiteral("Do you want to play another game?"));
+        // No: back to learning.
+        QVERIFY(!w.Timer2->running());
+        QVERIFY(w.Image4->isChecked() && w.Command2->isVisible() && w.Command3->isHidden());
+        QVERIFY(w.points->isHidden() && w.points->text() == QStringLiteral("0"));
+        QVERIFY(w.hlpnum->isChecked() && w.image1->Label19[0]->isVisible());
+        QVERIFY(w.levl->isEnabled());
+    }
+
+    void noPointsNoHallOfFameAndPlayAgain()
+    {
+        ClockWindow t;
+        qm::clock& w = *t.w;
+        t.click(w.Image5);
+        t.click(w.Command3);
+        t.answers << true;
+        for (int i = 0; i < 20; ++i)
+            w.Timer2_Timer();
+        QCOMPARE(t.modals, QStringList{"element"});
+        QVERIFY(!QFile::exists(t.path("hiclock.hsc")));
+        // Yes: the idle game again.
+        QVERIFY(w.Command3->isVisible() && w.Picture1->isHidden() && w.Label7->isHidden());
+        QCOMPARE(btns()[4].caption, QStringLiteral("Begin"));
+        QVERIFY(w.label12->isVisible());
+        QCOMPARE(w.model.minDeg, 18.0);
+    }
+
+    void endGameAndLeaving()
+    {
+        ClockWindow t;
+        qm::clock& w = *t.w;
+        t.click(w.Image5);
+        t.click(w.Command3);
+        // Choosing the game again while one runs does nothing.
+        t.click(w.Image5);
+        QVERIFY(w.Timer2->running());
+        t.click(w.Command6);
+        QVERIFY(!w.Timer2->running() && w.Picture1->isHidden());
+        QCOMPARE(w.gamescore, 0);
+        QCOMPARE(btns()[10].caption, QStringLiteral("Exit"));
+        QVERIFY(t.messages.isEmpty());
+
+        // Exit asks; No keeps the window.
+        state().clockchosen = 1;
+        t.click(w.Command6);
+        QCOMPARE(t.messages.last(), QStringLiteral("Are you sure you want to leave the clock section?"));
+        QVERIFY(w.isVisible());
+        t.answers << true;
+        t.click(w.Command6);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(state().clockchosen, 0);
+        QCOMPARE(state().quitall, 0);
+        QVERIFY(QFile::exists(t.path("clock.opt")));
+    }
+
+    void quitEndsTheProgram()
+    {
+        ClockWindow t;
+        t.w->xit->trigger();
+        QCOMPARE(t.messages.last(), QStringLiteral("Are you sure you want to quit the program?"));
+        QVERIFY(t.w->isVisible());
+        t.answers << true;
+        t.w->xit->trigger();
+        QVERIFY(!t.w->isVisible());
+        QCOMPARE(state().quitall, 1);
+        QCOMPARE(t.menusOn, 1);
+    }
+
+    void hallOfFamePausesTheGame()
+    {
+        ClockWindow t;
+        qm::clock& w = *t.w;
+        t.writeFile("hiclock.hsc", "9,\"Bo\"\r\n0,\"****\"\r\n0,\"****\"\r\n0,\"****\"\r\n0,\"****\"\r\n0,\"****\"\r\n");
+        t.click(w.Image5);
+        t.click(w.Command3);
+        bool runningDuring = true;
+        t.during = [&](QDialog*) { runningDuring = w.Timer2->running(); };
+        w.vhall->trigger();
+        QCOMPARE(t.modals, QStringList{"hiscorpair"});
+        QVERIFY(!runningDuring);
+        QVERIFY(w.Timer2->running());
+        // Clearing asks, then removes the file.
+        t.answers << true;
+        w.chall->trigger();
+        QCOMPARE(t.messages.last(),
+                 QStringLiteral("Are you sure you want to completely erase previous high scores?"));
+        QVERIFY(!QFile::exists(t.path("hiclock.hsc")));
+    }
+
+    void helpIndexGetsTheClockFile()
+    {
+        ClockWindow t;
+        QString file;
+        setHelpOpener([&](QWidget*, const QString& f) { file = f; });
+        t.w->hlpindx->trigger();
+        setHelpOpener({});
+        QCOMPARE(file, QStringLiteral("clock.hyp"));
+        t.w->playgam->trigger();
+        QVERIFY(t.messages.last().endsWith(
+            "available.\n\nFor extra speed, you can use the spacebar to change the displayed time "
+            "and press 'Enter' when the time is correct."));
+    }
+
+    void popUpHelpBalloon()
+    {
+        ClockWindow t(false);
+        state().pophelp = 1;
+        t.open();
+        qm::clock& w = *t.w;
+        QVERIFY(w.hlp->isChecked());
+        t.moveOver(w.Command2);
+        QVERIFY(balloon(w)->isVisible());
+        QCOMPARE(balloon(w)->accessibleName(), QStringLiteral("Displays a random time on the clock."));
+        // Another control does not move a visible balloon ...
+        t.moveOver(w.Command4);
+        QCOMPARE(balloon(w)->accessibleName(), QStringLiteral("Displays a random time on the clock."));
+        // ... until the mouse crosses the background.
+        t.moveOver(w.findChild<QWidget*>("area"), QPoint(2, 300));
+        QVERIFY(balloon(w)->isHidden());
+        t.moveOver(w.Command4);
+        QCOMPARE(balloon(w)->accessibleName(), QStringLiteral("Displays the current time on the clock."));
+        t.moveOver(w.findChild<QWidget*>("area"), QPoint(2, 300));
+        w.hlp->trigger();
+        QCOMPARE(state().pophelp, 0);
+        t.moveOver(w.image1);
+        QVERIFY(balloon(w)->isHidden());
+    }
+};
+
+QTEST_MAIN(tst_clock)
+#include "tst_clock.moc"
