@@ -11,6 +11,7 @@ PACKAGES=(
   espeak-ng sox
   fonts-liberation2
   xvfb xauth imagemagick python3-xlib
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 missing=()
