@@ -6,6 +6,7 @@
 #include "shell/state.h"
 #include "sound/sound.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgWidget>
@@ -22,6 +23,14 @@ void setTextColour(QLabel* l, const QColor& c)
     l->setPalette(pal);
 }
 
+// Screen readers see the title artwork as an image.
+QAccessibleInterface* titleArtAccessible(const QString& key, QObject* obj)
+{
+    if (key != QLatin1String("QSvgWidget") || obj->objectName() != QLatin1String("Image1"))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(obj), QAccessible::Graphic);
+}
+
 }  // namespace
 
 Form1::Form1(std::function<void()> loadMain, QWidget* parent)
@@ -33,6 +42,8 @@ Form1::Form1(std::function<void()> loadMain, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(twips(5880), twips(2940));
 
+    static const bool factory = (QAccessible::installFactory(titleArtAccessible), true);
+    Q_UNUSED(factory);
     Image1 = new QSvgWidget(QStringLiteral(":/pictures/title.svg"), this);
     Image1->setObjectName("Image1");
     Image1->setAccessibleName(tr("Quillomath title"));
