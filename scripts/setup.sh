@@ -13,6 +13,7 @@ PACKAGES=(
   dpkg-dev desktop-file-utils appstream
   fonts-liberation2
   xvfb xauth imagemagick python3-xlib
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 missing=()

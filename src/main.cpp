@@ -1,9 +1,10 @@
-// Quillomath: start-up. One instance only, then the title window, which
-// loads the main window.
+// Quillomath: start-up. One copy only, then the title window, which loads
+// the main window.
 
 #include "app/windows.h"
 #include "numbers/main.h"
 #include "shell/form1.h"
+#include "shell/instance.h"
 #include "shell/services.h"
 #include "shell/state.h"
 #include "sound/sound.h"
@@ -12,7 +13,8 @@
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QStandardPaths>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -20,17 +22,23 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quillomath"));
     const QString title = QStringLiteral("Quillomath");
 
-    // A lock left by a crashed run is stale (its process is gone) and is taken over.
-    QString lockDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (lockDir.isEmpty())
-        lockDir = QDir::tempPath();
-    QLockFile lock(QDir(lockDir).filePath(QStringLiteral("quillomath.lock")));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) {
+    // Only a live copy refuses the start; a lock that cannot be made at all
+    // (a full or read-only runtime folder) must not keep the child out.
+    QLockFile lock(qm::instanceLockPath());
+    QString why;
+    switch (qm::takeInstanceLock(lock, &why)) {
+    case qm::InstanceLock::running: {
         QMessageBox box(QMessageBox::Warning, title, title + QStringLiteral(" is already running. "),
                         QMessageBox::Ok);
         box.exec();
         return 0;
+    }
+    case qm::InstanceLock::unavailable:
+        std::fprintf(stderr, "Quillomath: starting without the one-copy lock %s: %s\n",
+                     qPrintable(QDir::toNativeSeparators(lock.fileName())), qPrintable(why));
+        break;
+    case qm::InstanceLock::taken:
+        break;
     }
 
     qm::installRealServices();

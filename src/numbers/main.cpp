@@ -185,6 +185,8 @@ void main::buildControls()
             cell->setObjectName(QStringLiteral("%1(%2)").arg(g ? "Label3" : "opponent").arg(i));
             placeTwips(cell, r.x(), r.y(), r.width(), r.height());
             cell->setFont(arial(15));
+            cell->setAccessibleDescription(g ? QStringLiteral("player 2's grid")
+                                             : QStringLiteral("player 1's grid"));
             setBackground(cell, g ? kCell2 : kCell1);
             (g ? Image3 : Image2)[i] = sym;
             (g ? Label3 : opponent)[i] = cell;
@@ -545,7 +547,9 @@ void main::render()
             l->setEnabled(g == turn);
             l->setVisible(shown.text);
             setFontSize(l, c.font);
-            sym->setPicture(symbolPath(c.sym), symbolName(c.sym));
+            // Screen readers learn a symbol only when a sighted child could see it.
+            const bool told = !c.covered || shown.sym;
+            sym->setPicture(symbolPath(c.sym), told ? symbolName(c.sym) : QString());
             sym->setVisible(shown.sym);
         }
     }
@@ -553,6 +557,8 @@ void main::render()
     Label2->setText(s.name2);
     Label1->setEnabled(turn == 0);
     Label2->setEnabled(turn == 1);
+    Label1->setAccessibleDescription(s.winner == 0 ? QStringLiteral("winner") : QString());
+    Label2->setAccessibleDescription(s.winner == 1 ? QStringLiteral("winner") : QString());
     for (int g = 0; g < 2; ++g) {
         QLabel* stars = g ? Label13 : Label11;
         stars->setText(v.stars[g]);

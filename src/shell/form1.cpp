@@ -6,12 +6,32 @@
 #include "shell/state.h"
 #include "sound/sound.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgWidget>
 #include <QTimer>
 
 namespace qm {
+
+namespace {
+
+void setTextColour(QLabel* l, const QColor& c)
+{
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, c);
+    l->setPalette(pal);
+}
+
+// Screen readers see the title artwork as an image.
+QAccessibleInterface* titleArtAccessible(const QString& key, QObject* obj)
+{
+    if (key != QLatin1String("QSvgWidget") || obj->objectName() != QLatin1String("Image1"))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(obj), QAccessible::Graphic);
+}
+
+}  // namespace
 
 Form1::Form1(std::function<void()> loadMain, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
@@ -22,6 +42,8 @@ Form1::Form1(std::function<void()> loadMain, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(twips(5880), twips(2940));
 
+    static const bool factory = (QAccessible::installFactory(titleArtAccessible), true);
+    Q_UNUSED(factory);
     Image1 = new QSvgWidget(QStringLiteral(":/pictures/title.svg"), this);
     Image1->setObjectName("Image1");
     Image1->setAccessibleName(tr("Quillomath title"));
@@ -36,7 +58,7 @@ Form1::Form1(std::function<void()> loadMain, QWidget* parent)
     f1.setItalic(true);
     Label1->setFont(f1);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("color: rgb(0,0,128); background: transparent;"));
+    setTextColour(Label1, QColor(0, 0, 128));
 
     Label2 = new QLabel(QStringLiteral("Incorporating 'Tavo's Numbers Game'"), this);
     Label2->setObjectName("Label2");
@@ -45,7 +67,11 @@ Form1::Form1(std::function<void()> loadMain, QWidget* parent)
     f2.setPointSizeF(10);
     Label2->setFont(f2);
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    setTextColour(Label2, Qt::white);
+    // Drawing text loads the font configuration, which takes longer than
+    // everything else in the first frame; the captions follow in the next.
+    Label1->hide();
+    Label2->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -72,8 +98,19 @@ void Form1::Timer1_Timer()
     }
 }
 
+void Form1::showCaptions()
+{
+    Label1->show();
+    Label2->show();
+}
+
 void Form1::paintEvent(QPaintEvent*)
 {
+    if (!painted_) {
+        painted_ = true;
+        // Queued: runs once this frame is on the screen.
+        QMetaObject::invokeMethod(this, &Form1::showCaptions, Qt::QueuedConnection);
+    }
     // Red at the top to black at the bottom, in bands of 6 of 512 units.
     QPainter p(this);
     const double unit = height() / 512.0;

@@ -25,12 +25,15 @@ public:
 
 public slots:
     void Timer1_Timer();
+    // Shown once the first frame (gradient and artwork) is on the screen.
+    void showCaptions();
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     std::function<void()> loadMain_;
+    bool painted_ = false;
 };
 
 // Reads "numopt.dat" into the program-wide state.

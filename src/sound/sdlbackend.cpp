@@ -6,9 +6,42 @@
 
 #include <chrono>
 
+#include <dlfcn.h>
+
 namespace qm {
 
 namespace {
+
+// SDL, and the thirty-odd sound and display libraries it needs, load with
+// the first sound rather than at start: the title window's first frame has
+// no use for them.
+#define QM_SDL_CALLS(X) X(SDL_AudioStreamAvailable) X(SDL_AudioStreamFlush) X(SDL_AudioStreamGet) X(SDL_AudioStreamPut) X(SDL_ClearQueuedAudio) X(SDL_CloseAudioDevice) X(SDL_Delay) X(SDL_FreeAudioStream) X(SDL_FreeWAV) X(SDL_GetQueuedAudioSize) X(SDL_InitSubSystem) X(SDL_LoadWAV_RW) X(SDL_NewAudioStream) X(SDL_OpenAudioDevice) X(SDL_PauseAudioDevice) X(SDL_QueueAudio) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_SetHint) X(SDL_SetMainReady)
+
+struct SdlCalls {
+#define QM_SDL_FIELD(f) decltype(&::f) f = nullptr;
+    QM_SDL_CALLS(QM_SDL_FIELD)
+#undef QM_SDL_FIELD
+    bool loaded = false;
+};
+
+// Null when SDL cannot be loaded: then there is no sound.
+const SdlCalls* sdl()
+{
+    static const SdlCalls calls = [] {
+        SdlCalls c;
+        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (lib == nullptr)
+            return c;
+        c.loaded = true;
+#define QM_SDL_LOAD(f) \
+    c.f = reinterpret_cast<decltype(&::f)>(dlsym(lib, #f)); \
+    c.loaded = c.loaded && c.f != nullptr;
+        QM_SDL_CALLS(QM_SDL_LOAD)
+#undef QM_SDL_LOAD
+        return c;
+    }();
+    return calls.loaded ? &calls : nullptr;
+}
 
 // The recordings' own format, so they play without conversion. SDL turns it
 // into whatever the hardware wants.
@@ -26,9 +59,9 @@ constexpr Uint32 kPollMs = 5;
 SdlSound::~SdlSound()
 {
     if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
+        sdl()->SDL_CloseAudioDevice(device_);
     if (subsystem_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSound::available()
@@ -42,11 +75,13 @@ bool SdlSound::available()
 
 bool SdlSound::open()
 {
-    SDL_SetMainReady();
+    if (sdl() == nullptr)
+        return false;
+    sdl()->SDL_SetMainReady();
     // Qt owns the process; SDL must not take over Ctrl+C.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quillomath");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    sdl()->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl()->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quillomath");
+    if (sdl()->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     subsystem_ = true;
 
@@ -55,22 +90,22 @@ bool SdlSound::open()
     want.format = AUDIO_S16SYS;
     want.channels = kChannels;
     want.samples = kFrames;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have_, 0);
+    device_ = sdl()->SDL_OpenAudioDevice(nullptr, 0, &want, &have_, 0);
     if (device_ == 0)
         return false;
-    SDL_PauseAudioDevice(device_, 0);
+    sdl()->SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
 quint32 SdlSound::queuedBytes() const
 {
-    return device_ != 0 ? SDL_GetQueuedAudioSize(device_) : 0;
+    return device_ != 0 ? sdl()->SDL_GetQueuedAudioSize(device_) : 0;
 }
 
 void SdlSound::stop()
 {
     if (device_ != 0)
-        SDL_ClearQueuedAudio(device_);
+        sdl()->SDL_ClearQueuedAudio(device_);
 }
 
 void SdlSound::play(const QString& path, bool wait)
@@ -78,11 +113,11 @@ void SdlSound::play(const QString& path, bool wait)
     if (!available())
         return;
     // Every new sound replaces the one still playing, even a missing one.
-    SDL_ClearQueuedAudio(device_);
+    sdl()->SDL_ClearQueuedAudio(device_);
     const QByteArray* samples = load(path);
     if (samples == nullptr || samples->isEmpty())
         return;
-    if (SDL_QueueAudio(device_, samples->constData(), Uint32(samples->size())) != 0)
+    if (sdl()->SDL_QueueAudio(device_, samples->constData(), Uint32(samples->size())) != 0)
         return;
     if (wait)
         waitUntilDrained(quint32(samples->size()));
@@ -99,14 +134,14 @@ const QByteArray* SdlSound::load(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     const QByteArray bytes = file.readAll();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    SDL_RWops* rw = sdl()->SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 len = 0;
-    if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &format, &data, &len) == nullptr)
+    if (rw == nullptr || sdl()->SDL_LoadWAV_RW(rw, 1, &format, &data, &len) == nullptr)
         return nullptr;
     QByteArray samples = convert(format, data, len);
-    SDL_FreeWAV(data);
+    sdl()->SDL_FreeWAV(data);
     return &*cache_.insert(path, samples);
 }
 
@@ -116,17 +151,18 @@ QByteArray SdlSound::convert(const SDL_AudioSpec& from, const Uint8* data, Uint3
         && from.freq == have_.freq)
         return QByteArray(reinterpret_cast<const char*>(data), qsizetype(len));
 
-    SDL_AudioStream* stream = SDL_NewAudioStream(from.format, from.channels, from.freq,
+    SDL_AudioStream* stream = sdl()->SDL_NewAudioStream(from.format, from.channels, from.freq,
                                                  have_.format, have_.channels, have_.freq);
     if (stream == nullptr)
         return {};
     QByteArray out;
-    if (SDL_AudioStreamPut(stream, data, int(len)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
-        out.resize(SDL_AudioStreamAvailable(stream));
-        const int got = SDL_AudioStreamGet(stream, out.data(), int(out.size()));
+    if (sdl()->SDL_AudioStreamPut(stream, data, int(len)) == 0
+        && sdl()->SDL_AudioStreamFlush(stream) == 0) {
+        out.resize(sdl()->SDL_AudioStreamAvailable(stream));
+        const int got = sdl()->SDL_AudioStreamGet(stream, out.data(), int(out.size()));
         out.resize(got > 0 ? got : 0);
     }
-    SDL_FreeAudioStream(stream);
+    sdl()->SDL_FreeAudioStream(stream);
     return out;
 }
 
@@ -138,8 +174,9 @@ void SdlSound::waitUntilDrained(quint32 bytes) const
     const auto length = std::chrono::milliseconds(
         qint64(bytes) * 1000 / (qint64(frameBytes) * have_.freq));
     const auto deadline = std::chrono::steady_clock::now() + length + kWaitMargin;
-    while (SDL_GetQueuedAudioSize(device_) > 0 && std::chrono::steady_clock::now() < deadline)
-        SDL_Delay(kPollMs);
+    while (sdl()->SDL_GetQueuedAudioSize(device_) > 0
+           && std::chrono::steady_clock::now() < deadline)
+        sdl()->SDL_Delay(kPollMs);
 }
 
 SoundBackend* sdlSoundBackend()

@@ -4,7 +4,9 @@
 Copies the program folder to a temporary folder, starts the program there,
 and drives it through X: waits for the main window, checks a second start
 is refused, closes the window, answers the save question and checks the
-files it wrote. Also checks a lock left by a killed run does not block.
+files it wrote. Also checks a lock left by a killed run does not block, and
+that a lock that cannot be made lets the program start with one line on
+standard error.
 """
 import os
 import shutil
@@ -144,6 +146,19 @@ def main():
     w = scr.wait_for(lambda n: n == MAIN_TITLE, "the main window after a killed run", fourth)
     fourth.send_signal(signal.SIGKILL)
     fourth.wait()
+
+    # A lock that cannot be made (here a folder stands in its place) must not
+    # pass for a running copy: the program starts and says why, in one line.
+    blocked = os.path.join(work, "blocked")
+    os.mkdir(blocked, 0o700)
+    os.mkdir(os.path.join(blocked, "quillomath.lock"))
+    fifth = start(folder, dict(env, XDG_RUNTIME_DIR=blocked))
+    w = scr.wait_for(lambda n: n == MAIN_TITLE, "the main window without a lock", fifth)
+    fifth.send_signal(signal.SIGKILL)
+    out = fifth.communicate()[0].decode("latin-1").splitlines()
+    said = [line for line in out if line.startswith("Quillomath: ")]
+    if len(said) != 1 or "lock" not in said[0]:
+        fail(f"expected one line about the lock on standard error, got {out!r}")
 
     shutil.rmtree(work, ignore_errors=True)
     print("PASS")
