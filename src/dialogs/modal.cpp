@@ -34,14 +34,14 @@ void runModal(QDialog* d)
         d->hide();
 }
 
-bool message(QWidget* parent, MsgIcon icon, const QString& text)
+bool message(QWidget* parent, MsgIcon icon, const QString& text, const QString& title)
 {
     if (hooks().message)
         return hooks().message(icon, text);
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Question, QMessageBox::NoIcon};
     const bool question = icon == MsgIcon::Question;
-    QMessageBox box(icons[int(icon)], QStringLiteral("Quillomath"), text,
+    QMessageBox box(icons[int(icon)], title.isEmpty() ? QStringLiteral("Quillomath") : title, text,
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     return box.exec() != QMessageBox::No;
 }
