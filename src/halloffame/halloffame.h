@@ -7,22 +7,11 @@
 // (higher is better). Which rule applies follows `clocklevel`: above 0 while
 // the clock window is open, 0 otherwise.
 
-#include <QString>
-
-#include <array>
+#include "halloffame/scores.h"
 
 class QWidget;
 
 namespace qm {
-
-struct HallOfFame {
-    std::array<double, 7> hscores{};   // ranks 1..6 at 0..5; 6 takes the entry pushed off
-    std::array<QString, 9> hsnames;    // parallel to hscores; 8 = the name just typed
-    QString hsfile;                    // the current file, in the data folder
-    int hsnum = 1;                     // n of "pairs<n>.hsc"
-    double gamescore = 0;              // set by the games before storehs
-    int clocklevel = 0;                // the clock window's game level while it is open
-};
 
 // The one program-wide list. Tests reset it with `hof() = HallOfFame{}`.
 HallOfFame& hof();
@@ -31,6 +20,10 @@ inline bool clockRule() { return hof().clocklevel > 0; }
 
 // Sets hsnum and hsfile for the current game settings (pairs games).
 void hsname();
+
+// A missing file, or a 1-byte placeholder, holds no entries. A 0-byte file
+// is not empty: reading it fails.
+bool noEntries(const QString& path);
 // Loads the six entries of hsfile; says so when it cannot.
 void readhs(QWidget* parent);
 // Asks for the player's first name into hsnames[8]; empty on Cancel.

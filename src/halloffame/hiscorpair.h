@@ -1,0 +1,25 @@
+#pragma once
+// The Hall of Fame window: rank and name on the left, the score on the
+// right, and OK.
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+
+namespace qm {
+
+class hiscorpair : public QDialog {
+    Q_OBJECT
+public:
+    explicit hiscorpair(QWidget* parent = nullptr);
+    // Fills the lists from the current file; with no file, says so and
+    // leaves them empty.
+    void Form_Load();
+
+    QListWidget* List1;   // scores
+    QListWidget* List2;   // rank and name
+    QPushButton* OK;
+};
+
+}  // namespace qm
