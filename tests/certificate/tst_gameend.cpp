@@ -26,7 +26,7 @@ struct Fixture {
     {
         GameTimer::setLive(false);
         qs() = {};
-        test::setGame(gamtype, variant, range, players);
+        test::setupGame(gamtype, variant, range, players);
         state().name2 = name2;
         game.clearboard();
         game.hooks.showWinWindow = [this] {

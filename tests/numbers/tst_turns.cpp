@@ -30,7 +30,7 @@ struct Fixture {
     {
         GameTimer::setLive(false);
         qs() = {};
-        test::setGame(gamtype, variant, range, players, speed);
+        test::setupGame(gamtype, variant, range, players, speed);
         game.clearboard();
         game.hooks.changed = [this] {
             const QuestionArea& a = qs().area;

@@ -61,7 +61,7 @@ QByteArray TestServices::readFile(const QString& name) const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void setGame(int gamtype, int variant, int range, int players, int speed)
+void setupGame(int gamtype, int variant, int range, int players, int speed)
 {
     State& s = state();
     s.gamtype = gamtype;

@@ -76,6 +76,6 @@ private:
 
 // The settings of a game about to begin: family `gamtype` (1..3), its
 // variant and range, 1 or 2 players; Anna plays Ben or the Computer.
-void setGame(int gamtype, int variant, int range, int players, int speed = 2);
+void setupGame(int gamtype, int variant, int range, int players, int speed = 2);
 
 }  // namespace qm::test
