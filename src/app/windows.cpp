@@ -1,28 +1,50 @@
 #include "app/windows.h"
 
+#include "aids/aids.h"
+#include "aids/ezhelp.h"
+#include "aids/hyp.h"
 #include "certificate/win.h"
 #include "numbers/main.h"
+#include "shell/state.h"
 
 #include <QAction>
 #include <QLabel>
 
 namespace qm {
 
+namespace {
+
+// The win window reads the main window's names, whose turn it is and the
+// two menu ticks it depends on.
+void openWinWindow(main* hub)
+{
+    MainFacts f;
+    f.name1 = hub->Label1->text();
+    f.name2 = hub->Label2->text();
+    f.player1Won = hub->Label1->isEnabled();
+    f.certificate = hub->printcert->isChecked();
+    f.alwaysPictures = hub->jigsw->isChecked();
+    showWinWindow(hub, f);
+}
+
+}  // namespace
+
 void openWindow(main* hub, const QString& name)
 {
-    if (name == QLatin1String("winwindow")) {
-        MainFacts f;
-        f.name1 = hub->Label1->text();
-        f.name2 = hub->Label2->text();
-        f.player1Won = hub->Label1->isEnabled();
-        f.certificate = hub->printcert->isChecked();
-        f.alwaysPictures = hub->jigsw->isChecked();
-        showWinWindow(hub, f);
-    }
+    if (name == QLatin1String("winwindow"))
+        openWinWindow(hub);
+    // The main window's menus are off while the clock is open, so its help
+    // is the bonus games' or the Numbers Game's.
+    else if (name == QLatin1String("help"))
+        showHelpIndex(hub, helpFileFor(0, state().bonushelp));
+    // The learning aids, the other programs page and the About box.
+    else
+        openAid(hub, name);
 }
 
 void connectWindows(main* hub)
 {
+    installHelpIndex();
     hub->openWindow = [hub](const QString& name) { openWindow(hub, name); };
 }
 

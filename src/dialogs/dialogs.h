@@ -56,4 +56,11 @@ struct DialogHooks {
 };
 void setDialogHooks(DialogHooks hooks);
 
+// The help index is built on these dialogs, so they reach it through this
+// seam: the program installs an opener that shows the help file `file`
+// modally over `parent`. Without one, asking for help does nothing.
+using HelpOpener = std::function<void(QWidget* parent, const QString& file)>;
+void setHelpOpener(HelpOpener opener);
+void openHelp(QWidget* parent, const QString& file);
+
 }  // namespace qm

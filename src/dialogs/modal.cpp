@@ -15,11 +15,28 @@ DialogHooks& hooks()
     return h;
 }
 
+HelpOpener& helpOpener()
+{
+    static HelpOpener h;
+    return h;
+}
+
 }  // namespace
 
 void setDialogHooks(DialogHooks h)
 {
     hooks() = std::move(h);
+}
+
+void setHelpOpener(HelpOpener opener)
+{
+    helpOpener() = std::move(opener);
+}
+
+void openHelp(QWidget* parent, const QString& file)
+{
+    if (helpOpener())
+        helpOpener()(parent, file);
 }
 
 void runModal(QDialog* d)

@@ -8,6 +8,7 @@
 #include "sound/sound.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace qm {
@@ -102,6 +103,26 @@ void sklchoos::Timer1_Timer()
     // let this tick open it a second time.
     Timer1->stop();
     showProgramOptions(this);
+}
+
+void sklchoos::showHelp()
+{
+    // The program options must not open over the help index; they follow
+    // a second after it closes.
+    const bool held = Timer1->isActive();
+    Timer1->stop();
+    openHelp(this, QStringLiteral("numbers.hyp"));
+    if (held)
+        Timer1->start();
+}
+
+void sklchoos::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        showHelp();
+        return;
+    }
+    OptionDialog::keyPressEvent(e);
 }
 
 void sklchoos::okClick()

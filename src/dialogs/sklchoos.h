@@ -27,10 +27,13 @@ public slots:
     void Timer1_Timer();
     // Selector clicks: 0 Lower, 1 Intermediate, 2 Higher, 3 clock.
     void choose(int i);
+    // F1: the Numbers Game's help index, with the first-run timer held.
+    void showHelp();
 
 protected:
     bool hintsOn() const override;
     void okClick() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     SelectorGroup group_ {this};

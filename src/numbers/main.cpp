@@ -760,10 +760,7 @@ void main::info(const QString& text) { ask(QMessageBox::Information, text, QMess
 
 void main::aboutbox()
 {
-    info(QStringLiteral("Quillomath\n\nThe Numbers Game and the Clock Module: mental arithmetic, "
-                        "fractions and telling the time for primary-school children.\n\n"
-                        "Made by the Quillomath developers.\n\n"
-                        "For help, choose 'Help Index' from the 'Help' menu."));
+    withTimerPaused([this] { open(QStringLiteral("about")); });
 }
 
 bool main::playAgain()

@@ -124,6 +124,35 @@ private slots:
         QCOMPARE(clicks(ts), 1);
     }
 
+    // F1 asks for the Numbers Game's help over the dialog. On a first run
+    // the program options wait until the help is closed, then follow a
+    // second later; without a help index installed F1 does nothing.
+    void f1OpensHelp()
+    {
+        test::DialogTest ts;
+        sklchoos d;
+        d.Form_Load();
+        d.show();
+        QTest::keyClick(&d, Qt::Key_F1);  // no opener: nothing happens
+        QVERIFY(d.isVisible());
+
+        QList<QPair<QWidget*, QString>> asked;
+        bool timerDuring = true;
+        setHelpOpener([&](QWidget* parent, const QString& file) {
+            asked << qMakePair(parent, file);
+            timerDuring = d.Timer1->isActive();
+        });
+        QTest::keyClick(d.Check1, Qt::Key_F1);
+        setHelpOpener({});
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].first, &d);
+        QCOMPARE(asked[0].second, "numbers.hyp");
+        QVERIFY(!timerDuring);
+        QVERIFY(d.Timer1->isActive());
+        QVERIFY(d.isVisible());
+        QVERIFY(!d.Check1->isChecked());
+    }
+
     // Hints follow the check box at once, before OK; the background hides them.
     void hints()
     {

@@ -572,6 +572,7 @@ private slots:
         QTest::newRow("help index") << "numbergamhelp" << "help" << 0;
         QTest::newRow("bonus game help") << "bonushlp" << "help" << 1;
         QTest::newRow("other programs") << "otherprog" << "otherprog" << 0;
+        QTest::newRow("about") << "AboutItem" << "about" << 0;
     }
     void secondaryWindowsPauseTheTimer()
     {
@@ -696,7 +697,6 @@ private slots:
         QTest::newRow("playing") << "playgame"
                                  << "Play against another person or the computer. To give";
         QTest::newRow("clock") << "timhlp" << "The clock module will teach your child";
-        QTest::newRow("about") << "AboutItem" << "Quillomath";
     }
     void messages()
     {

@@ -1,0 +1,60 @@
+#include "aids/about.h"
+
+#include "aids/credits.h"
+#include "aids/qmversion.h"
+#include "dialogs/optiondialog.h"
+#include "shell/forms.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace qm {
+
+QString programVersion()
+{
+    return QStringLiteral(QM_VERSION);
+}
+
+about::about(QWidget* parent)
+    : AidPage("about", QStringLiteral("About Quillomath"), 6300, 5100, kLightCyan, parent)
+{
+    Image1 = addPicture(QStringLiteral("Image1"), QStringLiteral(":/pictures/title.svg"),
+                        QStringLiteral("Quillomath"), {1440, 120, 3300, 1215});
+
+    auto text = [this](const char* name, const QString& s, QRect tw, double pt, bool bold,
+                       const QColor& colour) {
+        QLabel* l = addLabel(QString::fromLatin1(name), s, tw, pt, bold, Qt::AlignCenter);
+        l->setWordWrap(true);
+        setColours(l, kLightCyan, colour);
+        return l;
+    };
+    Label1 = text("Label1", kProgramName, {120, 1440, 5940, 405}, 15, true, kRed);
+    Label2 = text("Label2", QStringLiteral("Version ") + programVersion(),
+                  {120, 1875, 5940, 300}, 9.75, true, kNavy);
+    Label3 = text("Label3",
+                  QStringLiteral("Mental arithmetic, fractions, decimals and percentages, and "
+                                 "telling the time, for primary-school children."),
+                  {240, 2220, 5700, 480}, 9.75, false, kNavy);
+    Label4 = text("Label4",
+                  QStringLiteral("Free software under the %1. From %2.")
+                      .arg(kLicence, kWhereItLives),
+                  {240, 2820, 5700, 480}, 9.75, false, kNavy);
+    Label5 = text("Label5",
+                  QStringLiteral("The spoken numbers and times were recorded with %1; the "
+                                 "sound effects and music were made with SoX. The text is set "
+                                 "in %2. Built with Qt and SDL.")
+                      .arg(kVoiceCredit, kFontCredit),
+                  {240, 3420, 5700, 960}, 9, false, Qt::black);
+    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("OK"),
+                         {2550, 4500, 1095, 375});
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void about::Form_Load()
+{
+    place();
+    Command1->setFocus();
+}
+
+}  // namespace qm

@@ -1,0 +1,165 @@
+#include "aids/calculator.h"
+
+#include "dialogs/modal.h"
+#include "dialogs/optiondialog.h"
+#include "shell/forms.h"
+#include "shell/state.h"
+#include "sound/sound.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace qm {
+
+namespace {
+const QColor kPaleCyan {128, 255, 255};
+constexpr double kReadoutPt = 14;
+const QString kOperators[] = {QStringLiteral("\u00F7"), QStringLiteral("+"),
+                              QStringLiteral("X"), QStringLiteral("-"), QStringLiteral("=")};
+}  // namespace
+
+Calculator::Calculator(QWidget* parent)
+    : AidPage("Calculator", QStringLiteral("Calculator"), 5295, 2100, kPaleCyan, parent)
+{
+    Image1 = addPicture(QStringLiteral("Image1"), QStringLiteral(":/pictures/abacus.svg"),
+                        QStringLiteral("an abacus"), {150, 165, 2010, 1770});
+
+    Label1 = new QFrame(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFrameShape(QFrame::Panel);
+    Label1->setFrameShadow(QFrame::Sunken);
+    Label1->setLineWidth(2);
+    setColours(Label1, QColor(64, 64, 64));
+    placeTwips(Label1, 2310, 90, 1440, 390);
+
+    Readout = addLabel(QStringLiteral("Readout"), QStringLiteral("0"), {2340, 120, 1350, 330},
+                       kReadoutPt, true, Qt::AlignRight | Qt::AlignVCenter);
+    setColours(Readout, kPaleYellow);
+    Readout->setContentsMargins(0, 0, 3, 0);
+
+    auto button = [this](const QString& name, const QString& text, QRect tw) {
+        QPushButton* b = addButton(name, text, tw, 12);
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+        return b;
+    };
+    const int opLeft[] = {3300, 2310, 2805, 2310, 4770};
+    const int opTop[] = {555, 555, 555, 1050, 1545};
+    for (int i = 0; i < 5; ++i) {
+        Operator[i] = button(QStringLiteral("Operator(%1)").arg(i), kOperators[i],
+                             {opLeft[i], opTop[i], 450, 450});
+        connect(Operator[i], &QPushButton::clicked, this, [this, i] { Operator_Click(i); });
+    }
+    Cancel = button(QStringLiteral("Cancel"), QStringLiteral("C"), {2805, 1050, 945, 450});
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("Exit"), {2310, 1545, 1440, 450});
+    const int colLeft[] = {3810, 4290, 4770};
+    const int rowTop[] = {1050, 555, 60};  // 1-3, 4-6, 7-9
+    Number[0] = button(QStringLiteral("Number(0)"), QStringLiteral("0"), {3810, 1545, 450, 450});
+    for (int n = 1; n <= 9; ++n)
+        Number[n] = button(QStringLiteral("Number(%1)").arg(n), QString::number(n),
+                           {colLeft[(n - 1) % 3], rowTop[(n - 1) / 3], 450, 450});
+    Decimal = button(QStringLiteral("Decimal"), QStringLiteral("."), {4290, 1545, 450, 450});
+    Decimal->setAccessibleName(QStringLiteral("."));
+    for (int n = 0; n <= 9; ++n)
+        connect(Number[n], &QPushButton::clicked, this, [this, n] { Number_Click(n); });
+    connect(Decimal, &QPushButton::clicked, this, &Calculator::Decimal_Click);
+    connect(Cancel, &QPushButton::clicked, this, &Calculator::Cancel_Click);
+    connect(Command1, &QPushButton::clicked, this, &Calculator::Command1_Click);
+}
+
+void Calculator::Form_Load()
+{
+    place();
+    calc = Calc();
+    showKey({false});
+}
+
+QPushButton* Calculator::key(const QString& caption) const
+{
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->text() == caption && b != Command1)
+            return b;
+    return nullptr;
+}
+
+void Calculator::Number_Click(int index)
+{
+    showKey(calc.digit(QString::number(index)));
+}
+
+void Calculator::Decimal_Click()
+{
+    showKey(calc.point());
+}
+
+void Calculator::Operator_Click(int index)
+{
+    showKey(calc.op(kOperators[index]));
+}
+
+void Calculator::Cancel_Click()
+{
+    showKey(calc.cancel());
+}
+
+void Calculator::Command1_Click()
+{
+    clicksnd();
+    accept();
+}
+
+void Calculator::showKey(Calc::Effect e)
+{
+    if (e.click)
+        clicksnd();
+    if (e.divideByZero)
+        message(this, MsgIcon::Exclamation, QStringLiteral("You can't divide a number by zero"));
+    Readout->setText(calc.readout);
+    fitReadout();
+}
+
+void Calculator::fitReadout()
+{
+    QFont f = Readout->font();
+    const int room = Readout->contentsRect().width() - 2;
+    double pt = kReadoutPt * state().xscale;
+    f.setPointSizeF(pt);
+    while (pt > 4 && QFontMetrics(f).horizontalAdvance(Readout->text()) > room) {
+        pt -= 0.5;
+        f.setPointSizeF(pt);
+    }
+    Readout->setFont(f);
+}
+
+bool Calculator::typed(QKeyEvent* e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    QPushButton* b = key(calcKeyFor(e->key()));
+    if (!b)
+        return false;
+    b->click();
+    return true;
+}
+
+void Calculator::keyPressEvent(QKeyEvent* e)
+{
+    if (!typed(e))
+        AidPage::keyPressEvent(e);
+}
+
+// Keys typed while a button has the focus: Enter means "=" rather than
+// that button.
+bool Calculator::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && typed(static_cast<QKeyEvent*>(e)))
+        return true;
+    return AidPage::eventFilter(o, e);
+}
+
+}  // namespace qm

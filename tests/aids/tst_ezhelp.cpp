@@ -1,0 +1,207 @@
+// The help index window.
+#include "aids/ezhelp.h"
+
+#include "dialogs/dialogtest.h"
+#include "dialogs/modal.h"
+#include "shell/state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace qm;
+
+namespace {
+
+const QByteArray kThree = "Hands\r\nThe short hand shows the hour.\r\nThe long hand the minutes.\r\n\"\r\n"
+                          "Quiet\r\n\"\r\n"
+                          "Hands\r\nNever shown.\r\n\"\r\n";
+
+QStringList rows(const QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+
+void clickRow(QListWidget* l, int row)
+{
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                      l->visualItemRect(l->item(row)).center());
+}
+
+// The window loaded and shown (not modally).
+struct Shown : ezhelp {
+    explicit Shown(const QString& file) : ezhelp(file)
+    {
+        Form_Load();
+        show();
+    }
+};
+
+}  // namespace
+
+class tst_ezhelp : public QObject {
+    Q_OBJECT
+private slots:
+    // Titles in file order; a click shows the title above the text, with the
+    // file's line breaks; of two same titles the first one's text shows.
+    void chooseTopics()
+    {
+        test::DialogTest ts;
+        ts.writeFile("numbers.hyp", kThree);
+        Shown d("numbers.hyp");
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(ts.messages.isEmpty());
+        QCOMPARE(rows(d.List1), (QStringList {"Hands", "Quiet", "Hands"}));
+        QCOMPARE(d.Label1->text(), "Help Index ");
+        QCOMPARE(d.Label3->text(), "Quillomath");
+        QVERIFY(d.Label5->text().isEmpty());
+        QCOMPARE(d.Label6->toPlainText(), "Click on an index item for help.");
+        QCOMPARE(QApplication::focusWidget(), d.List1);
+
+        clickRow(d.List1, 0);
+        QCOMPARE(d.Label5->text(), "Hands");
+        QCOMPARE(d.Label6->toPlainText(),
+                 "The short hand shows the hour.\nThe long hand the minutes.\n");
+        clickRow(d.List1, 1);
+        QCOMPARE(d.Label5->text(), "Quiet");
+        QVERIFY(d.Label6->toPlainText().isEmpty());
+        // The keyboard moves through the topics as well.
+        QTest::keyClick(d.List1, Qt::Key_Down);
+        QCOMPARE(d.Label5->text(), "Hands");
+        QVERIFY(d.Label6->toPlainText().startsWith("The short hand"));
+        // The title stands centred over the text panel.
+        const int centre = d.Label5->geometry().center().x();
+        QVERIFY(qAbs(centre - d.Label2->geometry().center().x()) <= 2);
+    }
+
+    // The clock's help names itself at once; the file is found whatever
+    // the case of its name.
+    void clockHelp()
+    {
+        test::DialogTest ts;
+        ts.writeFile("Clock.HYP", kThree);
+        Shown d("clock.hyp");
+        QVERIFY(ts.messages.isEmpty());
+        QCOMPARE(d.Label5->text(), "Tell the Time");
+        QCOMPARE(d.List1->count(), 3);
+    }
+
+    // Any fault shows one plain message; what was read stays and works,
+    // and the window opens all the same.
+    void faultyFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // empty: no file
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("missing") << QByteArray() << QStringList {};
+        QTest::newRow("last entry cut off")
+            << QByteArray("Quiet\r\nShh.\r\n\"\r\nLoud\r\nBANG\r\n") << QStringList {"Quiet", "Loud"};
+        QTest::newRow("empty line at the end")
+            << QByteArray("Quiet\r\nShh.\r\n\"\r\n\r\n") << QStringList {"Quiet", ""};
+        QTest::newRow("binary") << QByteArray("Quiet\r\nShh.\r\n\"\r\n\x01\0\xff", 19)
+                                << QStringList {};
+        QByteArray many = "Quiet\r\nShh.\r\n\"\r\n";
+        QStringList manyRows {"Quiet"};
+        for (int i = 2; i <= 51; ++i) {
+            many += "Topic " + QByteArray::number(i) + "\r\n\"\r\n";
+            if (i <= 50)
+                manyRows << QStringLiteral("Topic %1").arg(i);
+        }
+        QTest::newRow("51 entries") << many << manyRows;
+    }
+    void faultyFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, listed);
+        test::DialogTest ts;
+        if (!bytes.isEmpty())
+            ts.writeFile("bonus.hyp", bytes);
+        QStringList shown;
+        ts.onModal = [&](QDialog* dlg) {
+            auto* d = static_cast<ezhelp*>(dlg);
+            shown = rows(d->List1);
+            if (!listed.isEmpty() && listed[0] == "Quiet") {
+                clickRow(d->List1, 0);
+                QCOMPARE(d->Label6->toPlainText(), "Shh.\n");
+            }
+            d->Command1->click();
+        };
+        showHelpIndex(nullptr, "bonus.hyp");
+        QCOMPARE(ts.messages, QStringList {"Error loading help file."});
+        QCOMPARE(shown, listed);
+    }
+
+    // OK, Enter and Escape all leave.
+    void closing_data()
+    {
+        QTest::addColumn<int>("how");  // 0 OK click, 1 Enter, 2 Escape
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("Escape") << 2;
+    }
+    void closing()
+    {
+        QFETCH(int, how);
+        test::DialogTest ts;
+        ts.writeFile("numbers.hyp", kThree);
+        Shown d("numbers.hyp");
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        if (how == 0)
+            test::click(d.Command1);
+        else
+            QTest::keyClick(d.List1, how == 1 ? Qt::Key_Return : Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+    }
+
+    // Every topic of our help files fits: each title in the list and over
+    // the panel, each text in the panel without scrolling, on the smallest
+    // screen and on a large one.
+    void ourTopicsFit_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("screen");
+        for (const char* f : {"numbers.hyp", "bonus.hyp", "clock.hyp"})
+            for (QSize s : {QSize(640, 480), QSize(1024, 768)})
+                QTest::addRow("%s %dx%d", f, s.width(), s.height()) << QString::fromLatin1(f) << s;
+    }
+    void ourTopicsFit()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, screen);
+        test::DialogTest ts;
+        services().screen = screen;
+        QFile src(QDir(qEnvironmentVariable("QM_TEST_SOURCE_DIR")).filePath("resources/help/" + file));
+        QVERIFY(src.open(QIODevice::ReadOnly));
+        ts.writeFile(file, src.readAll());
+        Shown d(file);
+        QVERIFY(ts.messages.isEmpty());
+        QVERIFY(d.List1->count() > 0);
+        const QFontMetrics listFm(d.List1->font());
+        const int margin = 2 * int(d.Label6->document()->documentMargin()) + 2;
+        const QRect room(0, 0, d.Label6->viewport()->width() - margin,
+                         d.Label6->viewport()->height() - margin);
+        const QFontMetrics textFm(d.Label6->font());
+        for (int i = 0; i < d.List1->count(); ++i) {
+            const QString title = d.List1->item(i)->text();
+            QVERIFY2(listFm.horizontalAdvance(title) + 8 <= d.List1->viewport()->width(),
+                     qPrintable(title));
+            d.List1->setCurrentRow(i);
+            QVERIFY2(d.Label5->width() <= d.Label2->width(), qPrintable(title));
+            const QRect need =
+                textFm.boundingRect(room, Qt::TextWordWrap, d.Label6->toPlainText());
+            QVERIFY2(need.height() <= room.height(),
+                     qPrintable(QStringLiteral("%1: %2 > %3 px")
+                                    .arg(title)
+                                    .arg(need.height())
+                                    .arg(room.height())));
+        }
+    }
+};
+
+QTEST_MAIN(tst_ezhelp)
+#include "tst_ezhelp.moc"
