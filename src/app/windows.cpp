@@ -4,7 +4,10 @@
 #include "aids/ezhelp.h"
 #include "aids/hyp.h"
 #include "certificate/win.h"
+#include "dialogs/modal.h"
 #include "numbers/main.h"
+#include "pairs/jig.h"
+#include "pairs/pairs.h"
 #include "shell/state.h"
 
 #include <QAction>
@@ -13,6 +16,14 @@
 namespace qm {
 
 namespace {
+
+// A window made for one showing: loaded, then shown modally.
+template <class Window> void showLoaded(QWidget* parent)
+{
+    Window w(parent);
+    w.Form_Load();
+    runModal(&w);
+}
 
 // The win window reads the main window's names, whose turn it is and the
 // two menu ticks it depends on.
@@ -37,6 +48,10 @@ void openWindow(main* hub, const QString& name)
     // is the bonus games' or the Numbers Game's.
     else if (name == QLatin1String("help"))
         showHelpIndex(hub, helpFileFor(0, state().bonushelp));
+    else if (name == QLatin1String("sumpairs"))
+        showLoaded<pairs>(hub);
+    else if (name == QLatin1String("picturepairs"))
+        showLoaded<jig>(hub);
     // The learning aids, the other programs page and the About box.
     else
         openAid(hub, name);

@@ -1,0 +1,41 @@
+#include "app/windows.h"
+#include "dialogs/dialogtest.h"
+#include "numbers/widgets.h"
+#include "pairs/jig.h"
+#include "pairs/pairs.h"
+#include "questions/engine.h"
+#include "shell/state.h"
+
+#include <QtTest>
+
+using namespace qm;
+
+// The main window's bonus game names reach the pairs windows, loaded and
+// shown modally.
+class tst_windows : public QObject {
+    Q_OBJECT
+private slots:
+    void bonusGames()
+    {
+        test::DialogTest t;
+        state().gamtype = 2;
+        state().optype = 1;
+        Board b;
+        fillgrids(b);
+        QStringList opened;
+        t.onModal = [&](QDialog* d) {
+            opened << d->objectName();
+            if (auto* p = qobject_cast<pairs*>(d))
+                QCOMPARE(p->Label1[0]->text(), p->board[0].text);
+            if (auto* j = qobject_cast<jig*>(d))
+                QVERIFY(!j->Image1[0]->accessibleName().isEmpty());
+            QVERIFY(d->isVisible());
+        };
+        openWindow(nullptr, QStringLiteral("sumpairs"));
+        openWindow(nullptr, QStringLiteral("picturepairs"));
+        QCOMPARE(opened, QStringList({"pairs", "jig"}));
+    }
+};
+
+QTEST_MAIN(tst_windows)
+#include "tst_windows.moc"
