@@ -3,6 +3,7 @@
 #include "aids/aids.h"
 #include "aids/ezhelp.h"
 #include "aids/hyp.h"
+#include "certificate/win.h"
 #include "clock/clock.h"
 #include "dialogs/modal.h"
 #include "numbers/main.h"
@@ -10,6 +11,9 @@
 #include "pairs/jig.h"
 #include "pairs/pairs.h"
 #include "shell/state.h"
+
+#include <QAction>
+#include <QLabel>
 
 namespace qm {
 
@@ -45,13 +49,28 @@ void openClock(main* hub)
     runModal(&w);
 }
 
+// The win window reads the main window's names, whose turn it is and the
+// two menu ticks it depends on.
+void openWinWindow(main* hub)
+{
+    MainFacts f;
+    f.name1 = hub->Label1->text();
+    f.name2 = hub->Label2->text();
+    f.player1Won = hub->Label1->isEnabled();
+    f.certificate = hub->printcert->isChecked();
+    f.alwaysPictures = hub->jigsw->isChecked();
+    showWinWindow(hub, f);
+}
+
 }  // namespace
 
 void openWindow(main* hub, const QString& name)
 {
+    if (name == QLatin1String("winwindow"))
+        openWinWindow(hub);
     // The main window's menus are off while the clock is open, so its help
     // is the bonus games' or the Numbers Game's.
-    if (name == QLatin1String("help"))
+    else if (name == QLatin1String("help"))
         showHelpIndex(hub, helpFileFor(0, state().bonushelp));
     else if (name == QLatin1String("clock"))
         openClock(hub);

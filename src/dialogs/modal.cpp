@@ -53,27 +53,27 @@ void runModal(QDialog* d)
 
 namespace {
 
-bool showBox(QWidget* parent, MsgIcon icon, const QString& text, bool yesNo)
+bool showBox(QWidget* parent, MsgIcon icon, const QString& text, bool yesNo, const QString& title)
 {
     if (hooks().message)
         return hooks().message(icon, text);
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Question, QMessageBox::NoIcon};
-    QMessageBox box(icons[int(icon)], QStringLiteral("Quillomath"), text,
+    QMessageBox box(icons[int(icon)], title.isEmpty() ? QStringLiteral("Quillomath") : title, text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     return box.exec() != QMessageBox::No;
 }
 
 }  // namespace
 
-bool message(QWidget* parent, MsgIcon icon, const QString& text)
+bool message(QWidget* parent, MsgIcon icon, const QString& text, const QString& title)
 {
-    return showBox(parent, icon, text, icon == MsgIcon::Question);
+    return showBox(parent, icon, text, icon == MsgIcon::Question, title);
 }
 
 bool askYesNo(QWidget* parent, MsgIcon icon, const QString& text)
 {
-    return showBox(parent, icon, text, true);
+    return showBox(parent, icon, text, true, QString());
 }
 
 QString inputText(QWidget* parent, const QString& prompt, const QString& title, int maxLength,

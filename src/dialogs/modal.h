@@ -8,9 +8,9 @@ namespace qm {
 
 // Shows `d` modally and returns when it is hidden again.
 void runModal(QDialog* d);
-// A message box with the program title. A Question box has Yes and No and
-// returns true for Yes; the others have OK and return true.
-bool message(QWidget* parent, MsgIcon icon, const QString& text);
+// A message box with the program title (or `title`). A Question box has Yes
+// and No and returns true for Yes; the others have OK and return true.
+bool message(QWidget* parent, MsgIcon icon, const QString& text, const QString& title = QString());
 // A box with Yes and No whatever its icon; true for Yes.
 bool askYesNo(QWidget* parent, MsgIcon icon, const QString& text);
 // An input box; empty on Cancel. The entry takes at most `maxLength` characters;

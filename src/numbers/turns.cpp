@@ -432,6 +432,7 @@ void Game::Timer3_Timer()
     changed();
     if (hooks.showWinWindow)
         hooks.showWinWindow();
+    changed();
     if (s.bonusok == 1 && hooks.showBonusGame) {
         const bool pictures = s.gamtype == 1 || s.alwayspic == 1;
         pauseFor(0);

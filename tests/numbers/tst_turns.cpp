@@ -30,15 +30,7 @@ struct Fixture {
     {
         GameTimer::setLive(false);
         qs() = {};
-        State& s = state();
-        s.gamtype = gamtype;
-        (gamtype == 1 ? s.cnttype : gamtype == 2 ? s.optype : s.frtype) = variant;
-        familyBar(s, gamtype)->value = range;
-        s.rngmax = range;
-        s.players = players;
-        s.speed = speed;
-        s.name1 = QStringLiteral("Anna");
-        s.name2 = players == 1 ? QStringLiteral("Computer") : QStringLiteral("Ben");
+        test::setupGame(gamtype, variant, range, players, speed);
         game.clearboard();
         game.hooks.changed = [this] {
             const QuestionArea& a = qs().area;

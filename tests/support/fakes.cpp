@@ -61,4 +61,17 @@ QByteArray TestServices::readFile(const QString& name) const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void setupGame(int gamtype, int variant, int range, int players, int speed)
+{
+    State& s = state();
+    s.gamtype = gamtype;
+    (gamtype == 1 ? s.cnttype : gamtype == 2 ? s.optype : s.frtype) = variant;
+    familyBar(s, gamtype)->value = range;
+    s.rngmax = range;
+    s.players = players;
+    s.speed = speed;
+    s.name1 = QStringLiteral("Anna");
+    s.name2 = players == 1 ? QStringLiteral("Computer") : QStringLiteral("Ben");
+}
+
 }  // namespace qm::test

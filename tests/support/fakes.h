@@ -74,4 +74,8 @@ private:
     Services saved_;
 };
 
+// The settings of a game about to begin: family `gamtype` (1..3), its
+// variant and range, 1 or 2 players; Anna plays Ben or the Computer.
+void setupGame(int gamtype, int variant, int range, int players, int speed = 2);
+
 }  // namespace qm::test

@@ -1,0 +1,114 @@
+#include "certificate/printing.h"
+
+#include "certificate/winrules.h"
+#include "shell/forms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace qm {
+
+namespace {
+
+// Off by default; QT_LOGGING_RULES="quillomath.certificate.info=true" shows it.
+Q_LOGGING_CATEGORY(lcPrint, "quillomath.certificate", QtWarningMsg)
+
+PrinterSeam& seam()
+{
+    static PrinterSeam s;
+    return s;
+}
+
+QString realPrinterName()
+{
+    const QString name = QPrinterInfo::defaultPrinterName();
+    if (!name.isEmpty())
+        return name;
+    const QStringList all = QPrinterInfo::availablePrinterNames();
+    return all.isEmpty() ? QString() : all.first();
+}
+
+QString realDocuments()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+}  // namespace
+
+const PrinterSeam& printerSeam()
+{
+    PrinterSeam& s = seam();
+    if (!s.printerName)
+        s.printerName = realPrinterName;
+    if (!s.select)
+        s.select = [](QPrinter& p, const QString& name) { p.setPrinterName(name); };
+    if (!s.documentsFolder)
+        s.documentsFolder = realDocuments;
+    return s;
+}
+
+void setPrinterSeam(PrinterSeam s) { seam() = std::move(s); }
+
+QRectF certificateRect(const QPrinter& printer, const QSize& windowPixels)
+{
+    // Inches: the window's own size at 1440 twips an inch, against the page.
+    const double perInch = 1440.0 / kTwipsPerPixel;
+    const QSizeF window(windowPixels.width() / perInch, windowPixels.height() / perInch);
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Inch);
+    const QSizeF size = printedSize(window, printable.width());
+    const double dpi = printer.resolution();
+    return {0, 0, size.width() * dpi, size.height() * dpi};
+}
+
+bool printImage(QPrinter& printer, const QImage& image, const QSize& windowPixels)
+{
+    if (image.isNull() || windowPixels.isEmpty())
+        return false;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        qCInfo(lcPrint) << "cannot start a page on" << printer.printerName()
+                           << printer.outputFileName();
+        return false;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(certificateRect(printer, windowPixels), image);
+    const bool ended = painter.end();
+    return ended && printer.printerState() != QPrinter::Error &&
+           printer.printerState() != QPrinter::Aborted;
+}
+
+PrintOutcome printCertificate(const QImage& image, const QSize& windowPixels,
+                              const QString& printerName, const QString& winner,
+                              const QDate& date)
+{
+    const PrinterSeam& s = printerSeam();
+    PrintOutcome out;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Certificate"));
+    if (!printerName.isEmpty()) {
+        s.select(printer, printerName);
+        out.ok = printImage(printer, image, windowPixels);
+        return out;
+    }
+    const QString folder = s.documentsFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return out;
+    const QString file = certificateFile(folder, winner, date);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    out.ok = printImage(printer, image, windowPixels) && QFileInfo(file).size() > 0;
+    if (out.ok)
+        out.savedTo = QDir::toNativeSeparators(file);
+    else
+        QFile::remove(file);  // a new name: nothing of the user's is lost
+    return out;
+}
+
+}  // namespace qm

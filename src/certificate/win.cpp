@@ -1,0 +1,210 @@
+#include "certificate/win.h"
+
+#include "dialogs/modal.h"
+#include "numbers/timers.h"
+#include "numbers/widgets.h"
+#include "questions/engine.h"
+#include "shell/buttons.h"
+#include "shell/forms.h"
+#include "shell/services.h"
+#include "shell/state.h"
+#include "sound/sound.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+
+namespace qm {
+
+namespace {
+
+const QColor kBack(192, 255, 192);
+const QColor kRed(255, 0, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kPurple(128, 0, 128);
+
+QFont arialBold(double pt)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(pt);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const char* name, QRect twipsRect, double pt, const QColor& colour,
+              const QString& text = QString())
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    placeTwips(l, twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+    l->setFont(arialBold(pt));
+    l->setAlignment(Qt::AlignCenter);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    return l;
+}
+
+Picture* picture(QWidget* parent, const char* name, QRect twipsRect, const QString& path,
+                 const QString& spoken)
+{
+    auto* p = new Picture(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    placeTwips(p, twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+    p->setPicture(path, spoken);
+    return p;
+}
+
+}  // namespace
+
+win::win(const MainFacts& facts, QWidget* parent) : QDialog(parent), facts_(facts)
+{
+    setObjectName("win");
+    setWindowTitle(QString());
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBack);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    resize(twips(7290), twips(3885));
+
+    Label1 = label(this, "Label1", {2610, 480, 4335, 615}, 24, kRed, QStringLiteral("Well done"));
+    Label2 = label(this, "Label2", {2700, 1470, 4095, 555}, 21.75, kNavy);
+    Label3 = label(this, "Label3", {-15, 2550, 7320, 375}, 12.75, kPurple);
+    Label4 = label(this, "Label4", {1320, 2880, 5325, 375}, 12.75, kPurple);
+    Label5 = label(this, "Label5", {300, 3300, 2310, 435}, 18, kRed, QStringLiteral("Bonus !"));
+    Label5->hide();
+    Label22 = label(this, "Label22", {2685, 3390, 4275, 315}, 10, Qt::black,
+                    QStringLiteral("Printing  --  please be patient."));
+    Label22->hide();
+    picture1 = picture(this, "picture1", {870, 270, 1485, 2250},
+                       QStringLiteral(":/pictures/welldone.svg"),
+                       QStringLiteral("a gold cup with a star: well done"));
+    Image1 = picture(this, "Image1", {540, 270, 2115, 2115},
+                     QStringLiteral(":/pictures/hardluck.svg"),
+                     QStringLiteral("a rain cloud with a rainbow behind it: hard luck"));
+    Image1->hide();
+
+    okButton = new PaintedButton(1, this);
+    okButton->setObjectName("Picture5(1)");
+    placeTwips(okButton, 3000, 3345, 1335, 390);
+    printButton = new PaintedButton(6, this);
+    printButton->setObjectName("Picture5(6)");
+    placeTwips(printButton, 4950, 3345, 1785, 390);
+    for (PaintedButton* b : {okButton, printButton}) {
+        b->setFont(arialBold(10));
+        b->setBackColor(QColor(255, 240, 170));
+    }
+    printButton->hide();
+
+    Timer1 = new GameTimer(QStringLiteral("Timer1"), 500, this);
+    connect(Timer1, &GameTimer::timeout, this, &win::Timer1_Timer);
+    connect(okButton, &PaintedButton::clicked, this, [this] {
+        clicksnd();
+        accept();
+    });
+    connect(printButton, &PaintedButton::clicked, this, &win::printClick);
+}
+
+void win::Form_Load()
+{
+    scaleform(this);
+    centreform(this);
+    setok(okButton);
+    setprint(printButton);
+
+    State& s = state();
+    gamename();
+    WinFacts f;
+    f.players = s.players;
+    f.name1 = facts_.name1;
+    f.name2 = facts_.name2;
+    f.player1Won = facts_.player1Won;
+    f.gamtype = s.gamtype;
+    f.optype = s.optype;
+    f.frtype = s.frtype;
+    f.onetable = s.onetable;
+    f.qmax = qs().qmax;
+    f.gamedesc = s.gamedesc;
+    f.fracLevel = s.fracRange.value;
+    f.faults1 = s.faults1;
+    f.faults2 = s.faults2;
+    f.certificate = facts_.certificate;
+    f.alwaysPictures = facts_.alwaysPictures;
+    content_ = winContent(f);
+
+    Label1->setText(content_.label1);
+    Label2->setText(content_.label2);
+    Label3->setText(content_.label3);
+    Label4->setText(content_.dateLine
+                        ? QStringLiteral("on ") + dateText(services().clock->now().date())
+                        : QString());
+    picture1->setVisible(!content_.hardLuck);
+    Image1->setVisible(content_.hardLuck);
+    printButton->setVisible(content_.printButton);
+    setAccessibleName(content_.label1);
+
+    s.bonusok = content_.bonusok;
+    if (content_.alwayspic >= 0)
+        s.alwayspic = content_.alwayspic;
+    if (s.bonusok == 1)
+        Timer1->start();
+}
+
+void win::Timer1_Timer() { Label5->setHidden(!Label5->isHidden()); }
+
+void win::printClick()
+{
+    const State& s = state();
+    if (!printerSeam().printerName().isEmpty())
+        message(this, MsgIcon::Information, QStringLiteral("Please check that your printer is ready. "),
+                QStringLiteral("Print"));
+    if (s.bonusok == 1) {
+        Timer1->stop();
+        Label5->show();
+    }
+    // The buttons are no part of the certificate.
+    okButton->hide();
+    printButton->hide();
+    printfrm();
+    Label22->hide();
+    okButton->show();
+    printButton->show();
+    if (s.bonusok == 1)
+        Timer1->start();
+}
+
+void win::printfrm()
+{
+    const QImage image = grab().toImage();
+    const QSize size = this->size();
+    Label22->show();
+    // Let the line appear before the printer keeps us waiting.
+    QCoreApplication::processEvents();
+    const QString printer = printerSeam().printerName();
+    const QString winner = facts_.player1Won ? facts_.name1 : facts_.name2;
+    const PrintOutcome out =
+        printCertificate(image, size, printer, winner, services().clock->now().date());
+    if (!out.ok)
+        message(this, MsgIcon::Exclamation, QStringLiteral("Error - unable to print certificate."));
+    else if (!out.savedTo.isEmpty())
+        message(this, MsgIcon::Information,
+                QStringLiteral("There is no printer on this computer, so the certificate was "
+                               "saved as a PDF file:\n\n") +
+                    out.savedTo);
+}
+
+void win::hideEvent(QHideEvent* e)
+{
+    Timer1->stop();
+    QDialog::hideEvent(e);
+}
+
+void showWinWindow(QWidget* parent, const MainFacts& facts)
+{
+    win w(facts, parent);
+    w.Form_Load();
+    runModal(&w);
+}
+
+}  // namespace qm

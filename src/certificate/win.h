@@ -1,0 +1,67 @@
+#pragma once
+// The win window `win`: congratulates the winner (or says "Hard Luck" when
+// the computer won), says what was won and when, announces an earned bonus
+// game with a blinking "Bonus !" and prints itself as a certificate.
+
+#include "certificate/printing.h"
+#include "certificate/winrules.h"
+
+#include <QDialog>
+
+class QLabel;
+
+namespace qm {
+
+class GameTimer;
+class PaintedButton;
+class Picture;
+
+// What the win window reads from the main window.
+struct MainFacts {
+    QString name1;              // Label1
+    QString name2;              // Label2
+    bool player1Won = true;     // Label1 is enabled: player 1 still has the turn
+    bool certificate = false;   // "&Certificate" ticked
+    bool alwaysPictures = false;  // "&Always use Picture Matching" ticked
+};
+
+class win : public QDialog {
+    Q_OBJECT
+public:
+    explicit win(const MainFacts& facts, QWidget* parent = nullptr);
+    // Fills the window and sets bonusok and alwayspic.
+    void Form_Load();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;            // "Bonus !"
+    QLabel* Label22;           // shown while printing
+    Picture* picture1;         // well done
+    Picture* Image1;           // hard luck
+    PaintedButton* okButton;     // Picture5(1)
+    PaintedButton* printButton;  // Picture5(6)
+    GameTimer* Timer1;         // blinks "Bonus !"
+
+    const WinContent& content() const { return content_; }
+
+public slots:
+    void Timer1_Timer();
+    // Release on "Print Certificate".
+    void printClick();
+    // Prints the window's image; says so when it cannot.
+    void printfrm();
+
+protected:
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    MainFacts facts_;
+    WinContent content_;
+};
+
+// Shows the win window modally.
+void showWinWindow(QWidget* parent, const MainFacts& facts);
+
+}  // namespace qm

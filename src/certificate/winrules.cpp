@@ -1,0 +1,87 @@
+#include "certificate/winrules.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qm {
+
+bool pictureBonus(int gamtype, int frtype, bool alwaysPictures)
+{
+    return alwaysPictures || gamtype == 1 || (gamtype == 3 && frtype == 1);
+}
+
+bool earnsBonus(int players, bool player1Won, int faults1, int faults2)
+{
+    if (players == 2)
+        return (player1Won ? faults1 : faults2) == 0;
+    return players == 1 && player1Won && faults1 == 0;
+}
+
+WinContent winContent(const WinFacts& f)
+{
+    WinContent c;
+    c.label1 = QStringLiteral("Well done");
+    c.label2 = (f.player1Won ? f.name1 : f.name2) + QStringLiteral(" !");
+    // Only the computer's own win is a hard-luck screen: a child who called
+    // themselves "Computer" and won is still congratulated.
+    if (f.players == 1 && !f.player1Won && f.name2 == QLatin1String("Computer")) {
+        c.hardLuck = true;
+        c.label1 = QStringLiteral("Hard Luck");
+        c.label2 = f.name1 + QStringLiteral(" !");
+        c.label3 = QStringLiteral("Why not have another try?");
+        return c;
+    }
+    if (f.player1Won || f.players == 2) {
+        c.personWon = true;
+        c.printButton = f.certificate;
+        if (f.gamtype == 2 && f.optype == 3 && f.onetable == 1)
+            c.label3 = QStringLiteral("You won a game of multiplication (%1 times table)").arg(f.qmax);
+        else if (f.gamtype < 3)
+            c.label3 = QStringLiteral("You won a game of ") + f.gamedesc +
+                       QStringLiteral(" up to ") + QString::number(f.qmax);
+        else
+            c.label3 = QStringLiteral("You won a game of ") + f.gamedesc +
+                       QStringLiteral(", level ") + QString::number(f.fracLevel);
+        c.dateLine = true;
+    } else {
+        c.label3 = QStringLiteral("Hard luck ") + f.name1 + QLatin1Char('.');
+    }
+    c.alwayspic = pictureBonus(f.gamtype, f.frtype, f.alwaysPictures) ? 1 : 0;
+    c.bonusok = earnsBonus(f.players, f.player1Won, f.faults1, f.faults2) ? 1 : 0;
+    return c;
+}
+
+QString dateText(const QDate& date, const QLocale& locale)
+{
+    return locale.toString(date, QStringLiteral("dddd, d  MMMM"));
+}
+
+QSizeF printedSize(const QSizeF& window, double printableWidth)
+{
+    if (window.width() <= printableWidth || window.width() <= 0)
+        return window;
+    const double k = printableWidth / window.width();
+    return {printableWidth, window.height() * k};
+}
+
+QString certificateFile(const QString& folder, const QString& winner, const QDate& date)
+{
+    QString name;
+    for (const QChar ch : winner.trimmed()) {
+        // Path separators, wildcards and control characters stay out.
+        if (ch.isLetterOrNumber() || ch == QLatin1Char(' ') || ch == QLatin1Char('-') ||
+            ch == QLatin1Char('_') || ch == QLatin1Char('\''))
+            name += ch;
+    }
+    name = name.simplified();
+    const QString base = (name.isEmpty() ? QStringLiteral("Certificate")
+                                         : QStringLiteral("Certificate for ") + name) +
+                         QLatin1Char(' ') + date.toString(Qt::ISODate);
+    const QDir dir(folder);
+    QString path = dir.filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
+    return path;
+}
+
+}  // namespace qm

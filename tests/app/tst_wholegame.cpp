@@ -1,0 +1,165 @@
+#include "app/windows.h"
+#include "certificate/win.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/modal.h"
+#include "halloffame/halloffame.h"
+#include "halloffame/hiscorpair.h"
+#include "numbers/main.h"
+#include "numbers/widgets.h"
+#include "pairs/pairs.h"
+#include "questions/engine.h"
+#include "shell/buttons.h"
+#include "shell/state.h"
+#include "support/fakes.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qm;
+
+// One whole Numbers Game, won without a fault, through every window that
+// follows it: the win window, the sum pairs bonus game, the name box, the
+// Hall of Fame and "Play again?".
+// The real windows open through the router; the dialog hooks stand for the
+// child at the keyboard.
+class tst_wholegame : public QObject {
+    Q_OBJECT
+private slots:
+    void faultlessWinToPlayAgain()
+    {
+        test::TestServices ts;
+        GameTimer::setLive(false);
+        qs() = {};
+        hof() = HallOfFame{};
+        ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
+        // Addition to 20, Anna against Ben, medium speed.
+        ts.writeFile("numgame.opt", "2\r\n1\r\n20\r\n2\r\n\"Anna\"\r\n\"Ben\"\r\n0\r\n2\r\n0\r\n0\r\n");
+
+        QStringList seen;   // the windows, in the order they showed
+        QStringList titles; // main's message boxes
+        setDialogHooks(
+            {[&](QDialog* d) {
+                 if (auto* w = qobject_cast<win*>(d)) {
+                     seen << QStringLiteral("win: %1 %2 / %3").arg(w->Label1->text(), w->Label2->text(),
+                                                                   w->Label3->text());
+                     QVERIFY(w->Timer1->running());   // "Bonus !" blinks
+                     QVERIFY(!w->printButton->isHidden());
+                     QTest::mousePress(w->okButton, Qt::LeftButton);
+                     QTest::mouseRelease(w->okButton, Qt::LeftButton);
+                 } else if (auto* p = qobject_cast<pairs*>(d)) {
+                     seen << QStringLiteral("sum pairs: ") + p->Label4->text();
+                     playPairs(*p);
+                 } else if (auto* h = qobject_cast<hiscorpair*>(d)) {
+                     QStringList rows;
+                     for (int i = 0; i < h->List2->count(); ++i)
+                         rows << h->List2->item(i)->text() + QStringLiteral(" | ") + h->List1->item(i)->text();
+                     seen << QStringLiteral("hall of fame: ") + rows.join(QStringLiteral("; "));
+                     QTest::mouseClick(h->OK, Qt::LeftButton);
+                 } else {
+                     seen << d->objectName();
+                 }
+             },
+             [&](MsgIcon, const QString& text) {
+                 seen << QStringLiteral("message: ") + text;
+                 return true;
+             },
+             [&](const QString& prompt, const QString& title) {
+                 seen << QStringLiteral("ask: %1 (%2)").arg(prompt, title);
+                 return QStringLiteral("Anna");
+             }});
+
+        auto w = std::make_unique<main>();
+        w->message = [&](QMessageBox::Icon, const QString& title, const QString& text,
+                         QMessageBox::StandardButtons) {
+            titles << title;
+            seen << QStringLiteral("main: ") + text;
+            return QMessageBox::Yes;
+        };
+        connectWindows(w.get());
+        // Every window goes through the router; the test notes the names.
+        const auto route = w->openWindow;
+        w->openWindow = [&](const QString& name) {
+            seen << QStringLiteral("open ") + name;
+            route(name);
+        };
+        w->Form_Load();
+        w->printcert->setChecked(true);
+        Game& g = *w->game;
+
+        ts.rng.script({0.1});   // Anna answers first
+        QTest::mousePress(w->beginButton, Qt::LeftButton);
+        QTest::mouseRelease(w->beginButton, Qt::LeftButton);
+        QVERIFY(g.Timer1->running());
+        const State& s = state();
+        for (int turn = 0; turn < 200 && s.winner == 10; ++turn) {
+            if (g.turn() == 1) {
+                // Ben passes every time: passes are no faults.
+                ts.clock.advance(2);
+                QTest::mousePress(w->passButton, Qt::LeftButton);
+                QTest::mouseRelease(w->passButton, Qt::LeftButton);
+                continue;
+            }
+            int right = -1;
+            for (int i = 0; i < kCells && right < 0; ++i)
+                if (g.board.cell(0, i).covered && cellmatches(g.board.cell(0, i)))
+                    right = i;
+            QVERIFY(right >= 0);
+            QTest::mouseClick(w->opponent[right], Qt::LeftButton);
+        }
+        QCOMPARE(s.winner, 0);
+        QCOMPARE(s.faults1, 0);
+
+        for (int tick = 0; tick < 12; ++tick)
+            w->Timer3_Timer();
+
+        const QStringList expected{
+            QStringLiteral("open winwindow"),
+            QStringLiteral("win: Well done Anna ! / You won a game of addition up to 20"),
+            QStringLiteral("open sumpairs"),
+            QStringLiteral("sum pairs: Match sums with answers of the same colour."),
+            QStringLiteral("ask: Type in your first name (High Score)"),
+            QStringLiteral("hall of fame:  1.  Anna | 8;  2.  **** | ****;  3.  **** | ****;  "
+                           "4.  **** | ****;  5.  **** | ****;  6.  **** | ****"),
+            QStringLiteral("main: Do you want to play another game?"),
+        };
+        QCOMPARE(seen, expected);
+        QCOMPARE(titles, QStringList{QStringLiteral("Play again?")});
+        QVERIFY(ts.sound.played.contains(QStringLiteral("a.wav")));
+        QCOMPARE(ts.readFile("pairs2.hsc").left(10), QByteArray("8,\"Anna\"\r\n"));
+        // An empty board, ready for Begin.
+        for (int i = 0; i < kCells; ++i)
+            QVERIFY(w->opponent[i]->text().isEmpty() && w->Image2[i]->isHidden());
+        QVERIFY(w->multtable->menuAction()->isEnabled());
+        QVERIFY(w->isVisible());
+
+        w->message = [](auto...) { return QMessageBox::No; };
+        w.reset();
+        destroyDialogs();
+        setDialogHooks({});
+    }
+
+private:
+    // Turns the pairs over one pair a go by clicking their covers: eight
+    // goes. Then Exit.
+    static void playPairs(pairs& p)
+    {
+        for (int i = 0; i < kPairCards; ++i) {
+            if (p.Command1[i]->isHidden())
+                continue;
+            int j = i + 1;
+            while (j < kPairCards && !cardsMatch(p.board[i], p.board[j]))
+                ++j;
+            QVERIFY(j < kPairCards);
+            QTest::mouseClick(p.Command1[i], Qt::LeftButton);
+            QTest::mouseClick(p.Command1[j], Qt::LeftButton);
+        }
+        QVERIFY(p.Command2->isEnabled());
+        QTest::mouseClick(p.Command2, Qt::LeftButton);
+    }
+};
+
+QTEST_MAIN(tst_wholegame)
+#include "tst_wholegame.moc"

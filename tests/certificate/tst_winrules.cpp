@@ -1,0 +1,211 @@
+#include "certificate/winrules.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qm;
+
+class tst_winrules : public QObject {
+    Q_OBJECT
+private slots:
+    // Who earns a bonus game and which one: faults spoil it, passes are not
+    // counted at all, the computer never earns one; counting and pie
+    // fractions are always picture matching, otherwise the menu tick says.
+    void bonusAndGame_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("player1Won");
+        QTest::addColumn<QString>("name2");
+        QTest::addColumn<int>("faults1");
+        QTest::addColumn<int>("faults2");
+        QTest::addColumn<int>("gamtype");
+        QTest::addColumn<int>("frtype");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("hardLuck");
+        QTest::addColumn<int>("bonusok");
+        QTest::addColumn<int>("alwayspic");
+
+        QTest::newRow("1 player, faultless, sums") << 1 << true << "Computer" << 0 << 3 << 2 << 0 << false << false << 1 << 0;
+        QTest::newRow("1 player, one fault") << 1 << true << "Computer" << 1 << 0 << 2 << 0 << false << false << 0 << 0;
+        QTest::newRow("1 player, ticked") << 1 << true << "Computer" << 0 << 0 << 2 << 0 << true << false << 1 << 1;
+        QTest::newRow("counting, unticked") << 1 << true << "Computer" << 0 << 0 << 1 << 0 << false << false << 1 << 1;
+        QTest::newRow("pie fractions, unticked") << 1 << true << "Computer" << 0 << 0 << 3 << 1 << false << false << 1 << 1;
+        QTest::newRow("other fractions, unticked") << 2 << true << "Ben" << 0 << 0 << 3 << 2 << false << false << 1 << 0;
+        QTest::newRow("percentages, ticked") << 2 << true << "Ben" << 0 << 0 << 3 << 4 << true << false << 1 << 1;
+        QTest::newRow("2 players, player 2 faultless") << 2 << false << "Ben" << 5 << 0 << 2 << 0 << false << false << 1 << 0;
+        QTest::newRow("2 players, player 2 one fault") << 2 << false << "Ben" << 0 << 1 << 2 << 0 << false << false << 0 << 0;
+        QTest::newRow("2 players, player 1 one fault") << 2 << true << "Ben" << 1 << 0 << 2 << 0 << false << false << 0 << 0;
+        QTest::newRow("2 players, player 2 called Computer") << 2 << false << "Computer" << 3 << 0 << 1 << 0 << false << false << 1 << 1;
+        // The computer: no bonus, and alwayspic is left alone on the hard-luck screen.
+        QTest::newRow("the computer won") << 1 << false << "Computer" << 0 << 0 << 1 << 0 << true << true << 0 << -1;
+        QTest::newRow("a named computer won") << 1 << false << "Teddy" << 0 << 0 << 1 << 0 << false << false << 0 << 1;
+    }
+    void bonusAndGame()
+    {
+        QFETCH(int, players);
+        QFETCH(bool, player1Won);
+        QFETCH(QString, name2);
+        QFETCH(int, faults1);
+        QFETCH(int, faults2);
+        QFETCH(int, gamtype);
+        QFETCH(int, frtype);
+        QFETCH(bool, ticked);
+        WinFacts f;
+        f.players = players;
+        f.name1 = QStringLiteral("Anna");
+        f.name2 = name2;
+        f.player1Won = player1Won;
+        f.faults1 = faults1;
+        f.faults2 = faults2;
+        f.gamtype = gamtype;
+        f.optype = 1;
+        f.frtype = frtype;
+        f.alwaysPictures = ticked;
+        const WinContent c = winContent(f);
+        QTEST(c.hardLuck, "hardLuck");
+        QTEST(c.bonusok, "bonusok");
+        QTEST(c.alwayspic, "alwayspic");
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("player1Won");
+        QTest::addColumn<QString>("name1");
+        QTest::addColumn<QString>("name2");
+        QTest::addColumn<int>("gamtype");
+        QTest::addColumn<int>("optype");
+        QTest::addColumn<int>("onetable");
+        QTest::addColumn<int>("qmax");
+        QTest::addColumn<QString>("gamedesc");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("label1");
+        QTest::addColumn<QString>("label2");
+        QTest::addColumn<QString>("label3");
+        QTest::addColumn<bool>("dateLine");
+        QTest::addColumn<bool>("printButton");
+
+        QTest::newRow("addition")
+            << 1 << true << "Anna" << "Computer" << 2 << 1 << 0 << 20 << "addition" << 1
+            << "Well done" << "Anna !" << "You won a game of addition up to 20" << true << true;
+        QTest::newRow("counting")
+            << 1 << true << "Anna" << "Computer" << 1 << 0 << 0 << 9 << "counting" << 1
+            << "Well done" << "Anna !" << "You won a game of counting up to 9" << true << true;
+        QTest::newRow("times table 7")
+            << 2 << true << "Anna" << "Ben" << 2 << 3 << 1 << 7 << "multiplication tables" << 1
+            << "Well done" << "Anna !" << "You won a game of multiplication (7 times table)" << true << true;
+        QTest::newRow("multiplication, not one table")
+            << 2 << true << "Anna" << "Ben" << 2 << 3 << 0 << 12 << "multiplication" << 1
+            << "Well done" << "Anna !" << "You won a game of multiplication up to 12" << true << true;
+        QTest::newRow("fractions level 3")
+            << 2 << false << "Anna" << "Ben" << 3 << 0 << 0 << 5 << "decimals" << 3
+            << "Well done" << "Ben !" << "You won a game of decimals, level 3" << true << true;
+        QTest::newRow("lost to Computer")
+            << 1 << false << "Anna" << "Computer" << 2 << 1 << 0 << 20 << "addition" << 1
+            << "Hard Luck" << "Anna !" << "Why not have another try?" << false << false;
+        QTest::newRow("lost to a named computer")
+            << 1 << false << "Anna" << "Teddy" << 2 << 1 << 0 << 20 << "addition" << 1
+            << "Well done" << "Teddy !" << "Hard luck Anna." << false << false;
+        // A child who calls themselves Computer and wins is still congratulated.
+        QTest::newRow("player 1 called Computer won")
+            << 1 << true << "Computer" << "Computer" << 2 << 1 << 0 << 20 << "addition" << 1
+            << "Well done" << "Computer !" << "You won a game of addition up to 20" << true << true;
+        QTest::newRow("a name with a percent sign")
+            << 2 << true << "Anna %1" << "Ben" << 2 << 1 << 0 << 20 << "addition %2" << 1
+            << "Well done" << "Anna %1 !" << "You won a game of addition %2 up to 20" << true << true;
+    }
+    void labels()
+    {
+        WinFacts f;
+        QFETCH(int, players);
+        QFETCH(bool, player1Won);
+        QFETCH(QString, name1);
+        QFETCH(QString, name2);
+        QFETCH(int, gamtype);
+        QFETCH(int, optype);
+        QFETCH(int, onetable);
+        QFETCH(int, qmax);
+        QFETCH(QString, gamedesc);
+        QFETCH(int, level);
+        f.players = players;
+        f.player1Won = player1Won;
+        f.name1 = name1;
+        f.name2 = name2;
+        f.gamtype = gamtype;
+        f.optype = optype;
+        f.onetable = onetable;
+        f.qmax = qmax;
+        f.gamedesc = gamedesc;
+        f.fracLevel = level;
+        f.certificate = true;
+        const WinContent c = winContent(f);
+        QTEST(c.label1, "label1");
+        QTEST(c.label2, "label2");
+        QTEST(c.label3, "label3");
+        QTEST(c.dateLine, "dateLine");
+        QTEST(c.printButton, "printButton");
+        // Unticked "&Certificate": never a print button.
+        f.certificate = false;
+        QVERIFY(!winContent(f).printButton);
+    }
+
+    void date_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << "en_GB" << "Monday, 5  March";
+        QTest::newRow("French") << "fr_FR" << "lundi, 5  mars";
+        QTest::newRow("German") << "de_DE" << "Montag, 5  M\u00e4rz";
+    }
+    void date()
+    {
+        QFETCH(QString, locale);
+        QTEST(dateText(QDate(2029, 3, 5), QLocale(locale)), "text");
+        // No leading zero on the day.
+        QCOMPARE(dateText(QDate(2029, 3, 1), QLocale(QStringLiteral("en_GB"))),
+                 QStringLiteral("Thursday, 1  March"));
+    }
+
+    void printedSize_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<double>("printable");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("narrower prints as it is") << QSizeF(7290, 3885) << 11000.0 << QSizeF(7290, 3885);
+        QTest::newRow("exactly the width") << QSizeF(7290, 3885) << 7290.0 << QSizeF(7290, 3885);
+        QTest::newRow("wider is scaled down") << QSizeF(12000, 6000) << 9000.0 << QSizeF(9000, 4500);
+    }
+    void printedSize()
+    {
+        QFETCH(QSizeF, window);
+        QFETCH(double, printable);
+        QTEST(qm::printedSize(window, printable), "size");
+    }
+
+    // Named for the winner and the day; an earlier certificate is never
+    // replaced; nothing in a name leads out of the folder.
+    void certificateFileName()
+    {
+        QTemporaryDir dir;
+        const QDate d(2026, 12, 14);
+        const QString first = certificateFile(dir.path(), QStringLiteral("Anna"), d);
+        QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("Certificate for Anna 2026-12-14.pdf"));
+        QFile(first).open(QIODevice::WriteOnly);
+        const QString second = certificateFile(dir.path(), QStringLiteral("Anna"), d);
+        QCOMPARE(QFileInfo(second).fileName(),
+                 QStringLiteral("Certificate for Anna 2026-12-14 (2).pdf"));
+        QFile(second).open(QIODevice::WriteOnly);
+        QCOMPARE(QFileInfo(certificateFile(dir.path(), QStringLiteral("Anna"), d)).fileName(),
+                 QStringLiteral("Certificate for Anna 2026-12-14 (3).pdf"));
+
+        const QString odd = certificateFile(dir.path(), QStringLiteral("../../Zo\u00eb/*:?"), d);
+        QCOMPARE(QFileInfo(odd).absolutePath(), QDir(dir.path()).absolutePath());
+        QCOMPARE(QFileInfo(odd).fileName(), QStringLiteral("Certificate for Zo\u00eb 2026-12-14.pdf"));
+        QCOMPARE(QFileInfo(certificateFile(dir.path(), QStringLiteral("///"), d)).fileName(),
+                 QStringLiteral("Certificate 2026-12-14.pdf"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_winrules)
+#include "tst_winrules.moc"
