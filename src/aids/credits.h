@@ -14,9 +14,8 @@ inline const QString kLicence =
     QStringLiteral("GNU General Public License, version 3 or later");
 inline const QString kWhereItLives = QStringLiteral("the Quillomath source repository");
 // The voice the spoken numbers and times were recorded with.
-inline const QString kVoiceCredit = QStringLiteral(
-    "the voice \"slt\" of the Festival speech synthesis system (CMU ARCTIC HTS voice, "
-    "Carnegie Mellon University, free BSD-style licence)");
+inline const QString kVoiceCredit =
+    QStringLiteral("Festival's \"slt\" voice (Carnegie Mellon University)");
 inline const QString kFontCredit =
     QStringLiteral("the Liberation fonts (Liberation Sans and Liberation Serif)");
 
