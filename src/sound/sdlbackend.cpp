@@ -2,7 +2,9 @@
 
 #include "sound/sound.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <chrono>
 
@@ -68,33 +70,58 @@ bool SdlSound::available()
 {
     if (!tried_) {
         tried_ = true;
-        open();
+        if (sdl() == nullptr)
+            return false;
+        sdl()->SDL_SetMainReady();
+        // Qt owns the process; SDL must not take over Ctrl+C.
+        sdl()->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        sdl()->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quillomath");
+        subsystem_ = sdl()->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
+    if (device_ == 0 && subsystem_ && !noDevice_)
+        noDevice_ = !openDevice();
     return device_ != 0;
 }
 
-bool SdlSound::open()
+bool SdlSound::openDevice()
 {
-    if (sdl() == nullptr)
-        return false;
-    sdl()->SDL_SetMainReady();
-    // Qt owns the process; SDL must not take over Ctrl+C.
-    sdl()->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    sdl()->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quillomath");
-    if (sdl()->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    subsystem_ = true;
-
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
     want.channels = kChannels;
     want.samples = kFrames;
+    const SDL_AudioSpec had = have_;
     device_ = sdl()->SDL_OpenAudioDevice(nullptr, 0, &want, &have_, 0);
     if (device_ == 0)
         return false;
+    // Samples are cached in the device's format; a reopened device may differ.
+    if (had.freq != have_.freq || had.format != have_.format || had.channels != have_.channels)
+        cache_.clear();
     sdl()->SDL_PauseAudioDevice(device_, 0);
     return true;
+}
+
+void SdlSound::closeIfIdle()
+{
+    if (device_ == 0 || queuedBytes() > 0)
+        return;
+    sdl()->SDL_CloseAudioDevice(device_);
+    device_ = 0;
+}
+
+// Closes the device a quarter second after the sound of `bytes` has played out, unless
+// another sound came since.
+void SdlSound::closeLater(quint32 bytes)
+{
+    const int frameBytes = SDL_AUDIO_BITSIZE(have_.format) / 8 * have_.channels;
+    const qint64 playMs = frameBytes > 0 && have_.freq > 0
+                              ? qint64(bytes) * 1000 / (qint64(frameBytes) * have_.freq)
+                              : 0;
+    const int check = ++idleCheck_;
+    QTimer::singleShot(std::chrono::milliseconds(playMs + 250), qApp, [this, check] {
+        if (check == idleCheck_)
+            closeIfIdle();
+    });
 }
 
 quint32 SdlSound::queuedBytes() const
@@ -121,6 +148,7 @@ void SdlSound::play(const QString& path, bool wait)
         return;
     if (wait)
         waitUntilDrained(quint32(samples->size()));
+    closeLater(wait ? 0 : quint32(samples->size()));
 }
 
 const QByteArray* SdlSound::load(const QString& path)

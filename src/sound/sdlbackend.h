@@ -1,7 +1,8 @@
 #pragma once
-// Wave playback through SDL2 audio. One device, opened on first use; a new
-// sound empties the queue, so it cuts off whatever is still playing. With no
-// sound device everything stays silent.
+// Wave playback through SDL2 audio. One device, opened when a sound plays and
+// closed again once it has been idle a while (an open device keeps SDL's
+// audio thread busy); a new sound empties the queue, so it cuts off whatever
+// is still playing. With no sound device everything stays silent.
 
 #include "shell/services.h"
 
@@ -22,19 +23,26 @@ public:
     void play(const QString& path, bool wait) override;
     void stop() override;
 
-    // Opens the device if that has not been tried yet; false when there is none.
+    // Opens the device unless it is open or could not be opened before;
+    // false when there is none.
     bool available();
+    bool deviceOpen() const { return device_ != 0; }
     // Bytes still waiting to be played.
     quint32 queuedBytes() const;
+    // Closes the device when nothing is queued; the next sound opens it again.
+    void closeIfIdle();
 
 private:
-    bool open();
+    bool openDevice();
+    void closeLater(quint32 bytes);
     const QByteArray* load(const QString& path);
     QByteArray convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 len) const;
     void waitUntilDrained(quint32 bytes) const;
 
     bool tried_ = false;
     bool subsystem_ = false;
+    bool noDevice_ = false;
+    int idleCheck_ = 0;   // only the newest idle check may close the device
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec have_{};
     QHash<QString, QByteArray> cache_;   // path -> samples in the device's format

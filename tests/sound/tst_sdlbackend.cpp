@@ -49,6 +49,7 @@ private slots:
     void badFilesAreSilent_data();
     void badFilesAreSilent();
     void stopEmptiesTheQueue();
+    void idleDeviceClosesAndReopens();
 
 private:
     QString file(const QString& name, const QByteArray& bytes);
@@ -147,6 +148,24 @@ void tst_sdlbackend::stopEmptiesTheQueue()
     QVERIFY(sound_.queuedBytes() > 0);
     sound_.stop();
     QCOMPARE(sound_.queuedBytes(), 0u);
+}
+
+// An open device keeps SDL's audio thread busy, so an idle one is closed;
+// the next sound opens it again and plays.
+void tst_sdlbackend::idleDeviceClosesAndReopens()
+{
+    const QString idle = file(QStringLiteral("idle.wav"), wave(2000, 22050, 1));
+    sound_.play(idle, false);
+    QVERIFY(sound_.queuedBytes() > 0);
+    sound_.closeIfIdle();
+    QVERIFY(sound_.deviceOpen());   // still playing
+    sound_.stop();
+    sound_.closeIfIdle();
+    QVERIFY(!sound_.deviceOpen());
+    sound_.play(idle, false);
+    QVERIFY(sound_.deviceOpen());
+    QVERIFY(sound_.queuedBytes() > 0);
+    sound_.stop();
 }
 
 QTEST_GUILESS_MAIN(tst_sdlbackend)
