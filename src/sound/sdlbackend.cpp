@@ -118,7 +118,7 @@ void SdlSound::closeLater(quint32 bytes)
                               ? qint64(bytes) * 1000 / (qint64(frameBytes) * have_.freq)
                               : 0;
     const int check = ++idleCheck_;
-    QTimer::singleShot(std::chrono::milliseconds(playMs + 250), qApp, [this, check] {
+    QTimer::singleShot(std::chrono::milliseconds(playMs + 250), QCoreApplication::instance(), [this, check] {
         if (check == idleCheck_)
             closeIfIdle();
     });
