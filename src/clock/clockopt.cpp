@@ -9,9 +9,10 @@ namespace qm {
 
 namespace {
 
+// `dev` is open; a file of at most 1 byte holds no data.
 void readFrom(QIODevice& dev, ClockOptions& o)
 {
-    if (!dev.open(QIODevice::ReadOnly) || dev.size() <= 1)
+    if (dev.size() <= 1)
         return;
     OptReader r(dev);
     r.number(o.clocklevel) && r.number(o.numstyle) && r.number(o.facenums)
@@ -38,15 +39,15 @@ void parseClockOptions(const QByteArray& bytes, ClockOptions& o)
 {
     QBuffer buf;
     buf.setData(bytes);
+    buf.open(QIODevice::ReadOnly);
     readFrom(buf, o);
 }
 
 void readClockOptions(const QString& path, ClockOptions& o)
 {
-    if (!holdsData(path))
-        return;
     QFile f(path);
-    readFrom(f, o);
+    if (openForReading(f))
+        readFrom(f, o);
 }
 
 QByteArray formatClockOptions(const ClockOptions& o)

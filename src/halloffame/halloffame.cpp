@@ -41,9 +41,8 @@ void readhs(QWidget* parent)
     HallOfFame& h = hof();
     const QString path = dataFile(h.hsfile);
     QFile f(path);
-    // Only an ordinary file is read: a pipe in its place would never end.
     int read = 0;
-    if (QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly)) {
+    if (openForReading(f)) {
         // Six records are short; more bytes than that cannot change them.
         read = parseScores(f.read(kRanks * (kMaxOptLine + 2)), h);
     }
