@@ -1,6 +1,7 @@
 #include "shell/form1.h"
 
 #include "shell/forms.h"
+#include "shell/pictures.h"
 #include "shell/services.h"
 #include "shell/settings.h"
 #include "shell/state.h"
@@ -9,24 +10,59 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgWidget>
+#include <QSvgRenderer>
 #include <QTimer>
 
 namespace qm {
 
 namespace {
 
-void setTextColour(QLabel* l, const QColor& c)
+// A compiled-in picture drawn to the control's size, at the screen's
+// resolution.
+void drawPicture(QWidget* w, const QString& path)
 {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, c);
-    l->setPalette(pal);
+    QPainter p(w);
+    if (QSvgRenderer* r = svgRenderer(path))
+        r->render(&p, QRectF(w->rect()));
 }
+
+}  // namespace
+
+// The title artwork.
+class TitlePicture : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { drawPicture(this, QStringLiteral(":/pictures/title.svg")); }
+};
+
+// A caption keeps its text and font for screen readers, but is drawn from an
+// outline of that text (made by tools/captionart): drawing text loads the
+// font configuration, which costs more time and memory than the rest of the
+// title window.
+class TitleCaption : public QLabel {
+    Q_OBJECT
+public:
+    TitleCaption(const QString& text, QString outline, QWidget* parent)
+        : QLabel(text, parent), outline_(std::move(outline))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { drawPicture(this, outline_); }
+
+private:
+    QString outline_;
+};
+
+namespace {
 
 // Screen readers see the title artwork as an image.
 QAccessibleInterface* titleArtAccessible(const QString& key, QObject* obj)
 {
-    if (key != QLatin1String("QSvgWidget") || obj->objectName() != QLatin1String("Image1"))
+    if (key != QLatin1String("qm::TitlePicture"))
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(obj), QAccessible::Graphic);
 }
@@ -44,12 +80,13 @@ Form1::Form1(std::function<void()> loadMain, QWidget* parent)
 
     static const bool factory = (QAccessible::installFactory(titleArtAccessible), true);
     Q_UNUSED(factory);
-    Image1 = new QSvgWidget(QStringLiteral(":/pictures/title.svg"), this);
+    Image1 = new TitlePicture(this);
     Image1->setObjectName("Image1");
     Image1->setAccessibleName(tr("Quillomath title"));
     placeTwips(Image1, 885, 75, 4410, 1620);
 
-    Label1 = new QLabel(QStringLiteral("Quillomath"), this);
+    Label1 = new TitleCaption(QStringLiteral("Quillomath"),
+                              QStringLiteral(":/pictures/caption-name.svg"), this);
     Label1->setObjectName("Label1");
     placeTwips(Label1, 1320, 840, 3585, 375);
     QFont f1(QStringLiteral("Times New Roman"));
@@ -58,18 +95,18 @@ Form1::Form1(std::function<void()> loadMain, QWidget* parent)
     f1.setItalic(true);
     Label1->setFont(f1);
     Label1->setAlignment(Qt::AlignCenter);
-    setTextColour(Label1, QColor(0, 0, 128));
 
-    Label2 = new QLabel(QStringLiteral("Incorporating 'Tavo's Numbers Game'"), this);
+    Label2 = new TitleCaption(QStringLiteral("Incorporating 'Tavo's Numbers Game'"),
+                              QStringLiteral(":/pictures/caption-strap.svg"), this);
     Label2->setObjectName("Label2");
     placeTwips(Label2, 480, 1710, 4995, 330);
     QFont f2(QStringLiteral("Times New Roman"));
     f2.setPointSizeF(10);
     Label2->setFont(f2);
     Label2->setAlignment(Qt::AlignCenter);
-    setTextColour(Label2, Qt::white);
-    // Drawing text loads the font configuration, which takes longer than
-    // everything else in the first frame; the captions follow in the next.
+    // The first frame is the gradient alone, so the window is up as soon as
+    // a bare one would be; the artwork and captions follow in the next.
+    Image1->hide();
     Label1->hide();
     Label2->hide();
 
@@ -98,8 +135,9 @@ void Form1::Timer1_Timer()
     }
 }
 
-void Form1::showCaptions()
+void Form1::showArtwork()
 {
+    Image1->show();
     Label1->show();
     Label2->show();
 }
@@ -109,7 +147,7 @@ void Form1::paintEvent(QPaintEvent*)
     if (!painted_) {
         painted_ = true;
         // Queued: runs once this frame is on the screen.
-        QMetaObject::invokeMethod(this, &Form1::showCaptions, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Form1::showArtwork, Qt::QueuedConnection);
     }
     // Red at the top to black at the bottom, in bands of 6 of 512 units.
     QPainter p(this);
@@ -134,3 +172,5 @@ void readopts()
 }
 
 }  // namespace qm
+
+#include "form1.moc"

@@ -25,8 +25,8 @@ public:
 
 public slots:
     void Timer1_Timer();
-    // Shown once the first frame (gradient and artwork) is on the screen.
-    void showCaptions();
+    // Shown once the first frame (the gradient) is on the screen.
+    void showArtwork();
 
 protected:
     void paintEvent(QPaintEvent*) override;

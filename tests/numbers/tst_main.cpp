@@ -971,6 +971,25 @@ private slots:
                  qPrintable(middle.name()));
         const QColor bottom = img.pixelColor(0, img.height() - 1);
         QVERIFY(bottom.red() <= 6 && bottom.green() == 0 && bottom.blue() == 0);
+
+        // The artwork and captions come with the frame after the first, the
+        // captions drawn from their outlines in their own colours.
+        QVERIFY(!f.Image1->isVisibleTo(&f) && !f.Label1->isVisibleTo(&f));
+        f.showArtwork();
+        const QImage full = f.grab().toImage();
+        auto pixels = [&](QWidget* w, auto colourIs) {
+            int n = 0;
+            const QRect r = w->geometry();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += colourIs(full.pixelColor(x, y));
+            return n;
+        };
+        auto navy = [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() > 100; };
+        auto white = [](QColor c) { return c.red() > 220 && c.green() > 220 && c.blue() > 220; };
+        QVERIFY2(pixels(f.Label1, navy) > 100, "no navy title");
+        QVERIFY2(pixels(f.Label2, white) > 50, "no white caption");
+        QVERIFY(full.pixelColor(f.Image1->geometry().center()) != img.pixelColor(f.Image1->geometry().center()));
     }
 
     void scaledWindow()
