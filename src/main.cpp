@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLockFile>
 #include <QMessageBox>
 
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillomath"));
+    // Ties the windows to the desktop entry, its name and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillomath.Quillomath"));
     const QString title = QStringLiteral("Quillomath");
 
     // Only a live copy refuses the start; a lock that cannot be made at all
@@ -48,6 +51,9 @@ int main(int argc, char* argv[])
     qm::Form1* title1 = nullptr;
     qm::main* mainWindow = nullptr;
     title1 = new qm::Form1([&] {
+        // Set here, not at the start: an SVG icon loads its own plugin, which
+        // the title window does not need.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/org.quillomath.Quillomath.svg")));
         mainWindow = new qm::main(title1);
         qm::connectWindows(mainWindow);
         mainWindow->Form_Load();
