@@ -49,13 +49,16 @@ void HintLabel::showHint(const QString& text)
     adjustSize();
     int x = qRound(twips(leftTw_) * s.xscale);
     const int y = qRound(twips(topTw_) * s.yscale);
-    const int room = win->width() - 4;
+    // Clear of the window's 2-pixel border by a gap that grows with the
+    // window: yellow run up against the border looks cut off.
+    const int margin = 2 + qRound(4 * s.xscale);
+    const int room = win->width() - 2 * margin;
     if (width() > room) {
         // Too long for one line in this window: two lines across it.
         setWordWrap(true);
         resize(room, heightForWidth(room));
     }
-    x = std::clamp(x, 2, std::max(2, win->width() - width() - 2));
+    x = std::clamp(x, margin, std::max(margin, win->width() - width() - margin));
     move(x, y);
     raise();
     show();

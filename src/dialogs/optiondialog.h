@@ -18,7 +18,7 @@ class SelectorGroup;
 struct RangeBar;
 
 // A one-line hint shown at its design place, moved left when it would run
-// past the window's right edge.
+// up to the window's right edge.
 class HintLabel : public QLabel {
 public:
     HintLabel(const char* name, int leftTw, int topTw, const QColor& back, QWidget* parent);

@@ -26,6 +26,8 @@ namespace {
 
 // The border the dialogs paint is 2 pixels wide; nothing stands on it.
 constexpr int kClear = 2;
+// A hint's yellow does not touch the border either.
+constexpr int kHintRoom = 3;
 
 bool clearOfBorder(const QWidget* w, const QRect& r)
 {
@@ -117,21 +119,38 @@ private slots:
         }
     }
 
-    // The speed captions stand on one line, and the hint below them leaves
-    // them whole.
-    void speedCaptions_data() { screens_data(); }
+    // The speed captions stand on one line, and every hint below them leaves
+    // them whole and keeps its distance from the window's sides.
+    void speedCaptions_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("players");  // the name hint differs
+        for (int players : {1, 2}) {
+            const QByteArray p = players == 1 ? ", 1 player" : ", 2 players";
+            QTest::newRow("640 x 480" + p) << QSize(640, 480) << players;
+            QTest::newRow("800 x 600" + p) << QSize(800, 600) << players;
+            QTest::newRow("1024 x 768" + p) << QSize(1024, 768) << players;
+        }
+    }
     void speedCaptions()
     {
         QFETCH(QSize, screen);
+        QFETCH(int, players);
         test::DialogTest ts;
         services().screen = screen;
         state().pophelp = 1;
+        state().players = players;
         test::Shown<names> d;
-        QTest::mouseMove(d.Label5, d.Label5->rect().center());
-        QVERIFY(d.hint->isVisible());
-        for (QLabel* l : {d.Label12, d.Label7, d.Label8, d.Label9}) {
+        for (QLabel* l : {d.Label7, d.Label8, d.Label9})
             QCOMPARE(textRect(l).bottom(), textRect(d.Label12).bottom());
-            QVERIFY2(!textRect(l).intersects(d.hint->geometry()), l->text().toLatin1());
+        for (QLabel* hinted : {d.Label1, d.Label2, d.Label3, d.Label4, d.Label5}) {
+            QTest::mouseMove(hinted, hinted->rect().center());
+            QVERIFY(d.hint->isVisible());
+            const QRect h = d.hint->geometry();
+            QVERIFY2(h.left() >= kClear + kHintRoom && h.right() < d.width() - kClear - kHintRoom,
+                     qPrintable(d.hint->text()));
+            for (QLabel* l : {d.Label12, d.Label7, d.Label8, d.Label9})
+                QVERIFY2(!textRect(l).intersects(h), qPrintable(l->text() + d.hint->text()));
         }
     }
 
