@@ -50,7 +50,7 @@ void HintLabel::showHint(const QString& text)
     int x = qRound(twips(leftTw_) * s.xscale);
     const int y = qRound(twips(topTw_) * s.yscale);
     // Clear of the window's 2-pixel border by a gap that grows with the
-    // window: yellow run up against the border looks cut off.
+    // window: a hint run up against the border looks cut off.
     const int margin = 2 + qRound(4 * s.xscale);
     const int room = win->width() - 2 * margin;
     if (width() > room) {
