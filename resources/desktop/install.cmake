@@ -8,6 +8,7 @@ set(QM_APP_ID org.quillomath.Quillomath)
 set(QM_INSTALL_DIR lib/quillomath)
 
 install(TARGETS quillomath RUNTIME DESTINATION ${QM_INSTALL_DIR})
+install(TARGETS qm_print LIBRARY DESTINATION ${QM_INSTALL_DIR})
 # Whatever data the build put in the program's folder: recordings, help files.
 install(DIRECTORY ${QM_PROGRAM_DIR}/ DESTINATION ${QM_INSTALL_DIR}
         FILES_MATCHING PATTERN "*.wav" PATTERN "*.hyp")

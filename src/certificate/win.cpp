@@ -156,7 +156,7 @@ void win::Timer1_Timer() { Label5->setHidden(!Label5->isHidden()); }
 void win::printClick()
 {
     const State& s = state();
-    if (!printerSeam().printerName().isEmpty())
+    if (!printerName().isEmpty())
         message(this, MsgIcon::Information, QStringLiteral("Please check that your printer is ready. "),
                 QStringLiteral("Print"));
     if (s.bonusok == 1) {
@@ -181,10 +181,12 @@ void win::printfrm()
     Label22->show();
     // Let the line appear before the printer keeps us waiting.
     QCoreApplication::processEvents();
-    const QString printer = printerSeam().printerName();
+    const QString printer = printerName();
     const QString winner = facts_.player1Won ? facts_.name1 : facts_.name2;
+    const PrintingModule* module = printingModule();
     const PrintOutcome out =
-        printCertificate(image, size, printer, winner, services().clock->now().date());
+        module ? module->printCertificate(image, size, printer, winner, services().clock->now().date())
+               : PrintOutcome{};
     if (!out.ok)
         message(this, MsgIcon::Exclamation, QStringLiteral("Error - unable to print certificate."));
     else if (!out.savedTo.isEmpty())

@@ -3,7 +3,7 @@
 // the computer won), says what was won and when, announces an earned bonus
 // game with a blinking "Bonus !" and prints itself as a certificate.
 
-#include "certificate/printing.h"
+#include "certificate/printer.h"
 #include "certificate/winrules.h"
 
 #include <QDialog>

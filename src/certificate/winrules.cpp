@@ -56,32 +56,4 @@ QString dateText(const QDate& date, const QLocale& locale)
     return locale.toString(date, QStringLiteral("dddd, d  MMMM"));
 }
 
-QSizeF printedSize(const QSizeF& window, double printableWidth)
-{
-    if (window.width() <= printableWidth || window.width() <= 0)
-        return window;
-    const double k = printableWidth / window.width();
-    return {printableWidth, window.height() * k};
-}
-
-QString certificateFile(const QString& folder, const QString& winner, const QDate& date)
-{
-    QString name;
-    for (const QChar ch : winner.trimmed()) {
-        // Path separators, wildcards and control characters stay out.
-        if (ch.isLetterOrNumber() || ch == QLatin1Char(' ') || ch == QLatin1Char('-') ||
-            ch == QLatin1Char('_') || ch == QLatin1Char('\''))
-            name += ch;
-    }
-    name = name.simplified();
-    const QString base = (name.isEmpty() ? QStringLiteral("Certificate")
-                                         : QStringLiteral("Certificate for ") + name) +
-                         QLatin1Char(' ') + date.toString(Qt::ISODate);
-    const QDir dir(folder);
-    QString path = dir.filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
-        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
-    return path;
-}
-
 }  // namespace qm

@@ -1,7 +1,7 @@
 #pragma once
 // What the win window says and decides, without the window: the texts of
-// its labels, whether a bonus game was earned and which one, the date line,
-// the printed size of the certificate and the name of a saved copy.
+// its labels, whether a bonus game was earned and which one, and the date
+// line.
 
 #include <QDate>
 #include <QLocale>
@@ -56,15 +56,5 @@ WinContent winContent(const WinFacts& f);
 
 // "Monday, 5  March" in the user's language.
 QString dateText(const QDate& date, const QLocale& locale = QLocale());
-
-// The certificate's size on the page, in the unit of both arguments: the
-// window's own size, or scaled down to the printable width keeping its
-// proportions when it is wider.
-QSizeF printedSize(const QSizeF& window, double printableWidth);
-
-// A new file in `folder` for the certificate of `winner` on `date`; an
-// earlier certificate of the same day is never replaced. Characters a file
-// name cannot hold are left out of the name.
-QString certificateFile(const QString& folder, const QString& winner, const QDate& date);
 
 }  // namespace qm

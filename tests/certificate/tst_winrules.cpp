@@ -1,4 +1,5 @@
 #include "certificate/winrules.h"
+#include "print/printing.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -11,6 +11,7 @@ program three times: a first run (no options: the main window, then the
 skill dialog), a run with a saved game (closed with Yes: the options are
 written), and a returning run that reads them back.
 """
+import ctypes
 import os
 import shutil
 import signal
@@ -37,7 +38,8 @@ def check_package(source, build):
     if not deb.endswith(".deb") or not os.path.isfile(deb):
         fail(f"package.sh made no package: {deb!r}")
     depends = run(["dpkg-deb", "-f", deb, "Depends"])
-    for need in ("libqt6widgets6", "libqt6svg6", "libsdl2", "qt6-qpa-plugins", "fonts-liberation2"):
+    for need in ("libqt6widgets6", "libqt6svg6", "libqt6printsupport6", "libsdl2", "qt6-qpa-plugins",
+                 "fonts-liberation2"):
         if need not in depends:
             fail(f"the package does not depend on {need}: {depends}")
     print(f"package: {os.path.getsize(deb) // 1024} KiB, installed "
@@ -55,6 +57,12 @@ def check_tree(root, build):
     installed = set(os.listdir(folder))
     if not built or built - installed:
         fail(f"recordings or help files not installed: {sorted(built - installed)}")
+    # The program loads its printing module from its own folder, by this entry.
+    module = os.path.join(folder, "libquillomath-print.so")
+    try:
+        ctypes.CDLL(module).quillomathPrinting
+    except (OSError, AttributeError) as e:
+        fail(f"the printing module is not installed or has no entry point: {e}")
     for f in (f"share/applications/{APP_ID}.desktop", f"share/metainfo/{APP_ID}.metainfo.xml",
               f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"):
         if not os.path.isfile(os.path.join(usr, f)):

@@ -2,6 +2,10 @@
 // Printing the certificate: the win window's image on the default printer
 // at the size rule, or, on a machine without any printer, a one-page PDF of
 // the same image in the user's documents folder.
+//
+// This is a module of its own (libquillomath-print.so beside the program),
+// loaded when the win window first asks for a printer: the printing library
+// is large, and the program's start does not need it.
 
 #include <QDate>
 #include <QRectF>
@@ -25,6 +29,16 @@ struct PrinterSeam {
     // Where a certificate is saved when there is no printer.
     std::function<QString()> documentsFolder;
 };
+// The certificate's size on the page, in the unit of both arguments: the
+// window's own size, or scaled down to the printable width keeping its
+// proportions when it is wider.
+QSizeF printedSize(const QSizeF& window, double printableWidth);
+
+// A new file in `folder` for the certificate of `winner` on `date`; an
+// earlier certificate of the same day is never replaced. Characters a file
+// name cannot hold are left out of the name.
+QString certificateFile(const QString& folder, const QString& winner, const QDate& date);
+
 const PrinterSeam& printerSeam();
 // Replaces the seam; an empty function falls back to the real one.
 void setPrinterSeam(PrinterSeam seam);
@@ -51,4 +65,15 @@ PrintOutcome printCertificate(const QImage& image, const QSize& windowPixels,
                               const QString& printerName, const QString& winner,
                               const QDate& date);
 
+// What the program calls, through the pointer the module hands out.
+struct PrintingModule {
+    QString (*printerName)();
+    PrintOutcome (*printCertificate)(const QImage& image, const QSize& windowPixels,
+                                     const QString& printerName, const QString& winner,
+                                     const QDate& date);
+};
+
 }  // namespace qm
+
+// The module's one entry point, found by name when it is loaded.
+extern "C" const qm::PrintingModule* quillomathPrinting();

@@ -1,6 +1,5 @@
-#include "certificate/printing.h"
+#include "print/printing.h"
 
-#include "certificate/winrules.h"
 #include "shell/forms.h"
 
 #include <QDir>
@@ -41,6 +40,34 @@ QString realDocuments()
 }
 
 }  // namespace
+
+QSizeF printedSize(const QSizeF& window, double printableWidth)
+{
+    if (window.width() <= printableWidth || window.width() <= 0)
+        return window;
+    const double k = printableWidth / window.width();
+    return {printableWidth, window.height() * k};
+}
+
+QString certificateFile(const QString& folder, const QString& winner, const QDate& date)
+{
+    QString name;
+    for (const QChar ch : winner.trimmed()) {
+        // Path separators, wildcards and control characters stay out.
+        if (ch.isLetterOrNumber() || ch == QLatin1Char(' ') || ch == QLatin1Char('-') ||
+            ch == QLatin1Char('_') || ch == QLatin1Char('\''))
+            name += ch;
+    }
+    name = name.simplified();
+    const QString base = (name.isEmpty() ? QStringLiteral("Certificate")
+                                         : QStringLiteral("Certificate for ") + name) +
+                         QLatin1Char(' ') + date.toString(Qt::ISODate);
+    const QDir dir(folder);
+    QString path = dir.filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
+    return path;
+}
 
 const PrinterSeam& printerSeam()
 {
@@ -112,3 +139,12 @@ PrintOutcome printCertificate(const QImage& image, const QSize& windowPixels,
 }
 
 }  // namespace qm
+
+const qm::PrintingModule* quillomathPrinting()
+{
+    static const qm::PrintingModule module{
+        [] { return qm::printerSeam().printerName(); },
+        qm::printCertificate,
+    };
+    return &module;
+}
