@@ -6,11 +6,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-# -O1 keeps the build and the run quick; the recordings are not needed by the
-# tests and are not remade here.
-[ -f build-san/build.ninja ] || cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1 $san" -DCMAKE_EXE_LINKER_FLAGS="$san" \
-  -DQM_RECORDINGS=OFF >/dev/null
+# Kept lean, as CI may run it on two cores: clang reads its precompiled
+# header lazily where g++ reloads a gch of hundreds of megabytes for every
+# file; -O0 compiles in a third to a half of -O1's time, and ASan checks
+# every access either way; line tables are all a report needs for file:line;
+# lld links in a third of the time. The recordings are not needed by the tests
+# and are not remade here.
+cfg=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++
+     "-DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -O0 $san"
+     "-DCMAKE_EXE_LINKER_FLAGS=$san -fuse-ld=lld" -DQM_RECORDINGS=OFF)
+# A folder configured otherwise (an older compiler or flags) starts afresh.
+[ "$(cat build-san/.config 2>/dev/null)" = "${cfg[*]}" ] || rm -rf build-san
+if [ ! -f build-san/build.ninja ]; then
+  cmake -S . -B build-san "${cfg[@]}" >/dev/null
+  echo "${cfg[*]}" >build-san/.config
+fi
 cmake --build build-san
 
 reports="$PWD/build-san/reports"
