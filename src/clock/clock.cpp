@@ -271,40 +271,29 @@ void clock::buildControls()
 
 void clock::buildMenus()
 {
-    auto menu = [this](const char* name, const QString& text) {
-        QMenu* m = bar->addMenu(text);
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
-        return m;
-    };
-    auto item = [](QMenu* m, const char* name, const QString& text, bool checkable = false) {
-        QAction* act = m->addAction(text);
-        act->setObjectName(QString::fromLatin1(name));
-        act->setCheckable(checkable);
-        return act;
-    };
+    auto menu = [this](const char* name, const QString& text) { return addNamedMenu(bar, name, text); };
     filmnu = menu("filmnu", QStringLiteral("&File"));
-    xitclock = item(filmnu, "xitclock", QStringLiteral("Exit &Clock"));
-    xit = item(filmnu, "xit", QStringLiteral("E&xit Program"));
+    xitclock = addNamedItem(filmnu, "xitclock", QStringLiteral("Exit &Clock"));
+    xit = addNamedItem(filmnu, "xit", QStringLiteral("E&xit Program"));
     num = menu("num", QStringLiteral("&Clock Face"));
-    romn = item(num, "romn", QStringLiteral("&Roman Numerals"), true);
-    tfhr = item(num, "tfhr", QStringLiteral("&24 hour clock"), true);
-    fac = item(num, "fac", QStringLiteral("&Clock Face Numbers"), true);
-    hlpnum = item(num, "hlpnum", QStringLiteral("&Outer Help Numbers"), true);
+    romn = addNamedItem(num, "romn", QStringLiteral("&Roman Numerals"), true);
+    tfhr = addNamedItem(num, "tfhr", QStringLiteral("&24 hour clock"), true);
+    fac = addNamedItem(num, "fac", QStringLiteral("&Clock Face Numbers"), true);
+    hlpnum = addNamedItem(num, "hlpnum", QStringLiteral("&Outer Help Numbers"), true);
     fac->setChecked(true);
     levl = menu("levl", QStringLiteral("&Level"));
-    ez = item(levl, "ez", QStringLiteral("&Basic (hourly intervals)"), true);
-    med = item(levl, "med", QStringLiteral("&Intermediate (quarter hour intervals)"), true);
-    hrd = item(levl, "hrd", QStringLiteral("&Higher (5 minute intervals)"), true);
+    ez = addNamedItem(levl, "ez", QStringLiteral("&Basic (hourly intervals)"), true);
+    med = addNamedItem(levl, "med", QStringLiteral("&Intermediate (quarter hour intervals)"), true);
+    hrd = addNamedItem(levl, "hrd", QStringLiteral("&Higher (5 minute intervals)"), true);
     ez->setChecked(true);
     hallfam = menu("hallfam", QStringLiteral("Hall &of Fame"));
-    vhall = item(hallfam, "vhall", QStringLiteral("&View Hall of Fame"));
-    chall = item(hallfam, "chall", QStringLiteral("&Clear Hall of Fame"));
+    vhall = addNamedItem(hallfam, "vhall", QStringLiteral("&View Hall of Fame"));
+    chall = addNamedItem(hallfam, "chall", QStringLiteral("&Clear Hall of Fame"));
     hlpmnu = menu("hlpmnu", QStringLiteral("&Help"));
-    hlpindx = item(hlpmnu, "hlpindx", QStringLiteral("&Help Index"));
-    hlp = item(hlpmnu, "hlp", QStringLiteral("P&op up help on"), true);
-    playgam = item(hlpmnu, "playgam", QStringLiteral("&Playing the Game"));
-    lern = item(hlpmnu, "lern", QStringLiteral("&Learning"));
+    hlpindx = addNamedItem(hlpmnu, "hlpindx", QStringLiteral("&Help Index"));
+    hlp = addNamedItem(hlpmnu, "hlp", QStringLiteral("P&op up help on"), true);
+    playgam = addNamedItem(hlpmnu, "playgam", QStringLiteral("&Playing the Game"));
+    lern = addNamedItem(hlpmnu, "lern", QStringLiteral("&Learning"));
 }
 
 void clock::wire()

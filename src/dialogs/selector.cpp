@@ -8,18 +8,6 @@
 
 namespace qm {
 
-void paintPicture(QPainter& p, const QRect& r, const QString& path)
-{
-    QSvgRenderer* svg = svgRenderer(path);
-    if (!svg || !svg->isValid())
-        return;
-    QSizeF size = svg->defaultSize();
-    size.scale(r.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(), size);
-    target.moveCenter(QRectF(r).center());
-    svg->render(&p, target);
-}
-
 void paintChoice(QPainter& p, const QRect& r, bool checked, const QString& on, const QString& off,
                  bool focus)
 {

@@ -11,10 +11,10 @@
 
 #include <QPainter>
 
+#include "shell/pictures.h"
+
 namespace qm {
 
-// Draws the SVG picture `path` centred in `r`, keeping its proportions.
-void paintPicture(QPainter& p, const QRect& r, const QString& path);
 // Draws `on` or `off` (resource paths of SVG pictures) to fit `r`.
 void paintChoice(QPainter& p, const QRect& r, bool checked, const QString& on, const QString& off,
                  bool focus);

@@ -279,34 +279,23 @@ void main::buildControls()
 void main::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    auto item = [this](QMenu* m, const char* name, const QString& text, bool checkable = false) {
-        QAction* act = m->addAction(text);
-        act->setObjectName(QString::fromLatin1(name));
-        act->setCheckable(checkable);
-        return act;
-    };
-    auto menu = [bar](const char* name, const QString& text) {
-        QMenu* m = bar->addMenu(text);
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
-        return m;
-    };
+    auto menu = [bar](const char* name, const QString& text) { return addNamedMenu(bar, name, text); };
     filemnu = menu("filemnu", QStringLiteral("&File"));
-    otherprog = item(filemnu, "otherprog", QStringLiteral("&Other Programs by the Same Author"));
-    ExitItem = item(filemnu, "ExitItem", QStringLiteral("E&xit"));
+    otherprog = addNamedItem(filemnu, "otherprog", QStringLiteral("&Other Programs by the Same Author"));
+    ExitItem = addNamedItem(filemnu, "ExitItem", QStringLiteral("E&xit"));
 
     optmnu = menu("optmnu", QStringLiteral("&Options"));
-    timersnd = item(optmnu, "timersnd", QStringLiteral("&Timer sound on"), true);
-    soundon = item(optmnu, "soundon", QStringLiteral("&Sound on "), true);
-    printcert = item(optmnu, "printcert", QStringLiteral("&Certificate"), true);
-    sppref = item(optmnu, "sppref", QStringLiteral("Spelling / &Uninstall password"));
+    timersnd = addNamedItem(optmnu, "timersnd", QStringLiteral("&Timer sound on"), true);
+    soundon = addNamedItem(optmnu, "soundon", QStringLiteral("&Sound on "), true);
+    printcert = addNamedItem(optmnu, "printcert", QStringLiteral("&Certificate"), true);
+    sppref = addNamedItem(optmnu, "sppref", QStringLiteral("Spelling / &Uninstall password"));
     timersnd->setChecked(true);
     soundon->setChecked(true);
 
     gamopt = menu("gamopt", QStringLiteral("&Game Options"));
-    currgam = item(gamopt, "currgam", QStringLiteral("C&urrent Game Options"));
-    chlevel = item(gamopt, "chlevel", QStringLiteral("&Change Game Options"));
-    beginagain = item(gamopt, "beginagain", QStringLiteral("&Start New Game"));
+    currgam = addNamedItem(gamopt, "currgam", QStringLiteral("C&urrent Game Options"));
+    chlevel = addNamedItem(gamopt, "chlevel", QStringLiteral("&Change Game Options"));
+    beginagain = addNamedItem(gamopt, "beginagain", QStringLiteral("&Start New Game"));
     beginagain->setEnabled(false);
 
     multtable = menu("multtable", QStringLiteral("T&utorials"));
@@ -324,25 +313,25 @@ void main::buildMenus()
         {"percentages", "&Percentages"},
     };
     for (const Tut& t : tutorials) {
-        QAction* act = item(multtable, t.name, QString::fromLatin1(t.text));
+        QAction* act = addNamedItem(multtable, t.name, QString::fromLatin1(t.text));
         const QString window = QString::fromLatin1(t.name);
         connect(act, &QAction::triggered, this, [this, window] { open(window); });
     }
 
     bonusgam = menu("bonusgam", QStringLiteral("&Bonus Game"));
-    whencanplay = item(bonusgam, "whencanplay", QStringLiteral("&When can I play?"));
-    jigsw = item(bonusgam, "jigsw", QStringLiteral("&Always use Picture Matching"), true);
+    whencanplay = addNamedItem(bonusgam, "whencanplay", QStringLiteral("&When can I play?"));
+    jigsw = addNamedItem(bonusgam, "jigsw", QStringLiteral("&Always use Picture Matching"), true);
 
     teltim = menu("teltim", QStringLiteral("&Tell the Time"));
-    startim = item(teltim, "startim", QStringLiteral("&Start clock module"));
+    startim = addNamedItem(teltim, "startim", QStringLiteral("&Start clock module"));
 
     helpmnu = menu("helpmnu", QStringLiteral("&Help"));
-    numbergamhelp = item(helpmnu, "numbergamhelp", QStringLiteral("&Help Index"));
-    playgame = item(helpmnu, "playgame", QStringLiteral("Playing the Numbers Ga&me"));
-    bonushlp = item(helpmnu, "bonushlp", QStringLiteral("&Bonus Game Help"));
-    timhlp = item(helpmnu, "timhlp", QStringLiteral("&Using the Clock Module"));
-    hlp = item(helpmnu, "hlp", QStringLiteral("&Pop up help on"), true);
-    AboutItem = item(helpmnu, "AboutItem", QStringLiteral("&About"));
+    numbergamhelp = addNamedItem(helpmnu, "numbergamhelp", QStringLiteral("&Help Index"));
+    playgame = addNamedItem(helpmnu, "playgame", QStringLiteral("Playing the Numbers Ga&me"));
+    bonushlp = addNamedItem(helpmnu, "bonushlp", QStringLiteral("&Bonus Game Help"));
+    timhlp = addNamedItem(helpmnu, "timhlp", QStringLiteral("&Using the Clock Module"));
+    hlp = addNamedItem(helpmnu, "hlp", QStringLiteral("&Pop up help on"), true);
+    AboutItem = addNamedItem(helpmnu, "AboutItem", QStringLiteral("&About"));
 }
 
 void main::wire()

@@ -10,20 +10,17 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace qm {
 
 namespace {
 
-// A compiled-in picture drawn to the control's size, at the screen's
-// resolution.
+// A compiled-in picture filling the control, at the screen's resolution.
 void drawPicture(QWidget* w, const QString& path)
 {
     QPainter p(w);
-    if (QSvgRenderer* r = svgRenderer(path))
-        r->render(&p, QRectF(w->rect()));
+    paintPicture(p, w->rect(), path);
 }
 
 }  // namespace

@@ -97,4 +97,20 @@ bool fexists(const QString& name)
     return fi.exists() && fi.isFile();
 }
 
+QMenu* addNamedMenu(QMenuBar* bar, const char* name, const QString& text)
+{
+    QMenu* m = bar->addMenu(text);
+    m->setObjectName(QString::fromLatin1(name));
+    m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
+    return m;
+}
+
+QAction* addNamedItem(QMenu* menu, const char* name, const QString& text, bool checkable)
+{
+    QAction* act = menu->addAction(text);
+    act->setObjectName(QString::fromLatin1(name));
+    act->setCheckable(checkable);
+    return act;
+}
+
 }  // namespace qm

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class QAction;
+class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace qm {
@@ -31,6 +34,11 @@ void scaleform(QWidget* frm);
 
 // Centre a normal (not minimised or maximised) window on the screen.
 void centreform(QWidget* frm);
+
+// A menu on `bar` and an item on a menu, named so that tests and screen
+// readers find them: the menu's own action is called name + "Action".
+QMenu* addNamedMenu(QMenuBar* bar, const char* name, const QString& text);
+QAction* addNamedItem(QMenu* menu, const char* name, const QString& text, bool checkable = false);
 
 // True when the data file `name` exists (matched without regard to case).
 bool fexists(const QString& name);

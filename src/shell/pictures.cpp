@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
 
@@ -36,6 +37,18 @@ QSvgRenderer* svgRenderer(const QString& path)
     if (!cache)
         cache = new RendererCache(QCoreApplication::instance());
     return cache->get(path);
+}
+
+void paintPicture(QPainter& p, const QRect& r, const QString& path)
+{
+    QSvgRenderer* svg = svgRenderer(path);
+    if (!svg || !svg->isValid())
+        return;
+    QSizeF size = svg->defaultSize();
+    size.scale(r.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(), size);
+    target.moveCenter(QRectF(r).center());
+    svg->render(&p, target);
 }
 
 }  // namespace qm
