@@ -601,14 +601,14 @@ void clock::facClick(bool ticked)
     opts.facenums = ticked ? kNumbersShown : kNumbersHidden;
     romn->setEnabled(ticked);
     tfhr->setEnabled(ticked);
-    for (QLabel* l : face->Label3)
+    for (QLabel* l : face->faceNumbers)
         l->setVisible(ticked);
 }
 
 void clock::hlpnumClick(bool ticked)
 {
     opts.helpnums = ticked ? kNumbersShown : kNumbersHidden;
-    for (QLabel* l : face->Label19)
+    for (QLabel* l : face->helpNumbers)
         l->setVisible(ticked);
 }
 
@@ -768,7 +768,7 @@ void clock::chooseGame()
     if (switching)
         hlpnum->setEnabled(false);
     // The stored option stays as it was.
-    for (QLabel* l : face->Label19)
+    for (QLabel* l : face->helpNumbers)
         l->hide();
     hlpnum->setChecked(false);
 }
@@ -780,7 +780,7 @@ void clock::chooseLearning()
     hlpnum->setEnabled(true);
     if (opts.helpnums == kNumbersShown) {
         hlpnum->setChecked(true);
-        for (QLabel* l : face->Label19)
+        for (QLabel* l : face->helpNumbers)
             l->show();
     }
 }

@@ -95,7 +95,7 @@ struct ClockWindow : test::DialogTest {
     QStringList captions() const
     {
         QStringList out;
-        for (QLabel* l : w->face->Label3)
+        for (QLabel* l : w->face->faceNumbers)
             out << l->text();
         return out;
     }
@@ -120,8 +120,8 @@ private slots:
         QVERIFY(w.fac->isChecked() && w.hlpnum->isChecked());
         QVERIFY(!w.romn->isChecked() && !w.tfhr->isChecked());
         QCOMPARE(t.captions().join(' '), QStringLiteral("12 1 2 3 4 5 6 7 8 9 10 11"));
-        QVERIFY(w.face->Label19[8]->isVisible());
-        QCOMPARE(w.face->Label19[8]->text(), QStringLiteral("30"));
+        QVERIFY(w.face->helpNumbers[8]->isVisible());
+        QCOMPARE(w.face->helpNumbers[8]->text(), QStringLiteral("30"));
         // 12:03 on the face; learning selected; the game's controls hidden.
         QCOMPARE(w.model.minDeg, 18.0);
         QCOMPARE(w.model.hourDeg, 0.0);
@@ -139,7 +139,7 @@ private slots:
         t.w->romn->trigger();
         QCOMPARE(t.captions().join(' '), QStringLiteral("XII I II III IV V VI VII VIII IX X XI"));
         t.w->fac->trigger();
-        QVERIFY(t.w->face->Label3[0]->isHidden());
+        QVERIFY(t.w->face->faceNumbers[0]->isHidden());
         QVERIFY(!t.w->romn->isEnabled() && !t.w->tfhr->isEnabled());
         t.w->hrd->trigger();
         QVERIFY(t.w->hrd->isChecked() && !t.w->ez->isChecked());
@@ -153,14 +153,14 @@ private slots:
 
         t.open();
         qm::clock& w = *t.w;
-        QVERIFY(!w.fac->isChecked() && w.face->Label3[0]->isHidden());
+        QVERIFY(!w.fac->isChecked() && w.face->faceNumbers[0]->isHidden());
         QVERIFY(w.romn->isChecked() && !w.romn->isEnabled());
         QVERIFY(w.hrd->isChecked() && !w.ez->isChecked());
         QCOMPARE(hof().clocklevel, 3);
         // Showing the numbers again shows the current style's captions.
         w.fac->trigger();
-        QVERIFY(w.face->Label3[0]->isVisible() && w.romn->isEnabled());
-        QCOMPARE(w.face->Label3[0]->text(), QStringLiteral("XII"));
+        QVERIFY(w.face->faceNumbers[0]->isVisible() && w.romn->isEnabled());
+        QCOMPARE(w.face->faceNumbers[0]->text(), QStringLiteral("XII"));
     }
 
     void badOptionsGiveTheDefaults()
@@ -173,15 +173,15 @@ private slots:
         QVERIFY(!w.romn->isChecked() && !w.tfhr->isChecked());
         QCOMPARE(w.opts.numstyle, 3);
         w.tfhr->trigger();
-        QCOMPARE(w.face->Label3[0]->text(), QStringLiteral("24"));
-        QCOMPARE(w.face->Label3[1]->text(), QStringLiteral("13"));
+        QCOMPARE(w.face->faceNumbers[0]->text(), QStringLiteral("24"));
+        QCOMPARE(w.face->faceNumbers[1]->text(), QStringLiteral("13"));
         w.romn->trigger();
         QVERIFY(!w.tfhr->isChecked());
         w.romn->trigger();
         QCOMPARE(w.opts.numstyle, 3);
-        QCOMPARE(w.face->Label3[0]->text(), QStringLiteral("12"));
+        QCOMPARE(w.face->faceNumbers[0]->text(), QStringLiteral("12"));
         w.hlpnum->trigger();
-        QVERIFY(w.face->Label19[0]->isHidden());
+        QVERIFY(w.face->helpNumbers[0]->isHidden());
         w.close();
         QCOMPARE(t.readFile("clock.opt"), QByteArray("1\r\n3\r\n1\r\n2\r\n"));
     }
@@ -206,7 +206,7 @@ private slots:
         t.click(w.clickMe);
         QVERIFY(t.played().isEmpty());
         t.clock.advance(1);
-        t.click(w.face->Label3[5]);
+        t.click(w.face->faceNumbers[5]);
         QCOMPARE(t.played(), (QStringList{"Number4", "oclock"}));
 
         // Time Now: the live clock, spoken rounded with its hint.
@@ -245,7 +245,7 @@ private slots:
         t.click(w.gameSelector);
         QVERIFY(w.beginButton->isVisible() && w.okButton->isVisible() && w.findChild<QWidget*>("Picture2")->isVisible());
         QVERIFY(w.randomButton->isHidden() && w.nowButton->isHidden());
-        QVERIFY(w.face->Label19[0]->isHidden() && !w.hlpnum->isChecked() && !w.hlpnum->isEnabled());
+        QVERIFY(w.face->helpNumbers[0]->isHidden() && !w.hlpnum->isChecked() && !w.hlpnum->isEnabled());
         QVERIFY(!w.okButton->isEnabled());
         QCOMPARE(w.model.minDeg, 18.0);
         t.clickFace();
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(!w.game.gameTimer->running());
         QVERIFY(w.learningSelector->isChecked() && w.randomButton->isVisible() && w.beginButton->isHidden());
         QVERIFY(w.points->isHidden() && w.points->text() == QStringLiteral("0"));
-        QVERIFY(w.hlpnum->isChecked() && w.face->Label19[0]->isVisible());
+        QVERIFY(w.hlpnum->isChecked() && w.face->helpNumbers[0]->isVisible());
         QVERIFY(w.levl->isEnabled());
     }
 
