@@ -52,8 +52,9 @@ QWidget* jig::face(int i) const
 
 void jig::tellFace(int i, bool told)
 {
-    if (!faces[i]->picture().isEmpty())
-        faces[i]->setPicture(faces[i]->picture(), told ? faceName(i) : QString());
+    const QString name = told ? faceName(i) : QString();
+    if (!faces[i]->picture().isEmpty() && name != faces[i]->accessibleName())
+        faces[i]->setPicture(faces[i]->picture(), name);
 }
 
 QString jig::faceName(int i) const
