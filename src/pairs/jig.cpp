@@ -2,7 +2,6 @@
 
 #include "numbers/widgets.h"
 #include "shell/forms.h"
-#include "shell/state.h"
 #include "sound/sound.h"
 
 #include <QCoreApplication>

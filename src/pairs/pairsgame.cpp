@@ -4,7 +4,6 @@
 #include "halloffame/halloffame.h"
 #include "pairs/focusring.h"
 #include "shell/forms.h"
-#include "shell/services.h"
 #include "shell/state.h"
 
 #include <QApplication>
