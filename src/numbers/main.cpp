@@ -546,8 +546,8 @@ void main::render()
     Label2->setText(s.name2);
     Label1->setEnabled(turn == 0);
     Label2->setEnabled(turn == 1);
-    Label1->setAccessibleDescription(s.winner == 0 ? QStringLiteral("winner") : QString());
-    Label2->setAccessibleDescription(s.winner == 1 ? QStringLiteral("winner") : QString());
+    Label1->setAccessibleDescription(s.winner == kPlayer1Won ? QStringLiteral("winner") : QString());
+    Label2->setAccessibleDescription(s.winner == kPlayer2Won ? QStringLiteral("winner") : QString());
     for (int g = 0; g < 2; ++g) {
         QLabel* stars = g ? Label13 : Label11;
         stars->setText(v.stars[g]);

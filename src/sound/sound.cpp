@@ -47,8 +47,6 @@ void showFace(bool happy)
         hooks().showFace(happy);
 }
 
-bool player1Enabled() { return !hooks().player1Enabled || hooks().player1Enabled(); }
-
 }  // namespace
 
 void playwav() { playFile(state().wavename, QStringLiteral(".wav"), true); }
@@ -84,11 +82,8 @@ void rightsnd()
 
 void wrongsnd()
 {
-    State& s = state();
-    if (!on(s.pairsmode)) {
+    if (!on(state().pairsmode))
         showFace(false);
-        ++(player1Enabled() ? s.faults1 : s.faults2);
-    }
     cue("w");
 }
 

@@ -14,11 +14,10 @@ class SoundBackend;
 void playwav();
 void playasync();
 
-// The main window's face and whose turn it is, for rightsnd and wrongsnd.
-// Unset hooks do nothing (and count faults for player 1).
+// The main window's face, for rightsnd and wrongsnd. An unset hook does
+// nothing. The game counts faults; cues only play and show the face.
 struct CueHooks {
     std::function<void(bool happy)> showFace;
-    std::function<bool()> player1Enabled;   // main's Label1 is enabled
 };
 void setCueHooks(CueHooks hooks);
 
