@@ -1,6 +1,6 @@
 #include "pairs/jig.h"
 
-#include "numbers/widgets.h"
+#include "ui/picture.h"
 #include "shell/forms.h"
 #include "shell/services.h"
 #include "shell/state.h"
