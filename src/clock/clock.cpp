@@ -7,8 +7,8 @@
 #include "dialogs/modal.h"
 #include "dialogs/selector.h"
 #include "halloffame/halloffame.h"
-#include "numbers/timers.h"
-#include "numbers/widgets.h"
+#include "ui/gametimer.h"
+#include "ui/picture.h"
 #include "shell/buttons.h"
 #include "shell/caption.h"
 #include "shell/forms.h"
@@ -658,8 +658,7 @@ void clock::Timer1_Timer()
         return;
     }
     if (t.sound) {
-        state().wavename = QStringLiteral("tick");
-        playasync();
+        playasync(QStringLiteral("tick"));
     }
     if (t.second || t.hands)
         showHands();
@@ -928,8 +927,7 @@ void clock::bonuspts()
     points->setText(QString::number(gamescore));
     Timer2->setInterval(fasterInterval(Timer2->interval()));
     if (s.soundoff != 1) {
-        state().wavename = QStringLiteral("r");
-        playwav();
+        playwav(QStringLiteral("r"));
     }
     pause(0);
     if (!Timer2->running())
@@ -959,8 +957,7 @@ void clock::badtime()
     Timer2->setInterval(slowerInterval(Timer2->interval()));
     points->setText(QString::number(gamescore));
     if (state().soundoff != 1) {
-        state().wavename = QStringLiteral("sfx1");
-        playwav();
+        playwav(QStringLiteral("sfx1"));
     }
     // The bonus timer runs on and stops itself at the end of the lifetime.
     Image2->hide();
@@ -988,8 +985,7 @@ void clock::Timer2_Timer()
     placeBar();
     image1->setFocus(Qt::OtherFocusReason);
     state().ticks = gameticks;
-    state().wavename = QStringLiteral("tick");
-    playasync();
+    playasync(QStringLiteral("tick"));
     if (gameticks == kGameTicks || barHeight_ - 100 * s.yscale < 0)
         gameOver();
 }
@@ -1004,8 +1000,7 @@ void clock::gameOver()
     Command6->setEnabled(false);
     filmnu->setEnabled(false);
     if (state().soundoff != 1) {
-        state().wavename = QStringLiteral("8");
-        playwav();
+        playwav(QStringLiteral("8"));
     }
     pause(1);
     if (model.clockflag == 99)

@@ -1,5 +1,7 @@
 #include "dialogs/modal.h"
 
+#include "shell/program.h"
+
 #include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -9,17 +11,14 @@ namespace qm {
 
 namespace {
 
-DialogHooks& hooks()
-{
-    static DialogHooks h;
-    return h;
-}
+DialogHooks& hooks() { return program().part<DialogHooks>(); }
 
-HelpOpener& helpOpener()
-{
-    static HelpOpener h;
-    return h;
-}
+// A type of its own, so the program keeps it apart from other functions.
+struct HelpOpenerPart {
+    HelpOpener open;
+};
+
+HelpOpener& helpOpener() { return program().part<HelpOpenerPart>().open; }
 
 }  // namespace
 

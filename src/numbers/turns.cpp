@@ -444,8 +444,7 @@ void Game::Timer3_Timer()
     }
     pauseFor(0);
     if (s.soundoff != 1) {
-        s.wavename = QStringLiteral("a");
-        playwav();
+        playwav(QStringLiteral("a"));
     }
     const bool again = !hooks.askPlayAgain || hooks.askPlayAgain();
     if (!again) {

@@ -88,14 +88,13 @@ struct State {
     int quitall = 0;
     int pairsmode = 0;
     int bonushelp = 0;    // the help index shows the bonus-game help file
-    QString wavename;
 };
 
 // The range bar of question family `gamtype` (1..3), or nullptr.
 RangeBar* familyBar(State& s, int gamtype);
 const RangeBar* familyBar(const State& s, int gamtype);
 
-// The one program-wide instance. Tests reset it with `state() = State{}`.
+// The program's state (shell/program.h); `program().reset()` starts it afresh.
 State& state();
 
 // "col" + colsuf + "r" spells the colour word.

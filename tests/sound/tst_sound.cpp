@@ -82,23 +82,18 @@ void tst_sound::primitives()
     TestServices t;
     if (!onDisk.isEmpty())
         t.writeFile(onDisk, "RIFF");
-    state().wavename = wavename;
-    async ? playasync() : playwav();
+    async ? playasync(wavename) : playwav(wavename);
 
     QCOMPARE(t.sound.played, QStringList{played});
     QCOMPARE(t.sound.waited, QList<bool>{!async});
-    // A waiting play keeps the name; one that returns at once empties it.
-    QCOMPARE(state().wavename, async ? QString() : wavename);
 }
 
 void tst_sound::playsNothingWithoutBackend()
 {
     TestServices t;
     services().sound = nullptr;
-    state().wavename = QStringLiteral("r");
-    playwav();
-    playasync();
-    QCOMPARE(state().wavename, QString());
+    playwav(QStringLiteral("r"));
+    playasync(QStringLiteral("r"));
     state().soundoff = 0;
     rightsnd();
     QVERIFY(t.sound.played.isEmpty());
@@ -268,7 +263,6 @@ void tst_sound::saynumberWaitsAndIgnoresSoundOff()
     saynumber(0);
     QCOMPARE(t.sound.played, (QStringList{"Number12.WAV", "number0.wav"}));
     QCOMPARE(t.sound.waited, (QList<bool>{true, true}));
-    QCOMPARE(state().wavename, QStringLiteral("number0"));
 }
 
 // Off by default; on, one line per recording with its base name only.
@@ -283,13 +277,11 @@ void tst_sound::logNamesEachRecordingStarted()
             if (sink && QLatin1String(ctx.category) == QLatin1String("quillomath.sound"))
                 *sink << msg;
         });
-    state().wavename = QStringLiteral("Number7");
-    playwav();
+    playwav(QStringLiteral("Number7"));
     QVERIFY(lines.isEmpty());
     QLoggingCategory::setFilterRules(QStringLiteral("quillomath.sound.debug=true"));
-    playwav();
-    state().wavename = QStringLiteral("tick");
-    playasync();
+    playwav(QStringLiteral("Number7"));
+    playasync(QStringLiteral("tick"));
     QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(old);
     sink = nullptr;
