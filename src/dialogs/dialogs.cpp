@@ -34,7 +34,7 @@ struct Kept {
     std::optional<bool> popHelpTick;
 };
 
-Kept& kept() { return program().part<Kept>(); }
+Kept& kept() { return program().seam<Kept>(); }
 
 // Loads the dialog on first use.
 template <class D> D* loaded(QPointer<D>& slot, QWidget* parent)

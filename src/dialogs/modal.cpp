@@ -11,14 +11,14 @@ namespace qm {
 
 namespace {
 
-DialogHooks& hooks() { return program().part<DialogHooks>(); }
+DialogHooks& hooks() { return program().seam<DialogHooks>(); }
 
 // A type of its own, so the program keeps it apart from other functions.
 struct HelpOpenerPart {
     HelpOpener open;
 };
 
-HelpOpener& helpOpener() { return program().part<HelpOpenerPart>().open; }
+HelpOpener& helpOpener() { return program().seam<HelpOpenerPart>().open; }
 
 }  // namespace
 

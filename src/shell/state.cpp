@@ -14,7 +14,8 @@ void Program::reset()
 {
     state = State{};
     for (auto& [type, part] : parts_)
-        part.reset();
+        if (part.reset)
+            part.reset();
 }
 
 State& state() { return program().state; }

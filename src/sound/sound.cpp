@@ -14,7 +14,7 @@ namespace {
 // QT_LOGGING_RULES="quillomath.sound.debug=true".
 Q_LOGGING_CATEGORY(lcSound, "quillomath.sound", QtInfoMsg)
 
-CueHooks& hooks() { return program().part<CueHooks>(); }
+CueHooks& hooks() { return program().seam<CueHooks>(); }
 
 bool on(int flag) { return flag == 1; }
 
