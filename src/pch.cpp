@@ -1,1 +1,1 @@
-// Anchor for the shared precompiled header.
+// Anchor for the window libraries' precompiled header.

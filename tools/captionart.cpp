@@ -5,11 +5,11 @@
 //   captionart OUT.svg WIDTH HEIGHT COLOUR POINTS FAMILY [bold] [italic] -- TEXT
 //
 // WIDTH and HEIGHT are the label's size in pixels at 96 dots an inch. The
-// title's captions were made with:
+// title's captions were made with these two commands, each on two lines:
 //
-//   captionart resources/pictures/caption-name.svg 239 25 '#000080' 15.75 \
+//   captionart resources/pictures/caption-name.svg 239 25 '#000080' 15.75
 //       'Times New Roman' bold italic -- Quillomath
-//   captionart resources/pictures/caption-strap.svg 333 22 '#ffffff' 10 \
+//   captionart resources/pictures/caption-strap.svg 333 22 '#ffffff' 10
 //       'Times New Roman' -- "Incorporating 'Tavo's Numbers Game'"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "aids/aidpage.h"
 
 #include "dialogs/optiondialog.h"
-#include "numbers/widgets.h"
+#include "ui/picture.h"
 #include "shell/forms.h"
 
 #include <QLabel>

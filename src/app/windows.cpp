@@ -56,7 +56,7 @@ void openWinWindow(main* hub)
     MainFacts f;
     f.name1 = hub->Label1->text();
     f.name2 = hub->Label2->text();
-    f.player1Won = hub->Label1->isEnabled();
+    f.player1Won = hub->game->player1Won();
     f.certificate = hub->printcert->isChecked();
     f.alwaysPictures = hub->jigsw->isChecked();
     showWinWindow(hub, f);

@@ -1,14 +1,15 @@
 #include "certificate/win.h"
 
 #include "dialogs/modal.h"
-#include "numbers/timers.h"
-#include "numbers/widgets.h"
 #include "questions/engine.h"
 #include "shell/buttons.h"
 #include "shell/forms.h"
 #include "shell/services.h"
 #include "shell/state.h"
 #include "sound/sound.h"
+#include "ui/gametimer.h"
+#include "ui/make.h"
+#include "ui/picture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,36 +42,13 @@ QString realSaveDialog(QWidget* parent, const QString& suggested)
     return file;
 }
 
-QFont arialBold(double pt)
+// The window's labels: bold Arial, centred, in one colour.
+QLabel* colouredLabel(QWidget* parent, const char* name, QRect tw, double pt, const QColor& colour,
+                      const QString& text = QString())
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    return f;
-}
-
-QLabel* label(QWidget* parent, const char* name, QRect twipsRect, double pt, const QColor& colour,
-              const QString& text = QString())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
-    l->setFont(arialBold(pt));
-    l->setAlignment(Qt::AlignCenter);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
+    QLabel* l = label(parent, name, tw, arial(pt, true), text);
+    setTextColour(l, colour);
     return l;
-}
-
-Picture* picture(QWidget* parent, const char* name, QRect twipsRect, const QString& path,
-                 const QString& spoken)
-{
-    auto* p = new Picture(parent);
-    p->setObjectName(QString::fromLatin1(name));
-    placeTwips(p, twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
-    p->setPicture(path, spoken);
-    return p;
 }
 
 }  // namespace
@@ -86,13 +64,13 @@ win::win(const MainFacts& facts, QWidget* parent) : QDialog(parent), facts_(fact
     setAutoFillBackground(true);
     resize(twips(7290), twips(3885));
 
-    Label1 = label(this, "Label1", {2610, 480, 4335, 615}, 24, kRed, QStringLiteral("Well done"));
-    Label2 = label(this, "Label2", {2700, 1470, 4095, 555}, 21.75, kNavy);
-    Label3 = label(this, "Label3", {-15, 2550, 7320, 375}, 12.75, kPurple);
-    Label4 = label(this, "Label4", {1320, 2880, 5325, 375}, 12.75, kPurple);
-    Label5 = label(this, "Label5", {300, 3300, 2310, 435}, 18, kRed, QStringLiteral("Bonus !"));
+    Label1 = colouredLabel(this, "Label1", {2610, 480, 4335, 615}, 24, kRed, QStringLiteral("Well done"));
+    Label2 = colouredLabel(this, "Label2", {2700, 1470, 4095, 555}, 21.75, kNavy);
+    Label3 = colouredLabel(this, "Label3", {-15, 2550, 7320, 375}, 12.75, kPurple);
+    Label4 = colouredLabel(this, "Label4", {1320, 2880, 5325, 375}, 12.75, kPurple);
+    Label5 = colouredLabel(this, "Label5", {300, 3300, 2310, 435}, 18, kRed, QStringLiteral("Bonus !"));
     Label5->hide();
-    Label22 = label(this, "Label22", {2685, 3390, 4275, 315}, 10, Qt::black,
+    Label22 = colouredLabel(this, "Label22", {2685, 3390, 4275, 315}, 10, Qt::black,
                     QStringLiteral("Printing  --  please be patient."));
     Label22->hide();
     picture1 = picture(this, "picture1", {870, 270, 1485, 2250},
@@ -110,7 +88,7 @@ win::win(const MainFacts& facts, QWidget* parent) : QDialog(parent), facts_(fact
     printButton->setObjectName("Picture5(6)");
     placeTwips(printButton, 4950, 3345, 1785, 390);
     for (PaintedButton* b : {okButton, printButton}) {
-        b->setFont(arialBold(10));
+        b->setFont(arial(10, true));
         b->setBackColor(QColor(255, 240, 170));
     }
     printButton->hide();

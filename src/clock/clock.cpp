@@ -7,8 +7,8 @@
 #include "dialogs/modal.h"
 #include "dialogs/selector.h"
 #include "halloffame/halloffame.h"
-#include "numbers/timers.h"
-#include "numbers/widgets.h"
+#include "ui/gametimer.h"
+#include "ui/picture.h"
 #include "shell/buttons.h"
 #include "shell/caption.h"
 #include "shell/forms.h"
@@ -651,8 +651,7 @@ void clock::liveClockTick()
         return;
     }
     if (t.sound) {
-        state().wavename = QStringLiteral("tick");
-        playasync();
+        playasync(QStringLiteral("tick"));
     }
     if (t.second || t.hands)
         showHands();

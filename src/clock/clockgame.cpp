@@ -2,7 +2,7 @@
 
 #include "clock/speech.h"
 #include "halloffame/halloffame.h"
-#include "numbers/timers.h"
+#include "ui/gametimer.h"
 #include "shell/services.h"
 #include "shell/state.h"
 #include "sound/sound.h"
@@ -329,8 +329,7 @@ void ClockGame::bonuspts()
     gameTimer->setInterval(fasterInterval(gameTimer->interval()));
     if (s.soundoff != 1) {
         changed();
-        state().wavename = QStringLiteral("r");
-        playwav();
+        playwav(QStringLiteral("r"));
     }
     wait(0);
     if (ended(run) || !gameTimer->running())
@@ -365,8 +364,7 @@ void ClockGame::badtime()
     gameTimer->setInterval(slowerInterval(gameTimer->interval()));
     if (state().soundoff != 1) {
         changed();
-        state().wavename = QStringLiteral("sfx1");
-        playwav();
+        playwav(QStringLiteral("sfx1"));
     }
     // The bonus timer runs on and stops itself at the end of the lifetime.
     bonusShown = false;
@@ -395,8 +393,7 @@ void ClockGame::gameTimerTick()
     if (hooks.focusFace)
         hooks.focusFace();
     state().ticks = gameticks;
-    state().wavename = QStringLiteral("tick");
-    playasync();
+    playasync(QStringLiteral("tick"));
     if (gameticks == kGameTicks || view.barHeight - 100 * ys < 0)
         gameOver();
     else
@@ -416,8 +413,7 @@ void ClockGame::gameOver()
     view.fileMenu = false;
     if (state().soundoff != 1) {
         changed();
-        state().wavename = QStringLiteral("8");
-        playwav();
+        playwav(QStringLiteral("8"));
     }
     wait(1);
     if (ended(run))

@@ -37,17 +37,12 @@ void checkvals(ClockOptions& o)
 
 void parseClockOptions(const QByteArray& bytes, ClockOptions& o)
 {
-    QBuffer buf;
-    buf.setData(bytes);
-    buf.open(QIODevice::ReadOnly);
-    readFrom(buf, o);
+    readOptionBytes(bytes, [&](QIODevice& dev) { readFrom(dev, o); });
 }
 
 void readClockOptions(const QString& path, ClockOptions& o)
 {
-    QFile f(path);
-    if (openForReading(f))
-        readFrom(f, o);
+    readOptionFile(path, [&](QIODevice& dev) { readFrom(dev, o); });
 }
 
 QByteArray formatClockOptions(const ClockOptions& o)

@@ -68,8 +68,7 @@ QStringList saynowPhrases(int hour, int minutes)
 void sayPhrases(const QStringList& phrases)
 {
     for (const QString& p : phrases) {
-        state().wavename = p;
-        playwav();
+        playwav(p);
     }
 }
 

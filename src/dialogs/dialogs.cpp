@@ -8,6 +8,7 @@
 #include "dialogs/ranges.h"
 #include "dialogs/rngcount.h"
 #include "dialogs/sklchoos.h"
+#include "shell/program.h"
 #include "shell/state.h"
 
 #include <QCheckBox>
@@ -33,11 +34,7 @@ struct Kept {
     std::optional<bool> popHelpTick;
 };
 
-Kept& kept()
-{
-    static Kept k;
-    return k;
-}
+Kept& kept() { return program().seam<Kept>(); }
 
 // Loads the dialog on first use.
 template <class D> D* loaded(QPointer<D>& slot, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "shell/forms.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 namespace qm {

@@ -1,6 +1,7 @@
 #include "dialogs/modal.h"
 
 #include "dialogs/rules.h"
+#include "shell/program.h"
 
 #include <QDialog>
 #include <QInputDialog>
@@ -13,17 +14,14 @@ namespace qm {
 
 namespace {
 
-DialogHooks& hooks()
-{
-    static DialogHooks h;
-    return h;
-}
+DialogHooks& hooks() { return program().seam<DialogHooks>(); }
 
-HelpOpener& helpOpener()
-{
-    static HelpOpener h;
-    return h;
-}
+// A type of its own, so the program keeps it apart from other functions.
+struct HelpOpenerPart {
+    HelpOpener open;
+};
+
+HelpOpener& helpOpener() { return program().seam<HelpOpenerPart>().open; }
 
 }  // namespace
 

@@ -14,23 +14,6 @@
 
 namespace qm {
 
-QFont dialogFont(double pt, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
-
-void setColours(QWidget* w, const QColor& back, const QColor& text)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
-}
-
 HintLabel::HintLabel(const char* name, int leftTw, int topTw, const QColor& back, QWidget* parent)
     : QLabel(parent), leftTw_(leftTw), topTw_(topTw)
 {

@@ -3,6 +3,8 @@
 // buttons, controls placed in twips, painted OK buttons, pop-up hints and
 // the range scroll bar bound to the program-wide state.
 
+#include "ui/make.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QLabel>
@@ -97,8 +99,6 @@ constexpr Qt::Alignment kRightSide = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kUnder = Qt::AlignHCenter | Qt::AlignBottom;
 
 // Fonts of the dialogs: Arial in points at design size.
-QFont dialogFont(double pt, bool bold = false);
-// Fills `w` with `back` and writes on it in `text`.
-void setColours(QWidget* w, const QColor& back, const QColor& text = Qt::black);
+inline QFont dialogFont(double pt, bool bold = false) { return arial(pt, bold); }
 
 }  // namespace qm

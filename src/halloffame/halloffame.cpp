@@ -3,6 +3,7 @@
 #include "dialogs/modal.h"
 #include "halloffame/hiscorpair.h"
 #include "shell/optfile.h"
+#include "shell/program.h"
 #include "shell/services.h"
 #include "shell/state.h"
 
@@ -23,11 +24,7 @@ bool noEntries(const QString& path)
     return !fi.exists() || (fi.isFile() && fi.size() == 1);
 }
 
-HallOfFame& hof()
-{
-    static HallOfFame h;
-    return h;
-}
+HallOfFame& hof() { return program().part<HallOfFame>(); }
 
 void hsname()
 {

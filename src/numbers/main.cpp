@@ -29,50 +29,6 @@ const QColor kNames(0, 0, 128);
 const QColor kHint(255, 255, 192);
 constexpr int kAreaHeight = 6360;           // the board below the menu bar, twips
 
-QFont arial(double pt, bool bold = false, bool italic = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-QLabel* label(QWidget* parent, const char* name, QRect twipsRect, const QFont& font,
-              Qt::Alignment align = Qt::AlignCenter)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
-    l->setFont(font);
-    l->setAlignment(align);
-    return l;
-}
-
-Picture* picture(QWidget* parent, const QString& name, QRect twipsRect)
-{
-    auto* p = new Picture(parent);
-    p->setObjectName(name);
-    placeTwips(p, twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
-    return p;
-}
-
-void setBackground(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Active, QPalette::WindowText, c);
-    pal.setColor(QPalette::Inactive, QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 // Moves a control to a design position, scaled; its size stays.
 void moveTwips(QWidget* w, int left, int top)
 {
@@ -194,15 +150,15 @@ void main::buildControls()
     }
     Label1 = label(a, "Label1", {1080, 1005, 2370, 375}, arial(15, true, true));
     Label2 = label(a, "Label2", {6000, 1020, 2415, 375}, arial(15, true, true));
-    setTextColour(Label1, kNames);
-    setTextColour(Label2, kNames);
+    setTextColour(Label1, kNames, false);
+    setTextColour(Label2, kNames, false);
     Label11 = label(a, "Label11", {1620, 2940, 1335, 375}, arial(12, true));
     Label13 = label(a, "Label13", {6555, 2940, 1335, 375}, arial(12, true));
     Label4 = label(a, "Label4", {1140, 1635, 2295, 495}, arial(12, true));
     CorrectAns = label(a, "CorrectAns", {1095, 2115, 2355, 615}, arial(18, true));
-    setTextColour(CorrectAns, QColor(160, 0, 0));
+    setTextColour(CorrectAns, QColor(160, 0, 0), false);
     Label9 = label(a, "Label9", {1920, 1680, 735, 735}, arial(28, true));
-    setTextColour(Label9, QColor(200, 0, 0));
+    setTextColour(Label9, QColor(200, 0, 0), false);
 
     Picture1 = new PieBox(a);
     Picture1->setObjectName("Picture1");
@@ -259,13 +215,14 @@ void main::buildControls()
     label12 = label(a, "label12", {6270, 5935, 0, 220}, arial(8));
     setBackground(label12, QColor(40, 90, 200));
     label12->setAccessibleName(QStringLiteral("time used"));
-    Label7 = label(a, "Label7", {6690, 5565, 900, 285}, arial(9, true), Qt::AlignVCenter | Qt::AlignRight);
+    Label7 = label(a, "Label7", {6690, 5565, 900, 285}, arial(9, true), {},
+                   Qt::AlignVCenter | Qt::AlignRight);
     Label7->setText(QStringLiteral("Timer :"));
     Text1 = label(a, "Text1", {7650, 5580, 780, 285}, arial(9, true));
     Text1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setBackground(Text1, Qt::white);
 
-    Label8 = label(a, "Label8", {4695, 120, 300, 225}, arial(8), Qt::AlignLeft | Qt::AlignVCenter);
+    Label8 = label(a, "Label8", {4695, 120, 300, 225}, arial(8), {}, Qt::AlignLeft | Qt::AlignVCenter);
     setBackground(Label8, kHint);
     Label8->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label8->hide();
@@ -546,8 +503,8 @@ void main::render()
     Label2->setText(s.name2);
     Label1->setEnabled(turn == 0);
     Label2->setEnabled(turn == 1);
-    Label1->setAccessibleDescription(s.winner == 0 ? QStringLiteral("winner") : QString());
-    Label2->setAccessibleDescription(s.winner == 1 ? QStringLiteral("winner") : QString());
+    Label1->setAccessibleDescription(s.winner == kPlayer1Won ? QStringLiteral("winner") : QString());
+    Label2->setAccessibleDescription(s.winner == kPlayer2Won ? QStringLiteral("winner") : QString());
     for (int g = 0; g < 2; ++g) {
         QLabel* stars = g ? Label13 : Label11;
         stars->setText(v.stars[g]);

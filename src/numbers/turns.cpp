@@ -51,10 +51,12 @@ Game::Game(QObject* parent)
       Timer4(new GameTimer(QStringLiteral("Timer4"), 800, this)),
       Timer5(new GameTimer(QStringLiteral("Timer5"), 100, this))
 {
-    setCueHooks({[this](bool happy) { showFace(happy); }, [this] { return turn() == 0; }});
+    setCueHooks({[this](bool happy) { showFace(happy); }});
 }
 
 Game::~Game() { setCueHooks({}); }
+
+bool Game::player1Won() const { return state().winner == kPlayer1Won; }
 
 bool Game::computerTurn() const { return state().players == 1 && turn() == 1; }
 
@@ -104,7 +106,7 @@ void Game::beginClicked()
     a.label5Visible = false;
     a.label6Visible = false;
     menusoff();
-    s.winner = 10;
+    s.winner = kGameRunning;
 
     view.setMenu(Menu::Tutorials, false);
     view.setMenu(Menu::TellTime, false);
@@ -236,7 +238,9 @@ void Game::countFault()
 
 void Game::wrongans()
 {
-    // wrongsnd shows the sad face and counts the fault.
+    // Each wrong answer is a fault; a second one also shows the answer,
+    // which counts one more.
+    countFault();
     wrongsnd();
     if (++state().wrongcnt > 1)
         showans();
@@ -282,7 +286,7 @@ void Game::passClicked()
     // the ticks must not take Pass away from a child given unlimited time.
     const bool timeUp = s.timeroff != 1 && s.ticks >= 10;
     if (s.wrongcnt > 2 || timeUp || !Timer1->running() || board.cell(0, 0).text.isEmpty() ||
-        s.winner < 10 || computerTurn())
+        s.winner != kGameRunning || computerTurn())
         return;
     menusoff();
     Timer1->stop();
@@ -420,7 +424,7 @@ void Game::Timer3_Timer()
     view.beginagain = false;
     ++s.ticks;
     Timer4->stop();
-    if (s.winner == 0 || s.winner == 1) {
+    if (s.winner != kGameRunning) {
         for (int i = 0; i < kCells; ++i)
             if (board.cell(s.winner, i).marked)
                 board.shown[s.winner][i].sym = !board.shown[s.winner][i].sym;
@@ -440,8 +444,7 @@ void Game::Timer3_Timer()
     }
     pauseFor(0);
     if (s.soundoff != 1) {
-        s.wavename = QStringLiteral("a");
-        playwav();
+        playwav(QStringLiteral("a"));
     }
     const bool again = !hooks.askPlayAgain || hooks.askPlayAgain();
     if (!again) {
@@ -479,7 +482,7 @@ void Game::clearboard()
     for (Grid& g : board.board.grid)
         for (Cell& c : g.cells)
             c.font = 15;
-    s.winner = 10;
+    s.winner = kGameRunning;
     view.barVisible = false;
     view.text1.clear();
 }

@@ -73,6 +73,8 @@ public:
     GameTimer* Timer5;  // preview lock
 
     int turn() const { return board.turn(); }
+    // The game has ended and player 1 (the grid on the left) won it.
+    bool player1Won() const;
     // One-player game and player 2's grid answers.
     bool computerTurn() const;
 

@@ -1,15 +1,15 @@
 #pragma once
-// The main window's small controls: a picture (an SVG image that screen
-// readers see as an image named for what it shows), a grid cell that reports
-// which mouse button went down, and the fraction pie.
+// The main window's small controls: the names of its pictures and a grid
+// cell that reports which mouse button went down. Picture, PieBox and the
+// palette are shared with other windows (ui/).
 
 #include "questions/engine.h"
+#include "ui/make.h"
+#include "ui/picture.h"
+#include "ui/piebox.h"
 
 #include <QLabel>
 #include <QString>
-#include <QWidget>
-
-class QSvgRenderer;
 
 namespace qm {
 
@@ -18,29 +18,6 @@ QString symbolPath(int kind);   // the four symbols, also the counting pictures
 QString symbolName(int kind);   // "apple", "star", ...
 QString operatorPath(OpPic op);
 QString operatorName(OpPic op);
-
-class Picture : public QWidget {
-    Q_OBJECT
-public:
-    explicit Picture(QWidget* parent = nullptr);
-    // An empty path shows nothing.
-    void setPicture(const QString& path, const QString& name);
-    QString picture() const { return path_; }
-    // Tool icons are clickable.
-    void setClickable(bool on);
-
-signals:
-    void clicked();
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void keyPressEvent(QKeyEvent*) override;
-
-private:
-    QString path_;
-    bool clickable_ = false;
-};
 
 // A grid cell: a label with its answer. Left button answers, right button
 // previews; Enter or Space answers and the menu key previews, so the grid
@@ -57,25 +34,5 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
 };
-
-constexpr int kPieBoxTwips = 2175;  // Picture1's side at design size
-
-// Picture1: the fraction pie, drawn from the question area's description.
-class PieBox : public QWidget {
-    Q_OBJECT
-public:
-    explicit PieBox(QWidget* parent = nullptr);
-    void setPie(const PieView& pie);
-    const PieView& pie() const { return pie_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    PieView pie_;
-};
-
-// The standard 16-colour palette.
-QColor paletteColour(int entry);
 
 }  // namespace qm

@@ -1,6 +1,6 @@
 #include "pairs/jig.h"
 
-#include "numbers/widgets.h"
+#include "ui/picture.h"
 #include "shell/forms.h"
 #include "sound/sound.h"
 

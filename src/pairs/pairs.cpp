@@ -1,6 +1,6 @@
 #include "pairs/pairs.h"
 
-#include "numbers/widgets.h"
+#include "ui/make.h"
 #include "shell/forms.h"
 #include "shell/state.h"
 #include "sound/sound.h"

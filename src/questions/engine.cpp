@@ -3,7 +3,9 @@
 // question area for the window.
 
 #include "questions/draws.h"
+
 #include "questions/engine.h"
+#include "shell/program.h"
 #include "shell/state.h"
 
 #include <algorithm>
@@ -144,11 +146,7 @@ CountView::CountView()
     }
 }
 
-QuestionVars& qs()
-{
-    static QuestionVars vars;
-    return vars;
-}
+QuestionVars& qs() { return program().part<QuestionVars>(); }
 
 void clearquestion()
 {

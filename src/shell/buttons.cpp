@@ -1,6 +1,7 @@
 #include "shell/buttons.h"
 
 #include "shell/caption.h"
+#include "shell/program.h"
 #include "shell/state.h"
 
 #include <QAccessible>
@@ -13,11 +14,7 @@
 
 namespace qm {
 
-std::array<BtnRecord, 11>& btns()
-{
-    static std::array<BtnRecord, 11> b;
-    return b;
-}
+std::array<BtnRecord, 11>& btns() { return program().part<std::array<BtnRecord, 11>>(); }
 
 namespace {
 

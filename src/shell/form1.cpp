@@ -124,8 +124,7 @@ void Form1::Timer1_Timer()
 {
     ++tickCount;
     if (tickCount == 3) {
-        state().wavename = QStringLiteral("Numbers1");
-        playwav();
+        playwav(QStringLiteral("Numbers1"));
     } else if (tickCount == 9) {
         Timer1->stop();
         if (loadMain_)

@@ -12,9 +12,13 @@
 // accepts again with the same values: a text is at most kMaxOptText
 // characters, so even one made only of quotes fits a line once doubled.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
+
+#include <utility>
 
 class QFile;
 class QIODevice;
@@ -68,6 +72,26 @@ private:
 // one). A pipe, device or folder in its place counts as a file that cannot
 // be read: it is not waited on.
 bool openForReading(QFile& f);
+
+// Runs `read(QIODevice&)` on option-file text given as bytes.
+template <class Read> auto readOptionBytes(const QByteArray& bytes, Read&& read)
+{
+    QBuffer buf;
+    buf.setData(bytes);
+    buf.open(QIODevice::ReadOnly);
+    return read(static_cast<QIODevice&>(buf));
+}
+
+// Runs `read(QIODevice&)` on the option file at `path`. A file that cannot
+// be opened is not read: the result is a default one.
+template <class Read> auto readOptionFile(const QString& path, Read&& read)
+{
+    using Result = decltype(read(std::declval<QIODevice&>()));
+    QFile f(path);
+    if (!openForReading(f))
+        return Result();
+    return read(static_cast<QIODevice&>(f));
+}
 
 // Replaces the file as a whole, or leaves the old one untouched and
 // returns false. Only an ordinary file is replaced (or a missing one

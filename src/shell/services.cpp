@@ -1,5 +1,7 @@
 #include "shell/services.h"
 
+#include "shell/program.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -72,11 +74,7 @@ QString findNoCase(const QString& dir, const QString& name)
 
 }  // namespace
 
-Services& services()
-{
-    static Services s;
-    return s;
-}
+Services& services() { return program().services; }
 
 void installRealServices()
 {

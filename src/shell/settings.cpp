@@ -90,16 +90,12 @@ GameOptionsRead readGameOptions(QIODevice& dev, State& s)
 
 void parseProgramOptions(const QByteArray& bytes, ProgramOptions& o)
 {
-    QBuffer buf;
-    buf.setData(bytes);
-    readProgramOptions(buf, o);
+    readOptionBytes(bytes, [&](QIODevice& dev) { readProgramOptions(dev, o); });
 }
 
 void readProgramOptions(const QString& path, ProgramOptions& o)
 {
-    QFile f(path);
-    if (openForReading(f))
-        readProgramOptions(f, o);
+    readOptionFile(path, [&](QIODevice& dev) { readProgramOptions(dev, o); });
 }
 
 QByteArray formatProgramOptions(const ProgramOptions& o)
@@ -119,17 +115,12 @@ bool writeProgramOptions(const QString& path, const ProgramOptions& o)
 
 GameOptionsRead parseGameOptions(const QByteArray& bytes, State& s)
 {
-    QBuffer buf;
-    buf.setData(bytes);
-    return readGameOptions(buf, s);
+    return readOptionBytes(bytes, [&](QIODevice& dev) { return readGameOptions(dev, s); });
 }
 
 GameOptionsRead readGameOptions(const QString& path, State& s)
 {
-    QFile f(path);
-    if (!openForReading(f))
-        return {};
-    return readGameOptions(f, s);
+    return readOptionFile(path, [&](QIODevice& dev) { return readGameOptions(dev, s); });
 }
 
 QByteArray formatGameOptions(const State& s)

@@ -1,12 +1,24 @@
 #include "shell/state.h"
 
+#include "shell/program.h"
+
 namespace qm {
 
-State& state()
+Program& program()
 {
-    static State s;
-    return s;
+    static Program p;
+    return p;
 }
+
+void Program::reset()
+{
+    state = State{};
+    for (auto& [type, part] : parts_)
+        if (part.reset)
+            part.reset();
+}
+
+State& state() { return program().state; }
 
 RangeBar* familyBar(State& s, int gamtype)
 {

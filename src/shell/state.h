@@ -17,6 +17,11 @@ struct RangeBar {
     int largeChange = 10;
 };
 
+// `winner`: who won, or that the game is still running.
+constexpr int kPlayer1Won = 0;
+constexpr int kPlayer2Won = 1;   // player 2 or the computer
+constexpr int kGameRunning = 10;
+
 struct State {
     // Settings kept in "numgame.opt" and "numopt.dat".
     int gamtype = 2;      // 1 counting, 2 arithmetic, 3 fractions/decimals/percentages
@@ -59,7 +64,7 @@ struct State {
     int wrongcnt = 0;
     int ticks = 0;
     double compwait = 0;  // ticks, a fraction 0.75 .. 5.375
-    int winner = 10;      // 0 player 1 won, 1 player 2 or computer won, 10 running
+    int winner = kGameRunning;
     int keepturn = 0;
     int prev1 = 0;
     int prev2 = 0;
@@ -83,14 +88,13 @@ struct State {
     int quitall = 0;
     int pairsmode = 0;
     int bonushelp = 0;    // the help index shows the bonus-game help file
-    QString wavename;
 };
 
 // The range bar of question family `gamtype` (1..3), or nullptr.
 RangeBar* familyBar(State& s, int gamtype);
 const RangeBar* familyBar(const State& s, int gamtype);
 
-// The one program-wide instance. Tests reset it with `state() = State{}`.
+// The program's state (shell/program.h); `program().reset()` starts it afresh.
 State& state();
 
 // "col" + colsuf + "r" spells the colour word.

@@ -1,5 +1,6 @@
 #include "sound/sound.h"
 
+#include "shell/program.h"
 #include "shell/services.h"
 #include "shell/state.h"
 
@@ -13,11 +14,7 @@ namespace {
 // QT_LOGGING_RULES="quillomath.sound.debug=true".
 Q_LOGGING_CATEGORY(lcSound, "quillomath.sound", QtInfoMsg)
 
-CueHooks& hooks()
-{
-    static CueHooks h;
-    return h;
-}
+CueHooks& hooks() { return program().seam<CueHooks>(); }
 
 bool on(int flag) { return flag == 1; }
 
@@ -28,11 +25,7 @@ void playFile(const QString& base, const QString& extension, bool wait)
         backend->play(programFile(base + extension), wait);
 }
 
-void say(const char* name)
-{
-    state().wavename = QString::fromLatin1(name);
-    playwav();
-}
+void say(const char* name) { playwav(QString::fromLatin1(name)); }
 
 // Most cues stay quiet while sound is off.
 void cue(const char* name)
@@ -47,17 +40,11 @@ void showFace(bool happy)
         hooks().showFace(happy);
 }
 
-bool player1Enabled() { return !hooks().player1Enabled || hooks().player1Enabled(); }
-
 }  // namespace
 
-void playwav() { playFile(state().wavename, QStringLiteral(".wav"), true); }
+void playwav(const QString& name) { playFile(name, QStringLiteral(".wav"), true); }
 
-void playasync()
-{
-    playFile(state().wavename, QStringLiteral(".WAV"), false);
-    state().wavename.clear();
-}
+void playasync(const QString& name) { playFile(name, QStringLiteral(".WAV"), false); }
 
 void setCueHooks(CueHooks h) { hooks() = std::move(h); }
 
@@ -71,8 +58,7 @@ void opensnd()
 {
     if (on(state().soundoff))
         return;
-    state().wavename = QStringLiteral("fx1");
-    playasync();
+    playasync(QStringLiteral("fx1"));
 }
 
 void rightsnd()
@@ -84,11 +70,8 @@ void rightsnd()
 
 void wrongsnd()
 {
-    State& s = state();
-    if (!on(s.pairsmode)) {
+    if (!on(state().pairsmode))
         showFace(false);
-        ++(player1Enabled() ? s.faults1 : s.faults2);
-    }
     cue("w");
 }
 
@@ -123,8 +106,7 @@ void beatsnd(bool timerRunning)
 
 void saynumber(int n)
 {
-    state().wavename = QStringLiteral("number") + QString::number(n);
-    playwav();
+    playwav(QStringLiteral("number") + QString::number(n));
 }
 
 }  // namespace qm

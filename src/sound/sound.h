@@ -1,7 +1,7 @@
 #pragma once
-// Sound cues and the two playback primitives. Callers put a base name in
-// state().wavename and call playwav (waits until the recording ends) or
-// playasync (returns at once). Names are matched without regard to case.
+// Sound cues and the two playback primitives: playwav plays the recording of
+// a base name and waits until it ends, playasync returns at once. Names are
+// matched without regard to case.
 
 #include <QString>
 
@@ -11,14 +11,13 @@ namespace qm {
 
 class SoundBackend;
 
-void playwav();
-void playasync();
+void playwav(const QString& name);
+void playasync(const QString& name);
 
-// The main window's face and whose turn it is, for rightsnd and wrongsnd.
-// Unset hooks do nothing (and count faults for player 1).
+// The main window's face, for rightsnd and wrongsnd. An unset hook does
+// nothing. The game counts faults; cues only play and show the face.
 struct CueHooks {
     std::function<void(bool happy)> showFace;
-    std::function<bool()> player1Enabled;   // main's Label1 is enabled
 };
 void setCueHooks(CueHooks hooks);
 

@@ -28,10 +28,9 @@ const std::map<QString, std::function<void()>>& cues()
 // What the main window was asked to do through the hooks.
 struct MainWindowSpy {
     QList<bool> faces;   // true = happy
-    bool label1Enabled = true;
     void install()
     {
-        setCueHooks({[this](bool happy) { faces << happy; }, [this] { return label1Enabled; }});
+        setCueHooks({[this](bool happy) { faces << happy; }});
     }
 };
 
@@ -50,7 +49,7 @@ private slots:
     void cueSounds();
     void feedbackTouchesMainWindowOnlyOutsidePairs_data();
     void feedbackTouchesMainWindowOnlyOutsidePairs();
-    void wrongWithoutHooksCountsForPlayer1();
+    void cuesCountNoFaults();
     void beat_data();
     void beat();
     void saynumberWaitsAndIgnoresSoundOff();
@@ -83,23 +82,18 @@ void tst_sound::primitives()
     TestServices t;
     if (!onDisk.isEmpty())
         t.writeFile(onDisk, "RIFF");
-    state().wavename = wavename;
-    async ? playasync() : playwav();
+    async ? playasync(wavename) : playwav(wavename);
 
     QCOMPARE(t.sound.played, QStringList{played});
     QCOMPARE(t.sound.waited, QList<bool>{!async});
-    // A waiting play keeps the name; one that returns at once empties it.
-    QCOMPARE(state().wavename, async ? QString() : wavename);
 }
 
 void tst_sound::playsNothingWithoutBackend()
 {
     TestServices t;
     services().sound = nullptr;
-    state().wavename = QStringLiteral("r");
-    playwav();
-    playasync();
-    QCOMPARE(state().wavename, QString());
+    playwav(QStringLiteral("r"));
+    playasync(QStringLiteral("r"));
     state().soundoff = 0;
     rightsnd();
     QVERIFY(t.sound.played.isEmpty());
@@ -166,11 +160,8 @@ void tst_sound::feedbackTouchesMainWindowOnlyOutsidePairs_data()
 {
     QTest::addColumn<QString>("cue");
     QTest::addColumn<int>("pairsmode");
-    QTest::addColumn<bool>("label1Enabled");
     QTest::addColumn<int>("soundoff");
     QTest::addColumn<QList<bool>>("faces");
-    QTest::addColumn<int>("faults1");
-    QTest::addColumn<int>("faults2");
     QTest::addColumn<QStringList>("played");
 
     const QList<bool> happy{true}, sad{false}, none;
@@ -179,60 +170,49 @@ void tst_sound::feedbackTouchesMainWindowOnlyOutsidePairs_data()
         const char* tag;
         const char* cue;
         int pairsmode;
-        bool label1Enabled;
         int soundoff;
         QList<bool> faces;
-        int faults1, faults2;
         QStringList played;
     } rows[] = {
-        {"right", "rightsnd", 0, true, 0, happy, 0, 0, r},
-        {"right, sound off", "rightsnd", 0, true, 1, happy, 0, 0, quiet},
-        {"right, pairs", "rightsnd", 1, true, 0, none, 0, 0, r},
-        {"wrong, player 1", "wrongsnd", 0, true, 0, sad, 1, 0, w},
-        {"wrong, player 2", "wrongsnd", 0, false, 0, sad, 0, 1, w},
-        {"wrong, sound off", "wrongsnd", 0, false, 1, sad, 0, 1, quiet},
-        {"wrong, pairs", "wrongsnd", 1, true, 0, none, 0, 0, w},
-        {"wrong, pairs, sound off", "wrongsnd", 1, false, 1, none, 0, 0, quiet},
+        {"right", "rightsnd", 0, 0, happy, r},
+        {"right, sound off", "rightsnd", 0, 1, happy, quiet},
+        {"right, pairs", "rightsnd", 1, 0, none, r},
+        {"wrong", "wrongsnd", 0, 0, sad, w},
+        {"wrong, sound off", "wrongsnd", 0, 1, sad, quiet},
+        {"wrong, pairs", "wrongsnd", 1, 0, none, w},
+        {"wrong, pairs, sound off", "wrongsnd", 1, 1, none, quiet},
     };
     for (const auto& x : rows)
-        QTest::newRow(x.tag) << x.cue << x.pairsmode << x.label1Enabled << x.soundoff << x.faces
-                             << x.faults1 << x.faults2 << x.played;
+        QTest::newRow(x.tag) << x.cue << x.pairsmode << x.soundoff << x.faces << x.played;
 }
 
 void tst_sound::feedbackTouchesMainWindowOnlyOutsidePairs()
 {
     QFETCH(QString, cue);
     QFETCH(int, pairsmode);
-    QFETCH(bool, label1Enabled);
     QFETCH(int, soundoff);
     QFETCH(QList<bool>, faces);
-    QFETCH(int, faults1);
-    QFETCH(int, faults2);
     QFETCH(QStringList, played);
 
     TestServices t;
     MainWindowSpy spy;
-    spy.label1Enabled = label1Enabled;
     spy.install();
     state().pairsmode = pairsmode;
     state().soundoff = soundoff;
-    state().faults1 = 0;
-    state().faults2 = 0;
     cues().at(cue)();
 
     QCOMPARE(spy.faces, faces);
-    QCOMPARE(state().faults1, faults1);
-    QCOMPARE(state().faults2, faults2);
     QCOMPARE(t.sound.played, played);
 }
 
-void tst_sound::wrongWithoutHooksCountsForPlayer1()
+// Faults are the game's to count: the cue only sounds and shows the face.
+void tst_sound::cuesCountNoFaults()
 {
     TestServices t;
     state().faults1 = 3;
     wrongsnd();
-    wrongsnd();
-    QCOMPARE(state().faults1, 5);
+    missnd();
+    QCOMPARE(state().faults1, 3);
     QCOMPARE(state().faults2, 0);
 }
 
@@ -283,7 +263,6 @@ void tst_sound::saynumberWaitsAndIgnoresSoundOff()
     saynumber(0);
     QCOMPARE(t.sound.played, (QStringList{"Number12.WAV", "number0.wav"}));
     QCOMPARE(t.sound.waited, (QList<bool>{true, true}));
-    QCOMPARE(state().wavename, QStringLiteral("number0"));
 }
 
 // Off by default; on, one line per recording with its base name only.
@@ -298,13 +277,11 @@ void tst_sound::logNamesEachRecordingStarted()
             if (sink && QLatin1String(ctx.category) == QLatin1String("quillomath.sound"))
                 *sink << msg;
         });
-    state().wavename = QStringLiteral("Number7");
-    playwav();
+    playwav(QStringLiteral("Number7"));
     QVERIFY(lines.isEmpty());
     QLoggingCategory::setFilterRules(QStringLiteral("quillomath.sound.debug=true"));
-    playwav();
-    state().wavename = QStringLiteral("tick");
-    playasync();
+    playwav(QStringLiteral("Number7"));
+    playasync(QStringLiteral("tick"));
     QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(old);
     sink = nullptr;

@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include "shell/program.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -39,13 +41,13 @@ TestServices::TestServices()
     s.screen = QSize(640, 480);
     s.programDir = dir.path();
     s.dataDir = dir.path();
-    state() = State{};
+    program().reset();
 }
 
 TestServices::~TestServices()
 {
     services() = saved_;
-    state() = State{};
+    program().reset();
 }
 
 void TestServices::writeFile(const QString& name, const QByteArray& bytes) const

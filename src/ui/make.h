@@ -1,0 +1,48 @@
+#pragma once
+// Making a window's controls: fonts, colours, and named controls placed at
+// their design rectangle in twips (scaled as forms.h scales).
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace qm {
+
+class PaintedButton;
+class Picture;
+
+QFont namedFont(const char* family, double pt, bool bold = false, bool italic = false);
+inline QFont arial(double pt, bool bold = false, bool italic = false)
+{
+    return namedFont("Arial", pt, bold, italic);
+}
+
+// The standard 16-colour palette.
+QColor paletteColour(int entry);
+
+// Fills the background with `c`.
+void setBackground(QWidget* w, const QColor& c);
+// Text in `c`. `disabledToo` false keeps the grey of a disabled control.
+void setTextColour(QWidget* w, const QColor& c, bool disabledToo = true);
+// Both of the above.
+void setColours(QWidget* w, const QColor& back, const QColor& text = Qt::black);
+
+// Places `w` at the design rectangle `tw`.
+void placeTwips(QWidget* w, QRect tw);
+
+// A label named `name` (its objectName); with a rectangle it is placed there
+// and centred.
+QLabel* label(QWidget* parent, const char* name, const QString& text = QString());
+QLabel* label(QWidget* parent, const char* name, QRect tw, const QFont& font,
+              const QString& text = QString(), Qt::Alignment align = Qt::AlignCenter);
+Picture* picture(QWidget* parent, const QString& name, QRect tw, const QString& path = QString(),
+                 const QString& spoken = QString());
+// Painted button `record` with its colours and a bold Arial caption.
+PaintedButton* button(QWidget* parent, int record, const char* name, QRect tw, const QColor& back,
+                      const QColor& fore, double pt);
+
+}  // namespace qm
