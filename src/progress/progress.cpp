@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -88,6 +89,21 @@ QTableWidget* makeMap(const MapShape& shape)
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     return t;
+}
+
+// A map with the key to its colours beneath.
+QWidget* mapPage(QTableWidget* map)
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(map, 1);
+    auto* key = new QLabel(QStringLiteral(
+        "Rows: the first number, columns: the second. Green: right first time, red: wrong or "
+        "missed, over the last 10 askings; grey: not asked yet. The number is how often it was asked."));
+    key->setWordWrap(true);
+    v->addWidget(key);
+    return page;
 }
 
 QString weekText(const Week& w)
@@ -223,9 +239,9 @@ progress::progress(const QString& path, QWidget* parent) : QDialog(parent), path
     timesMap = makeMap(kShapes[0]);
     addMap = makeMap(kShapes[1]);
     takeMap = makeMap(kShapes[2]);
-    tabs->addTab(timesMap, QStringLiteral("&Times tables"));
-    tabs->addTab(addMap, QStringLiteral("&Adding"));
-    tabs->addTab(takeMap, QStringLiteral("Ta&king away"));
+    tabs->addTab(mapPage(timesMap), QStringLiteral("&Times tables"));
+    tabs->addTab(mapPage(addMap), QStringLiteral("&Adding"));
+    tabs->addTab(mapPage(takeMap), QStringLiteral("Ta&king away"));
 
     practise = new QListWidget;
     practise->setObjectName(QStringLiteral("practise"));
@@ -291,9 +307,12 @@ void progress::showChild(const QString& name)
 
     practise->clear();
     const QList<FactFigures> facts = store_.toPractise(name);
+    // A sum reads with its answer; a fraction or a count is its own answer.
+    static const QRegularExpression sum(QStringLiteral("^\\d+ [x+/-] \\d+$"));
     for (const FactFigures& f : facts)
         textItem(practise, QStringLiteral("%1: %2 right of the last %3")
-                               .arg(f.question)
+                               .arg(sum.match(f.question).hasMatch() ? f.question + QStringLiteral(" = ") + f.answer
+                                                                     : f.question)
                                .arg(f.recent.right)
                                .arg(f.recent.asked));
     if (facts.isEmpty())

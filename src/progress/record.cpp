@@ -274,8 +274,8 @@ namespace {
 QString recentSql(const QString& group, const QString& where)
 {
     return QStringLiteral(
-               "SELECT g, SUM(outcome = 'right'), COUNT(*), MAX(total), MAX(question) FROM ("
-               " SELECT %1 AS g, outcome, question,"
+               "SELECT g, SUM(outcome = 'right'), COUNT(*), MAX(total), MAX(question), MAX(answer) FROM ("
+               " SELECT %1 AS g, outcome, question, answer,"
                " ROW_NUMBER() OVER (PARTITION BY %1 ORDER BY id DESC) AS rn,"
                " COUNT(*) OVER (PARTITION BY %1) AS total"
                " FROM answers WHERE player = ? AND first = 1 AND %2)"
@@ -286,7 +286,8 @@ QString recentSql(const QString& group, const QString& where)
 
 FactFigures figures(const QSqlQuery& q)
 {
-    return {q.value(4).toString(), {q.value(1).toInt(), q.value(2).toInt()}, q.value(3).toInt()};
+    return {q.value(4).toString(), q.value(5).toString(), {q.value(1).toInt(), q.value(2).toInt()},
+            q.value(3).toInt()};
 }
 
 }  // namespace

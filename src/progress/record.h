@@ -39,6 +39,7 @@ struct Share {
 
 struct FactFigures {
     QString question;   // "7 x 8"
+    QString answer;     // "56"
     Share recent;       // over the last kRecentAskings askings
     int asked = 0;      // every asking
 };

@@ -92,7 +92,7 @@ private slots:
                  QStringLiteral("20 - 0: never asked"));
 
         QCOMPARE(w.practise->count(), 1);
-        QCOMPARE(w.practise->item(0)->text(), QStringLiteral("7 x 8: 1 right of the last 5"));
+        QCOMPARE(w.practise->item(0)->text(), QStringLiteral("7 x 8 = 1: 1 right of the last 5"));
         QCOMPARE(w.clockLevels->item(0)->text(), QStringLiteral("V: 100 % right first time (1 of 1)"));
 
         const QList<QChartView*> charts = w.weeksPage->findChildren<QChartView*>();
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(text.waitForFinished());
         const QString words = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(words.contains(QStringLiteral("Anna: Facts to practise")), qPrintable(words));
-        QVERIFY(words.contains(QStringLiteral("7 x 8: 1 right of the last 5")));
+        QVERIFY(words.contains(QStringLiteral("7 x 8 = 1: 1 right of the last 5")));
     }
 };
 
