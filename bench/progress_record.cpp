@@ -154,8 +154,25 @@ int main(int argc, char* argv[])
         }
         QApplication::processEvents();
     }
+    // Of which the record's queries for the first child.
+    std::vector<double> queries;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        ProgressStore s;
+        s.open(big, false);
+        const QString who = s.players().value(0);
+        s.weeks(who);
+        for (QChar op : {QLatin1Char('x'), QLatin1Char('+'), QLatin1Char('-')})
+            s.map(who, op);
+        s.toPractise(who);
+        s.clockLevels(who);
+        queries.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const Spread qy = spread(queries);
     const Spread o = spread(opens);
     std::printf("Progress window open and shown, 100000 answers (%lld bytes): median %.0f ms, worst %.0f ms\n",
                 QFileInfo(big).size(), o.median, o.worst);
+    std::printf("of which the record's queries: median %.0f ms, worst %.0f ms\n", qy.median, qy.worst);
     return 0;
 }

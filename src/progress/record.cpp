@@ -9,6 +9,8 @@
 #include <QVariant>
 
 #include <atomic>
+#include <algorithm>
+#include <deque>
 #include <map>
 
 namespace qm {
@@ -21,13 +23,17 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS answers(id INTEGER PRIMARY KEY, player TEXT NOT NULL,"
     " at TEXT NOT NULL, family TEXT NOT NULL, variant TEXT NOT NULL, question TEXT NOT NULL,"
     " fact TEXT, answer TEXT NOT NULL, chosen TEXT NOT NULL, outcome TEXT NOT NULL,"
-    " seconds REAL NOT NULL, first INTEGER NOT NULL)",
+    " seconds REAL NOT NULL, first INTEGER NOT NULL, week TEXT NOT NULL, map TEXT)",
     "CREATE TABLE IF NOT EXISTS games(id INTEGER PRIMARY KEY, player TEXT NOT NULL,"
-    " at TEXT NOT NULL, family TEXT NOT NULL, variant TEXT NOT NULL, won INTEGER NOT NULL)",
-    // The window asks per child: askings of a fact, a family's weeks.
-    "CREATE INDEX IF NOT EXISTS answers_fact ON answers(player, first, fact)",
-    "CREATE INDEX IF NOT EXISTS answers_family ON answers(player, first, family)",
-    "CREATE INDEX IF NOT EXISTS games_player ON games(player)",
+    " at TEXT NOT NULL, family TEXT NOT NULL, variant TEXT NOT NULL, won INTEGER NOT NULL,"
+    " week TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS players(name TEXT PRIMARY KEY)",
+    // The window asks per child: a map's facts, a question's askings (newest
+    // last, by the rowid that ends every index), a family's weeks.
+    "CREATE INDEX IF NOT EXISTS answers_map ON answers(player, first, map, fact)",
+    "CREATE INDEX IF NOT EXISTS answers_question ON answers(player, first, family, question)",
+    "CREATE INDEX IF NOT EXISTS answers_week ON answers(player, first, family, week, outcome)",
+    "CREATE INDEX IF NOT EXISTS games_week ON games(player, family, week, won)",
 };
 
 // A null text would be stored as NULL.
@@ -35,8 +41,12 @@ QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
 QString stamp(const QDateTime& t) { return text(t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))); }
 
-// The Monday of the week, in SQLite's date arithmetic.
-const QString kMonday = QStringLiteral("date(at, 'weekday 0', '-6 days')");
+// The Monday of the week.
+QString monday(const QDateTime& t)
+{
+    const QDate d = t.date();
+    return text(d.addDays(1 - d.dayOfWeek()).toString(Qt::ISODate));
+}
 
 }  // namespace
 
@@ -143,12 +153,21 @@ bool insertAnswer(QSqlQuery& q, const AnswerNote& n)
     q.addBindValue(QString::fromLatin1(outcomeName(n.outcome)));
     q.addBindValue(n.seconds);
     q.addBindValue(n.first ? 1 : 0);
+    q.addBindValue(monday(n.when));
+    q.addBindValue(f ? QVariant(QString(f->op)) : QVariant(QMetaType(QMetaType::QString)));
+    return q.exec();
+}
+
+bool addPlayer(QSqlQuery& q, const QString& name)
+{
+    q.addBindValue(text(name));
     return q.exec();
 }
 
 const QString kInsertAnswer = QStringLiteral(
     "INSERT INTO answers(player, at, family, variant, question, fact, answer, chosen, outcome,"
-    " seconds, first) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    " seconds, first, week, map) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsertPlayer = QStringLiteral("INSERT OR IGNORE INTO players(name) VALUES (?)");
 
 }  // namespace
 
@@ -161,9 +180,11 @@ bool ProgressStore::addMany(const QList<AnswerNote>& notes)
         return fail(db.lastError().text());
     QSqlQuery q(db);
     q.prepare(kInsertAnswer);
+    QSqlQuery p(db);
+    p.prepare(kInsertPlayer);
     for (const AnswerNote& n : notes) {
-        if (!insertAnswer(q, n)) {
-            error_ = q.lastError().text();
+        if (!insertAnswer(q, n) || !addPlayer(p, n.player)) {
+            error_ = (q.lastError().isValid() ? q : p).lastError().text();
             db.rollback();
             return false;
         }
@@ -179,18 +200,28 @@ bool ProgressStore::add(const GameNote& n)
 {
     if (!open_)
         return false;
-    QSqlQuery q(QSqlDatabase::database(name_, false));
-    q.prepare(QStringLiteral("INSERT INTO games(player, at, family, variant, won) VALUES (?, ?, ?, ?, ?)"));
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    if (!db.transaction())
+        return fail(db.lastError().text());
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO games(player, at, family, variant, won, week)"
+                             " VALUES (?, ?, ?, ?, ?, ?)"));
     q.addBindValue(text(n.player));
     q.addBindValue(stamp(n.when));
     q.addBindValue(text(n.family));
     q.addBindValue(text(n.variant));
     q.addBindValue(n.won ? 1 : 0);
-    // A single statement is its own transaction.
-    if (q.exec())
-        return true;
-    error_ = q.lastError().text();
-    return false;
+    q.addBindValue(monday(n.when));
+    QSqlQuery p(db);
+    p.prepare(kInsertPlayer);
+    if (!q.exec() || !addPlayer(p, n.player)) {
+        error_ = (q.lastError().isValid() ? q : p).lastError().text();
+        db.rollback();
+        return false;
+    }
+    if (!db.commit())
+        return fail(db.lastError().text());
+    return true;
 }
 
 bool ProgressStore::clear()
@@ -200,7 +231,8 @@ bool ProgressStore::clear()
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     if (!db.transaction())
         return false;
-    if (!exec(QStringLiteral("DELETE FROM answers")) || !exec(QStringLiteral("DELETE FROM games"))) {
+    if (!exec(QStringLiteral("DELETE FROM answers")) || !exec(QStringLiteral("DELETE FROM games")) ||
+        !exec(QStringLiteral("DELETE FROM players"))) {
         db.rollback();
         return false;
     }
@@ -213,8 +245,7 @@ QStringList ProgressStore::players()
     if (!open_)
         return out;
     QSqlQuery q(QSqlDatabase::database(name_, false));
-    q.exec(QStringLiteral("SELECT DISTINCT player FROM answers UNION SELECT player FROM games"
-                          " ORDER BY 1 COLLATE NOCASE"));
+    q.exec(QStringLiteral("SELECT name FROM players ORDER BY 1 COLLATE NOCASE"));
     while (q.next())
         out << q.value(0).toString();
     return out;
@@ -237,8 +268,8 @@ QList<FamilyWeeks> ProgressStore::weeks(const QString& player)
         return out;
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT family, %1, COUNT(*), SUM(won) FROM games WHERE player = ?"
-                             " GROUP BY 1, 2").arg(kMonday));
+    q.prepare(QStringLiteral("SELECT family, week, COUNT(*), SUM(won) FROM games WHERE player = ?"
+                             " GROUP BY 1, 2"));
     q.addBindValue(player);
     q.exec();
     while (q.next()) {
@@ -249,8 +280,8 @@ QList<FamilyWeeks> ProgressStore::weeks(const QString& player)
         w.won = q.value(3).toInt();
     }
     QSqlQuery a(db);
-    a.prepare(QStringLiteral("SELECT family, %1, SUM(outcome = 'right'), COUNT(*) FROM answers"
-                             " WHERE player = ? AND first = 1 GROUP BY 1, 2").arg(kMonday));
+    a.prepare(QStringLiteral("SELECT family, week, SUM(outcome = 'right'), COUNT(*) FROM answers"
+                             " WHERE player = ? AND first = 1 GROUP BY 1, 2"));
     a.addBindValue(player);
     a.exec();
     while (a.next()) {
@@ -270,41 +301,51 @@ QList<FamilyWeeks> ProgressStore::weeks(const QString& player)
 
 namespace {
 
-// The last kRecentAskings askings of each group, newest first, and every asking's count.
-QString recentSql(const QString& group, const QString& where)
+// Rows of (key, outcome, question, answer), each key's rows oldest first:
+// the figures of each key over its last kRecentAskings askings. Counted
+// here rather than by SQL window functions, which sort every asking.
+QList<std::pair<QString, FactFigures>> recent(QSqlQuery& q)
 {
-    return QStringLiteral(
-               "SELECT g, SUM(outcome = 'right'), COUNT(*), MAX(total), MAX(question), MAX(answer) FROM ("
-               " SELECT %1 AS g, outcome, question, answer,"
-               " ROW_NUMBER() OVER (PARTITION BY %1 ORDER BY id DESC) AS rn,"
-               " COUNT(*) OVER (PARTITION BY %1) AS total"
-               " FROM answers WHERE player = ? AND first = 1 AND %2)"
-               " WHERE rn <= %3 GROUP BY g")
-        .arg(group, where)
-        .arg(kRecentAskings);
-}
-
-FactFigures figures(const QSqlQuery& q)
-{
-    return {q.value(4).toString(), q.value(5).toString(), {q.value(1).toInt(), q.value(2).toInt()},
-            q.value(3).toInt()};
+    QList<std::pair<QString, FactFigures>> out;
+    QString key;
+    std::deque<bool> last;
+    auto close = [&] {
+        if (out.isEmpty())
+            return;
+        FactFigures& f = out.back().second;
+        f.recent = {int(std::count(last.begin(), last.end(), true)), int(last.size())};
+    };
+    while (q.next()) {
+        const QString k = q.value(0).toString();
+        if (out.isEmpty() || k != key) {
+            close();
+            key = k;
+            last.clear();
+            out.append({k, FactFigures{q.value(2).toString(), q.value(3).toString(), {}, 0}});
+        }
+        last.push_back(q.value(1).toString() == QLatin1String("right"));
+        if (last.size() > size_t(kRecentAskings))
+            last.pop_front();
+        ++out.back().second.asked;
+    }
+    close();
+    return out;
 }
 
 }  // namespace
 
 QList<std::pair<QString, FactFigures>> ProgressStore::map(const QString& player, QChar op)
 {
-    QList<std::pair<QString, FactFigures>> out;
     if (!open_)
-        return out;
+        return {};
     QSqlQuery q(QSqlDatabase::database(name_, false));
-    q.prepare(recentSql(QStringLiteral("fact"), QStringLiteral("fact GLOB ?")));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT fact, outcome, question, answer FROM answers"
+                             " WHERE player = ? AND first = 1 AND map = ? ORDER BY fact, id"));
     q.addBindValue(player);
-    q.addBindValue(QStringLiteral("*[0-9]%1[0-9]*").arg(op));
+    q.addBindValue(QString(op));
     q.exec();
-    while (q.next())
-        out.append({q.value(0).toString(), figures(q)});
-    return out;
+    return recent(q);
 }
 
 QList<FactFigures> ProgressStore::toPractise(const QString& player)
@@ -313,14 +354,15 @@ QList<FactFigures> ProgressStore::toPractise(const QString& player)
     if (!open_)
         return all;
     QSqlQuery q(QSqlDatabase::database(name_, false));
-    q.prepare(recentSql(QStringLiteral("family || ':' || question"), QStringLiteral("family <> 'Clock'")));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT family || ':' || question, outcome, question, answer FROM answers"
+                             " WHERE player = ? AND first = 1 AND family <> 'Clock'"
+                             " ORDER BY family, question, id"));
     q.addBindValue(player);
     q.exec();
-    while (q.next()) {
-        const FactFigures f = figures(q);
+    for (const auto& [key, f] : recent(q))
         if (f.recent.asked >= kPractiseMinAskings)
             all << f;
-    }
     // Lowest recent share first; of equals, the fact asked more often.
     std::stable_sort(all.begin(), all.end(), [](const FactFigures& x, const FactFigures& y) {
         const double dx = x.recent.share(), dy = y.recent.share();
