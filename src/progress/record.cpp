@@ -171,7 +171,9 @@ const QString kInsertPlayer = QStringLiteral("INSERT OR IGNORE INTO players(name
 
 }  // namespace
 
-bool ProgressStore::addMany(const QList<AnswerNote>& notes)
+// One transaction: `write` inserts a row with the first query and its child's
+// name with the second (prepared with kInsertPlayer).
+bool ProgressStore::inTransaction(const std::function<bool(QSqlQuery&, QSqlQuery&)>& write)
 {
     if (!open_)
         return false;
@@ -179,42 +181,9 @@ bool ProgressStore::addMany(const QList<AnswerNote>& notes)
     if (!db.transaction())
         return fail(db.lastError().text());
     QSqlQuery q(db);
-    q.prepare(kInsertAnswer);
     QSqlQuery p(db);
     p.prepare(kInsertPlayer);
-    for (const AnswerNote& n : notes) {
-        if (!insertAnswer(q, n) || !addPlayer(p, n.player)) {
-            error_ = (q.lastError().isValid() ? q : p).lastError().text();
-            db.rollback();
-            return false;
-        }
-    }
-    if (!db.commit())
-        return fail(db.lastError().text());
-    return true;
-}
-
-bool ProgressStore::add(const AnswerNote& n) { return addMany({n}); }
-
-bool ProgressStore::add(const GameNote& n)
-{
-    if (!open_)
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(name_, false);
-    if (!db.transaction())
-        return fail(db.lastError().text());
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO games(player, at, family, variant, won, week)"
-                             " VALUES (?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(text(n.player));
-    q.addBindValue(stamp(n.when));
-    q.addBindValue(text(n.family));
-    q.addBindValue(text(n.variant));
-    q.addBindValue(n.won ? 1 : 0);
-    q.addBindValue(monday(n.when));
-    QSqlQuery p(db);
-    p.prepare(kInsertPlayer);
-    if (!q.exec() || !addPlayer(p, n.player)) {
+    if (!write(q, p)) {
         error_ = (q.lastError().isValid() ? q : p).lastError().text();
         db.rollback();
         return false;
@@ -222,6 +191,34 @@ bool ProgressStore::add(const GameNote& n)
     if (!db.commit())
         return fail(db.lastError().text());
     return true;
+}
+
+bool ProgressStore::addMany(const QList<AnswerNote>& notes)
+{
+    return inTransaction([&notes](QSqlQuery& q, QSqlQuery& p) {
+        q.prepare(kInsertAnswer);
+        for (const AnswerNote& n : notes)
+            if (!insertAnswer(q, n) || !addPlayer(p, n.player))
+                return false;
+        return true;
+    });
+}
+
+bool ProgressStore::add(const AnswerNote& n) { return addMany({n}); }
+
+bool ProgressStore::add(const GameNote& n)
+{
+    return inTransaction([&n](QSqlQuery& q, QSqlQuery& p) {
+        q.prepare(QStringLiteral("INSERT INTO games(player, at, family, variant, won, week)"
+                                 " VALUES (?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(text(n.player));
+        q.addBindValue(stamp(n.when));
+        q.addBindValue(text(n.family));
+        q.addBindValue(text(n.variant));
+        q.addBindValue(n.won ? 1 : 0);
+        q.addBindValue(monday(n.when));
+        return q.exec() && addPlayer(p, n.player);
+    });
 }
 
 bool ProgressStore::clear()

@@ -10,7 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QSqlQuery;
 
 namespace qm {
 
@@ -93,6 +96,7 @@ public:
 
 private:
     bool exec(const QString& sql);
+    bool inTransaction(const std::function<bool(QSqlQuery&, QSqlQuery&)>& write);
     bool fail(const QString& what);
     QString name_;
     QString error_;
