@@ -8,6 +8,8 @@ PACKAGES=(
   # The sanitizer build (its runtime, linker and symbolizer) and the fuzz targets.
   clang lld llvm libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  # The parents' progress record and its charts.
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev
   libsdl2-dev
   festival festvox-us-slt-hts sox

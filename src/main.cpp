@@ -3,6 +3,7 @@
 
 #include "app/windows.h"
 #include "numbers/main.h"
+#include "progress/recorder.h"
 #include "shell/form1.h"
 #include "shell/instance.h"
 #include "shell/services.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     qm::installRealServices();
     qm::services().sound = qm::sdlSoundBackend();
     QDir::setCurrent(qm::services().programDir);
+    qm::installProgressRecord();
 
     qm::Form1* title1 = nullptr;
     qm::main* mainWindow = nullptr;

@@ -10,6 +10,7 @@
 #include "numbers/widgets.h"
 #include "pairs/jig.h"
 #include "pairs/pairs.h"
+#include "progress/progress.h"
 #include "shell/state.h"
 
 #include <QAction>
@@ -78,6 +79,8 @@ void openWindow(main* hub, const QString& name)
         showLoaded<pairs>(hub);
     else if (name == QLatin1String("picturepairs"))
         showLoaded<jig>(hub);
+    else if (name == QLatin1String("progress"))
+        showProgress(hub);
     // The learning aids, the other programs page and the About box.
     else
         openAid(hub, name);

@@ -2,6 +2,7 @@
 
 #include "clock/speech.h"
 #include "halloffame/halloffame.h"
+#include "shell/answers.h"
 #include "ui/gametimer.h"
 #include "shell/services.h"
 #include "shell/state.h"
@@ -77,6 +78,34 @@ ClockGame::ClockGame(ClockModel& m, GameTimer* liveClock, QObject* parent)
 }
 
 int ClockGame::level() const { return hof().clocklevel; }
+
+QString clockText(int hour, int min)
+{
+    return QStringLiteral("%1:%2").arg(hour == 0 ? 12 : hour).arg(min, 2, 10, QLatin1Char('0'));
+}
+
+// The clock has one player: the Numbers Game's first.
+static QString clockPlayer()
+{
+    const QString name = state().name1;
+    return name.isEmpty() ? QStringLiteral("Player 1") : name;
+}
+
+void ClockGame::note(bool right)
+{
+    AnswerNote n;
+    n.player = clockPlayer();
+    n.family = QStringLiteral("Clock");
+    n.variant = QStringLiteral("level %1").arg(level());
+    n.question = clockText(model.thour, model.tmin);
+    n.answer = n.question;
+    n.chosen = right ? n.answer : clockText(model.dhour, model.dmin);
+    n.outcome = right ? Outcome::Right : Outcome::Wrong;
+    n.seconds = services().clock->monotonic() - askedAt_;
+    n.first = !answered_;
+    answered_ = true;
+    noteAnswer(n);
+}
 
 void ClockGame::changed()
 {
@@ -269,6 +298,8 @@ void ClockGame::nexttim()
     model.secVisible = false;
     ++qcount;
     model.newTarget(level());
+    askedAt_ = services().clock->monotonic();
+    answered_ = false;
     saytim();
     if (endedDuringEvents(run))
         return;
@@ -298,6 +329,7 @@ void ClockGame::okReleased()
         return;
     const GameState before = state_;
     if (model.clockflag == kFaceTarget) {
+        note(true);
         state_ = GameState::Bonus;
         holdControls();
         if (endedDuringEvents(run))
@@ -313,6 +345,7 @@ void ClockGame::okReleased()
     }
     state_ = GameState::Judging;
     lastact = secondNow();
+    note(false);
     badtime();
     if (endedDuringEvents(run))
         return;
@@ -418,6 +451,8 @@ void ClockGame::gameOver()
     wait(1);
     if (ended(run))
         return;
+    noteGame({clockPlayer(), {}, QStringLiteral("Clock"), QStringLiteral("level %1").arg(level()),
+              gamescore > 19});
     if (hooks.showGameOver)
         hooks.showGameOver(gameOverText(gamescore));
     if (gamescore > 0 && hooks.offerHallOfFame)

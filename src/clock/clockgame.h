@@ -45,6 +45,9 @@ QString gameOverText(int gamescore);
 // The time of day to the second, for the same-second guards.
 int secondNow();
 
+// A face's time as a child reads it: hour 0 is twelve, "12:05".
+QString clockText(int hour, int min);
+
 // Where a game stands.
 enum class GameState {
     Waiting,     // no game: learning, or the game option before Begin
@@ -155,6 +158,10 @@ private:
     // Whether the game that was running at `run` has ended since.
     bool ended(int run) const { return run_ != run; }
     int level() const;
+    // The progress record: the child's answer to the time spoken at askedAt_.
+    void note(bool right);
+    double askedAt_ = 0;
+    bool answered_ = false;
 
     GameState state_ = GameState::Waiting;
     int run_ = 0;            // counts game ends: routines that let events run check it

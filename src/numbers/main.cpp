@@ -246,6 +246,7 @@ void main::buildMenus()
     soundon = addNamedItem(optmnu, "soundon", QStringLiteral("&Sound on "), true);
     printcert = addNamedItem(optmnu, "printcert", QStringLiteral("&Certificate"), true);
     sppref = addNamedItem(optmnu, "sppref", QStringLiteral("Spelling / &Uninstall password"));
+    progressItem = addNamedItem(optmnu, "progressItem", QStringLiteral("&Progress..."));
     timersnd->setChecked(true);
     soundon->setChecked(true);
 
@@ -348,6 +349,8 @@ void main::wire()
         withTimerPaused([this] { showProgramOptions(this); });
         syncSoundTicks();
     });
+    connect(progressItem, &QAction::triggered, this,
+            [this] { withTimerPaused([this] { open(QStringLiteral("progress")); }); });
     connect(currgam, &QAction::triggered, this, [this] { showElement(this, makedesc()); });
     connect(chlevel, &QAction::triggered, this, &main::chlevel_Click);
     connect(beginagain, &QAction::triggered, this, [this] {
@@ -576,6 +579,8 @@ void main::render()
     helpmnu->menuAction()->setEnabled(v.menu(Menu::Help));
     beginagain->setEnabled(v.beginagain);
     currgam->setEnabled(v.currgam);
+    // Like the tutorials, not during a game.
+    progressItem->setEnabled(v.menu(Menu::Tutorials));
     Image4->setVisible(v.calcIcon);
     Image5->setVisible(v.tablesIcon);
     Image6->setVisible(v.clockIcon);

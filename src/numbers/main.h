@@ -93,6 +93,7 @@ public:
     QAction* soundon;
     QAction* printcert;
     QAction* sppref;
+    QAction* progressItem;   // "&Progress...": the parents' progress window
     QAction* currgam;
     QAction* chlevel;
     QAction* beginagain;

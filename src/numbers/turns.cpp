@@ -37,6 +37,33 @@ QString starsText(int used)
     return texts[qBound(0, used, 4)];
 }
 
+QString shownQuestion()
+{
+    const State& s = state();
+    const QuestionVars& q = qs();
+    if (s.gamtype != 1)
+        return questiontext();
+    if (s.cnttype == 2 || s.cnttype == 3)
+        return plaintext(q.num1) + (s.cnttype == 2 ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
+               plaintext(q.num2);
+    return QStringLiteral("How Many ? %1 pictures").arg(plaintext(s.answer));
+}
+
+QString familyName(int gamtype)
+{
+    switch (gamtype) {
+    case 1: return QStringLiteral("Counting");
+    case 2: return QStringLiteral("Arithmetic");
+    default: return QStringLiteral("Fractions");
+    }
+}
+
+QString variantName()
+{
+    const VariantInfo* v = currentVariant();
+    return v ? QString::fromLatin1(v->name).trimmed() : QString();
+}
+
 bool showsQuestionMark()
 {
     const State& s = state();
@@ -162,6 +189,25 @@ void Game::startturn()
         a.label9Visible = true;
     s.ticks = 0;
     s.keepturn = 0;
+    askedAt_ = services().clock->monotonic();
+    answered_ = false;
+}
+
+void Game::note(Outcome outcome, const QString& chosen)
+{
+    const State& s = state();
+    AnswerNote n;
+    n.player = turn() == 0 ? s.name1 : s.name2;
+    n.family = familyName(s.gamtype);
+    n.variant = variantName();
+    n.question = shownQuestion();
+    n.answer = correctanstext();
+    n.chosen = chosen;
+    n.outcome = outcome;
+    n.seconds = services().clock->monotonic() - askedAt_;
+    n.first = !answered_;
+    answered_ = true;
+    noteAnswer(n);
 }
 
 void Game::swapturn()
@@ -206,7 +252,9 @@ void Game::checkp(int grid)
     const int i = s.cellidx;
     Cell& c = board.cell(grid, i);
     splitfr(c.text, s.cellnum, s.cellden);
-    if (!cellmatches(c)) {
+    const bool right = cellmatches(c);
+    note(right ? Outcome::Right : Outcome::Wrong, c.text);
+    if (!right) {
         wrongans();
         return;
     }
@@ -288,6 +336,7 @@ void Game::passClicked()
     if (s.wrongcnt > 2 || timeUp || !Timer1->running() || board.cell(0, 0).text.isEmpty() ||
         s.winner != kGameRunning || computerTurn())
         return;
+    note(Outcome::Pass, QString());
     menusoff();
     Timer1->stop();
     passsnd();
@@ -348,8 +397,11 @@ void Game::Timer1_Timer()
     if (s.ticks == 1)
         view.barVisible = true;
     view.text1 = percentText(s.ticks, comp);
-    if (s.ticks >= allowedTicks(comp))
+    if (s.ticks >= allowedTicks(comp)) {
+        if (!comp)
+            note(Outcome::TimeOut, QString());
         showans();
+    }
     else
         beatsnd(Timer1->running());
 }
@@ -404,6 +456,8 @@ void Game::pwins(int grid)
     view.beginagain = false;
     pauseFor(1);
     s.winner = grid;
+    for (int p = 0; p < s.players; ++p)
+        noteGame({p == 0 ? s.name1 : s.name2, {}, familyName(s.gamtype), variantName(), p == grid});
     if (grid == 0)
         winsnd();
     Timer1->stop();

@@ -6,6 +6,7 @@
 
 #include "numbers/board.h"
 #include "numbers/timers.h"
+#include "shell/answers.h"
 
 #include <QObject>
 #include <QString>
@@ -121,6 +122,16 @@ private:
     void pauseFor(int n);
     void sayAnswer();
     void countFault();
+    // The progress record: a person's answer to the question posed at askedAt_.
+    void note(Outcome outcome, const QString& chosen);
+    double askedAt_ = 0;
+    bool answered_ = false;
 };
+
+// The question as the board shows it, for the progress record.
+QString shownQuestion();
+// The family's name and the variant's, for the progress record.
+QString familyName(int gamtype);
+QString variantName();
 
 }  // namespace qm

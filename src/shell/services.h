@@ -8,6 +8,8 @@
 
 namespace qm {
 
+class ProgressSink;
+
 // Uniform random numbers in [0, 1).
 class Rng {
 public:
@@ -46,6 +48,7 @@ struct Services {
     QSize screen;          // in pixels; empty = ask the primary screen
     QString programDir;    // executable and recordings
     QString dataDir;       // option and score files
+    ProgressSink* progress = nullptr;   // the parents' progress record; none: nothing noted
 };
 
 Services& services();

@@ -563,11 +563,20 @@ private slots:
         main& w = *t.w;
         QVERIFY(!w.beginagain->isEnabled());
         QVERIFY(w.multtable->menuAction()->isEnabled() && w.currgam->isEnabled());
+        QVERIFY(w.progressItem->isEnabled());
+        w.progressItem->trigger();
+        QCOMPARE(t.opened, QStringList{"progress"});
         t.click(w.beginButton);
         QVERIFY(!w.currgam->isEnabled());
         QVERIFY(!w.teltim->menuAction()->isEnabled());
+        // The parents' window waits for the game's end, between answers too.
+        QVERIFY(!w.progressItem->isEnabled());
+        t.click(w.passButton);
+        QVERIFY(w.optmnu->menuAction()->isEnabled());
+        QVERIFY(!w.progressItem->isEnabled());
         // Start New Game empties the board.
         w.beginagain->trigger();
+        QVERIFY(w.progressItem->isEnabled());
         QVERIFY(w.opponent[1]->text().isEmpty());
         QVERIFY(!t.game().Timer1->running());
         QVERIFY(w.multtable->menuAction()->isEnabled() && w.Image5->isVisible());
@@ -626,6 +635,7 @@ private slots:
             {"soundon", "&Sound on ", true, true, true},
             {"printcert", "&Certificate", true, false, true},
             {"sppref", "Spelling / &Uninstall password", false, false, true},
+            {"progressItem", "&Progress...", false, false, true},
             {"currgam", "C&urrent Game Options", false, false, true},
             {"chlevel", "&Change Game Options", false, false, true},
             {"beginagain", "&Start New Game", false, false, false},
