@@ -93,6 +93,7 @@ public:
     QAction* soundon;
     QAction* printcert;
     QAction* sppref;
+    QAction* fullscr;
     QAction* currgam;
     QAction* chlevel;
     QAction* beginagain;
@@ -112,6 +113,8 @@ public:
     void showtimer();
     void lookat(const QPoint& pos);
     void aboutbox();
+    // Full screen and back; the board and menus scale to the room.
+    void setFullScreen(bool on);
 
 public slots:
     // The timers' ticks: the game's rules, then a redraw.
@@ -132,6 +135,9 @@ private:
     void buildMenus();
     void wire();
     void placeFace();
+    void fitBoard();
+    // The window for the screen: the board at its scale, and the menu bar.
+    QSize normalSize() const;
     QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons,
                                     const QString& title = QString());
@@ -149,6 +155,7 @@ private:
     bool closeFromGame();
 
     QWidget* form1_;
+    QWidget* backdrop_;
     QWidget* area_;
 };
 
