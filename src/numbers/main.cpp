@@ -555,7 +555,7 @@ void main::setFullScreen(bool on)
         showFullScreen();
     } else {
         showNormal();
-        fitBoard();
+        fitBoard();  // the screen's scale again, which the window's size needs
         // The window made for the screen again, wherever the desktop left it.
         resize(normalSize());
     }

@@ -71,9 +71,10 @@ QRectF certificateRect(const QRectF& paper, const QRectF& printable, const QSize
         return {};
     QRectF r(QPointF(), size.scaled(printable.size(), Qt::KeepAspectRatio));
     r.moveCenter(paper.center());
-    // Uneven margins: what the printer cannot reach pushes it inwards.
-    r.moveLeft(std::clamp(r.left(), printable.left(), printable.right() - r.width()));
-    r.moveTop(std::clamp(r.top(), printable.top(), printable.bottom() - r.height()));
+    // Uneven margins: what the printer cannot reach pushes it inwards. (Not
+    // std::clamp: rounding may leave its bounds a hair the wrong way round.)
+    r.moveLeft(std::max(printable.left(), std::min(r.left(), printable.right() - r.width())));
+    r.moveTop(std::max(printable.top(), std::min(r.top(), printable.bottom() - r.height())));
     return r;
 }
 
