@@ -16,7 +16,7 @@ PACKAGES=(
   pocketsphinx pocketsphinx-en-us
   dpkg-dev desktop-file-utils appstream
   fonts-liberation2
-  xvfb xauth imagemagick python3-xlib
+  xvfb xauth imagemagick python3-xlib poppler-utils
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 

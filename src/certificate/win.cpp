@@ -1,5 +1,7 @@
 #include "certificate/win.h"
 
+#include "certificate/paper.h"
+
 #include "dialogs/modal.h"
 #include "questions/engine.h"
 #include "shell/buttons.h"
@@ -15,7 +17,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 
 namespace qm {
@@ -23,9 +24,6 @@ namespace qm {
 namespace {
 
 const QColor kBack(192, 255, 192);
-const QColor kRed(255, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kPurple(128, 0, 128);
 
 SaveDialog& saveDialog()
 {
@@ -51,6 +49,22 @@ QLabel* colouredLabel(QWidget* parent, const char* name, QRect tw, double pt, co
     return l;
 }
 
+QLabel* label(QWidget* parent, const char* name, WinItem item, const QString& text = QString())
+{
+    const WinPlace p = winPlace(item);
+    return colouredLabel(parent, name, p.box, p.points, p.colour, text);
+}
+
+Picture* picture(QWidget* parent, const char* name, WinItem item, const QString& spoken)
+{
+    const WinPlace place = winPlace(item);
+    auto* p = new Picture(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    placeTwips(p, place.box.x(), place.box.y(), place.box.width(), place.box.height());
+    p->setPicture(place.picture, spoken);
+    return p;
+}
+
 }  // namespace
 
 win::win(const MainFacts& facts, QWidget* parent) : QDialog(parent), facts_(facts)
@@ -64,20 +78,18 @@ win::win(const MainFacts& facts, QWidget* parent) : QDialog(parent), facts_(fact
     setAutoFillBackground(true);
     resize(twips(7290), twips(3885));
 
-    Label1 = colouredLabel(this, "Label1", {2610, 480, 4335, 615}, 24, kRed, QStringLiteral("Well done"));
-    Label2 = colouredLabel(this, "Label2", {2700, 1470, 4095, 555}, 21.75, kNavy);
-    Label3 = colouredLabel(this, "Label3", {-15, 2550, 7320, 375}, 12.75, kPurple);
-    Label4 = colouredLabel(this, "Label4", {1320, 2880, 5325, 375}, 12.75, kPurple);
-    Label5 = colouredLabel(this, "Label5", {300, 3300, 2310, 435}, 18, kRed, QStringLiteral("Bonus !"));
+    Label1 = label(this, "Label1", WinItem::Title, QStringLiteral("Well done"));
+    Label2 = label(this, "Label2", WinItem::Name);
+    Label3 = label(this, "Label3", WinItem::Game);
+    Label4 = label(this, "Label4", WinItem::Date);
+    Label5 = label(this, "Label5", WinItem::Bonus, QStringLiteral("Bonus !"));
     Label5->hide();
     Label22 = colouredLabel(this, "Label22", {2685, 3390, 4275, 315}, 10, Qt::black,
                     QStringLiteral("Printing  --  please be patient."));
     Label22->hide();
-    picture1 = picture(this, "picture1", {870, 270, 1485, 2250},
-                       QStringLiteral(":/pictures/welldone.svg"),
+    picture1 = picture(this, "picture1", WinItem::WellDone,
                        QStringLiteral("a gold cup with a star: well done"));
-    Image1 = picture(this, "Image1", {540, 270, 2115, 2115},
-                     QStringLiteral(":/pictures/hardluck.svg"),
+    Image1 = picture(this, "Image1", WinItem::HardLuck,
                      QStringLiteral("a rain cloud with a rainbow behind it: hard luck"));
     Image1->hide();
 
@@ -170,10 +182,14 @@ void win::printClick()
         Timer1->start();
 }
 
+Certificate win::certificate() const
+{
+    return certificatePage(content_, services().clock->now().date(), state().bonusok == 1);
+}
+
 void win::printfrm()
 {
-    const QImage image = grab().toImage();
-    const QSize size = this->size();
+    const Certificate page = certificate();
     Label22->show();
     // Let the line appear before the printer keeps us waiting.
     QCoreApplication::processEvents();
@@ -181,10 +197,10 @@ void win::printfrm()
     const QString winner = facts_.player1Won ? facts_.name1 : facts_.name2;
     const PrintingModule* module = printingModule();
     const PrintOutcome out =
-        module ? module->printCertificate(image, size, printer, winner, services().clock->now().date())
+        module ? module->printCertificate(page, printer, winner, services().clock->now().date())
                : PrintOutcome{};
     if (!out.ok && module && !out.why.isEmpty()) {
-        offerOtherFolder(module, image, out);
+        offerOtherFolder(module, page, out);
         return;
     }
     if (!out.ok)
@@ -196,7 +212,7 @@ void win::printfrm()
                     out.savedTo);
 }
 
-void win::offerOtherFolder(const PrintingModule* module, const QImage& image, PrintOutcome out)
+void win::offerOtherFolder(const PrintingModule* module, const Certificate& page, PrintOutcome out)
 {
     const SaveDialog& choose = saveDialog() ? saveDialog() : SaveDialog(realSaveDialog);
     while (!out.ok) {
@@ -214,7 +230,7 @@ void win::offerOtherFolder(const PrintingModule* module, const QImage& image, Pr
         const QString file = choose(this, QDir::home().filePath(name));
         if (file.isEmpty())
             return;
-        out = module->savePdf(image, size(), file);
+        out = module->savePdf(page, file);
     }
     message(this, MsgIcon::Information,
             QStringLiteral("The certificate was saved as a PDF file:\n\n") + out.savedTo);

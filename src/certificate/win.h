@@ -47,12 +47,14 @@ public:
     GameTimer* Timer1;         // blinks "Bonus !"
 
     const WinContent& content() const { return content_; }
+    // What goes on paper: the window's texts, the date with its year.
+    Certificate certificate() const;
 
 public slots:
     void Timer1_Timer();
     // Release on "Print Certificate".
     void printClick();
-    // Prints the window's image; says so when it cannot.
+    // Prints the certificate; says so when it cannot.
     void printfrm();
 
 protected:
@@ -61,7 +63,7 @@ protected:
 private:
     // No printer, and the PDF could not be saved: says why and where, and
     // offers to save it elsewhere until it is saved or the offer refused.
-    void offerOtherFolder(const PrintingModule* module, const QImage& image, PrintOutcome out);
+    void offerOtherFolder(const PrintingModule* module, const Certificate& page, PrintOutcome out);
 
     MainFacts facts_;
     WinContent content_;

@@ -51,9 +51,10 @@ WinContent winContent(const WinFacts& f)
     return c;
 }
 
-QString dateText(const QDate& date, const QLocale& locale)
+QString dateText(const QDate& date, const QLocale& locale, bool year)
 {
-    return locale.toString(date, QStringLiteral("dddd, d  MMMM"));
+    return locale.toString(date, year ? QStringLiteral("dddd, d  MMMM yyyy")
+                                      : QStringLiteral("dddd, d  MMMM"));
 }
 
 }  // namespace qm

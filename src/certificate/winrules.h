@@ -54,7 +54,8 @@ struct WinContent {
 
 WinContent winContent(const WinFacts& f);
 
-// "Monday, 5  March" in the user's language.
-QString dateText(const QDate& date, const QLocale& locale = QLocale());
+// "Monday, 5  March" in the user's language; "Monday, 5  March 2029" with
+// the year, as paper keeps it.
+QString dateText(const QDate& date, const QLocale& locale = QLocale(), bool year = false);
 
 }  // namespace qm

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSettings>
 
 namespace qm {
 
@@ -48,16 +49,32 @@ void setFontSize(QWidget* w, double designPt)
     }
 }
 
-// Gives a widget the system's font for its kind, so it no longer follows
-// its window's scaled font.
-void keepSystemFont(QWidget* w)
+// Gives a menu the system's font for its kind times `k`: the bar and the
+// pop-ups it opens grow with the board. Pop-ups are windows of their own
+// and inherit nothing, so each gets its font.
+void scaleMenus(QMenuBar* bar, double k)
 {
-    QFont f = QApplication::font(w);
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF());  // the size becomes the widget's own
-    else
-        f.setPixelSize(f.pixelSize());
-    w->setFont(f);
+    QList<QWidget*> menus{bar};
+    for (QMenu* m : bar->findChildren<QMenu*>())
+        menus << m;
+    for (QWidget* w : menus) {
+        QFont f = QApplication::font(w);
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * k);
+        else
+            f.setPixelSize(qRound(f.pixelSize() * k));
+        w->setFont(f);
+    }
+}
+
+// Full screen is the user's choice for this computer, not a game option:
+// it lives in the per-user settings, not in the option files.
+const char kFullScreenKey[] = "window/fullScreen";
+
+QSettings userSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillomath"),
+                     QStringLiteral("Quillomath"));
 }
 
 const char* const kGrid1Hint =
@@ -106,10 +123,17 @@ main::main(QWidget* form1) : form1_(form1)
     setObjectName("main");
     setWindowTitle(QStringLiteral("Quillomath: The Numbers Game"));
     game = new Game(this);
-    area_ = new QWidget(this);
+    // The board sits in a backdrop that fills the window; full screen centres
+    // the board on it.
+    backdrop_ = new QWidget(this);
+    backdrop_->setObjectName("backdrop");
+    setBackground(backdrop_, kBack);
+    setCentralWidget(backdrop_);
+    area_ = new QWidget(backdrop_);
     area_->setObjectName("board");
     setBackground(area_, kBack);
-    setCentralWidget(area_);
+    area_->resize(twips(9600), twips(kAreaHeight));
+    backdrop_->installEventFilter(this);
     buildControls();
     buildMenus();
     installEventFilter(this);  // showing applies the activation rule
@@ -247,6 +271,11 @@ void main::buildMenus()
     printcert = addNamedItem(optmnu, "printcert", QStringLiteral("&Certificate"), true);
     sppref = addNamedItem(optmnu, "sppref", QStringLiteral("Spelling / &Uninstall password"));
     progressItem = addNamedItem(optmnu, "progressItem", QStringLiteral("&Progress..."));
+    fullscr = addNamedItem(optmnu, "fullscr", QStringLiteral("&Full Screen"), true);
+    fullscr->setShortcut(QKeySequence(Qt::Key_F11));
+    // F11 works whatever the menus' state, even while a question waits.
+    fullscr->setShortcutContext(Qt::WindowShortcut);
+    addAction(fullscr);
     timersnd->setChecked(true);
     soundon->setChecked(true);
 
@@ -393,6 +422,11 @@ void main::wire()
         setPopHelpTick(on);
     });
     connect(AboutItem, &QAction::triggered, this, &main::aboutbox);
+    connect(fullscr, &QAction::triggered, this, [this](bool on) {
+        setFullScreen(on);
+        QSettings settings = userSettings();
+        settings.setValue(QLatin1String(kFullScreenKey), on);
+    });
 
     g->hooks.changed = [this] { render(); };
     g->hooks.askPlayAgain = [this] { return playAgain(); };
@@ -403,6 +437,7 @@ void main::wire()
     };
 
     // Pop-up help and the eyes follow the mouse.
+    backdrop_->setMouseTracking(true);
     area_->setMouseTracking(true);
     area_->installEventFilter(this);
     for (QWidget* w : area_->findChildren<QWidget*>()) {
@@ -431,10 +466,10 @@ void main::Form_Load()
     s.alwayspic = 0;
     placesym(game->board.board);
     scaleform(this);
-    // Menus are not scaled: the bar matches the pop-ups it opens.
-    keepSystemFont(menuBar());
-    resize(twips(9600 * s.xscale), twips(kAreaHeight * s.yscale) + menuBar()->sizeHint().height());
+    scaleMenus(menuBar(), s.xscale);
+    resize(normalSize());
     placeFace();
+    fitBoard();
     setbegin5(beginButton);
     setpass(passButton);
 
@@ -460,12 +495,57 @@ void main::Form_Load()
 
     centreform(this);
     render();
-    show();
+    if (userSettings().value(QLatin1String(kFullScreenKey)).toBool())
+        setFullScreen(true);
+    else
+        show();
     if (form1_)
         form1_->close();
     QCoreApplication::processEvents();
     if (s.optsread == 0)
         game->Timer2->start();
+}
+
+// ------------------------------------------------------------ full screen
+
+void main::setFullScreen(bool on)
+{
+    fullscr->setChecked(on);
+    if (on) {
+        showFullScreen();
+    } else {
+        showNormal();
+        fitBoard();  // the screen's scale again, which the window's size needs
+        // The window made for the screen again, wherever the desktop left it.
+        resize(normalSize());
+    }
+    fitBoard();
+}
+
+QSize main::normalSize() const
+{
+    const State& s = state();
+    return {twips(9600 * s.xscale), twips(kAreaHeight * s.yscale) + menuBar()->sizeHint().height()};
+}
+
+void main::fitBoard()
+{
+    // The board scales with the room it has as it does with the screen: a
+    // full screen is the room, a normal window is made for the screen.
+    const QSize room = isFullScreen() ? size() : screenSize();
+    const Scale sc = scaleFor(room.width(), room.height());
+    State& s = state();
+    if (sc.x != s.xscale || sc.y != s.yscale) {
+        rescaleform(this, sc);
+        scaleMenus(menuBar(), sc.x);
+        placeFace();
+        render();
+    }
+    const QSize board(twips(9600 * s.xscale), twips(kAreaHeight * s.yscale));
+    // Centred; a room too small keeps the board's top left in view.
+    area_->setGeometry(std::max(0, (backdrop_->width() - board.width()) / 2),
+                       std::max(0, (backdrop_->height() - board.height()) / 2), board.width(),
+                       board.height());
 }
 
 void main::syncSoundTicks()
@@ -857,14 +937,19 @@ bool main::eventFilter(QObject* obj, QEvent* e)
             applyActivation(*this);
         return QMainWindow::eventFilter(obj, e);
     }
+    if (obj == backdrop_ && e->type() == QEvent::Resize) {
+        fitBoard();
+        return false;
+    }
     if (e->type() != QEvent::MouseMove)
         return QMainWindow::eventFilter(obj, e);
     auto* w = qobject_cast<QWidget*>(obj);
-    // The bare window, or a disabled control, which passes the mouse on.
-    if (w == area_ || (w && !w->isEnabled())) {
+    // The bare window (the board or the backdrop round it), or a disabled
+    // control, which passes the mouse on.
+    if (w == area_ || w == backdrop_ || (w && !w->isEnabled())) {
         const auto* me = static_cast<QMouseEvent*>(e);
-        const QPoint pos = w == area_ ? me->position().toPoint()
-                                      : w->mapTo(area_, me->position().toPoint());
+        const QPoint at = me->position().toPoint();
+        const QPoint pos = w == area_ ? at : area_->mapFromGlobal(w->mapToGlobal(at));
         Label8->hide();
         Label8->clear();
         lookat(pos);

@@ -94,6 +94,7 @@ public:
     QAction* printcert;
     QAction* sppref;
     QAction* progressItem;   // "&Progress...": the parents' progress window
+    QAction* fullscr;
     QAction* currgam;
     QAction* chlevel;
     QAction* beginagain;
@@ -113,6 +114,8 @@ public:
     void showtimer();
     void lookat(const QPoint& pos);
     void aboutbox();
+    // Full screen and back; the board and menus scale to the room.
+    void setFullScreen(bool on);
 
 public slots:
     // The timers' ticks: the game's rules, then a redraw.
@@ -133,6 +136,9 @@ private:
     void buildMenus();
     void wire();
     void placeFace();
+    void fitBoard();
+    // The window for the screen: the board at its scale, and the menu bar.
+    QSize normalSize() const;
     QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons,
                                     const QString& title = QString());
@@ -150,6 +156,7 @@ private:
     bool closeFromGame();
 
     QWidget* form1_;
+    QWidget* backdrop_;
     QWidget* area_;
 };
 

@@ -1,16 +1,17 @@
 #include "print/printing.h"
 
-#include "shell/forms.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
+#include <QFontMetricsF>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace qm {
 
@@ -41,12 +42,91 @@ QString realDocuments()
 
 }  // namespace
 
-QSizeF printedSize(const QSizeF& window, double printableWidth)
+QPageSize::PageSizeId paperFor(const QLocale& locale)
 {
-    if (window.width() <= printableWidth || window.width() <= 0)
-        return window;
-    const double k = printableWidth / window.width();
-    return {printableWidth, window.height() * k};
+    switch (locale.territory()) {
+    case QLocale::UnitedStates:
+    case QLocale::Canada:
+    case QLocale::Mexico:
+    case QLocale::Philippines:
+    case QLocale::PuertoRico:
+    case QLocale::Guatemala:
+    case QLocale::ElSalvador:
+    case QLocale::Nicaragua:
+    case QLocale::CostaRica:
+    case QLocale::Panama:
+    case QLocale::DominicanRepublic:
+    case QLocale::Venezuela:
+    case QLocale::Colombia:
+    case QLocale::Chile:
+        return QPageSize::Letter;
+    default:
+        return QPageSize::A4;
+    }
+}
+
+QRectF certificateRect(const QRectF& paper, const QRectF& printable, const QSizeF& size)
+{
+    if (size.isEmpty() || printable.isEmpty())
+        return {};
+    QRectF r(QPointF(), size.scaled(printable.size(), Qt::KeepAspectRatio));
+    r.moveCenter(paper.center());
+    // Uneven margins: what the printer cannot reach pushes it inwards. (Not
+    // std::clamp: rounding may leave its bounds a hair the wrong way round.)
+    r.moveLeft(std::max(printable.left(), std::min(r.left(), printable.right() - r.width())));
+    r.moveTop(std::max(printable.top(), std::min(r.top(), printable.bottom() - r.height())));
+    return r;
+}
+
+namespace {
+
+// A twip is a twentieth of a point: fonts are given in twips on the design.
+constexpr double kTwipsPerPoint = 20;
+
+QFont certificateFont(const CertificateItem& item, const QRectF& box)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(std::max(1, qRound(item.points * kTwipsPerPoint)));
+    const double wide = QFontMetricsF(f).horizontalAdvance(item.text);
+    if (wide > box.width() && wide > 0)
+        f.setPixelSize(std::max(1, int(f.pixelSize() * box.width() / wide)));
+    return f;
+}
+
+}  // namespace
+
+void drawCertificate(QPainter& painter, const QRectF& target, const Certificate& c)
+{
+    if (c.size.isEmpty() || target.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / c.size.width(), target.height() / c.size.height());
+    // Twips from here on.
+    const QRectF page(QPointF(), c.size);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(c.border, 60, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(page.adjusted(30, 30, -30, -30));
+    painter.setPen(QPen(c.inner, 20, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(page.adjusted(130, 130, -130, -130));
+    for (const CertificateItem& item : c.items) {
+        if (!item.picture.isEmpty()) {
+            QSvgRenderer svg(item.picture);
+            if (!svg.isValid())
+                continue;
+            QRectF box(QPointF(), QSizeF(svg.defaultSize()).scaled(item.box.size(), Qt::KeepAspectRatio));
+            box.moveCenter(item.box.center());
+            svg.render(&painter, box);
+            continue;
+        }
+        painter.setFont(certificateFont(item, item.box));
+        painter.setPen(item.colour);
+        painter.drawText(item.box, Qt::AlignCenter | Qt::TextDontClip, item.text);
+    }
+    painter.restore();
 }
 
 namespace {
@@ -100,20 +180,17 @@ const PrinterSeam& printerSeam()
 
 void setPrinterSeam(PrinterSeam s) { seam() = std::move(s); }
 
-QRectF certificateRect(const QPrinter& printer, const QSize& windowPixels)
+void preparePage(QPrinter& printer, const QLocale& locale)
 {
-    // Inches: the window's own size at 1440 twips an inch, against the page.
-    const double perInch = 1440.0 / kTwipsPerPixel;
-    const QSizeF window(windowPixels.width() / perInch, windowPixels.height() / perInch);
-    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Inch);
-    const QSizeF size = printedSize(window, printable.width());
-    const double dpi = printer.resolution();
-    return {0, 0, size.width() * dpi, size.height() * dpi};
+    printer.setDocName(QStringLiteral("Certificate"));
+    printer.setPageSize(QPageSize(paperFor(locale)));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
 }
 
-bool printImage(QPrinter& printer, const QImage& image, const QSize& windowPixels)
+bool printPage(QPrinter& printer, const Certificate& c)
 {
-    if (image.isNull() || windowPixels.isEmpty())
+    if (c.size.isEmpty())
         return false;
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -121,14 +198,19 @@ bool printImage(QPrinter& printer, const QImage& image, const QSize& windowPixel
                            << printer.outputFileName();
         return false;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(certificateRect(printer, windowPixels), image);
+    // The painter starts at the printable area's corner; the rule works on
+    // the whole paper.
+    const int dpi = printer.resolution();
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF printable = layout.paintRectPixels(dpi);
+    const QRectF where = certificateRect(layout.fullRectPixels(dpi), printable, c.size);
+    drawCertificate(painter, where.translated(-printable.topLeft()), c);
     const bool ended = painter.end();
     return ended && printer.printerState() != QPrinter::Error &&
            printer.printerState() != QPrinter::Aborted;
 }
 
-PrintOutcome savePdf(const QImage& image, const QSize& windowPixels, const QString& file)
+PrintOutcome savePdf(const Certificate& c, const QString& file)
 {
     PrintOutcome out;
     out.tried = file;
@@ -142,10 +224,10 @@ PrintOutcome savePdf(const QImage& image, const QSize& windowPixels, const QStri
         }
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Certificate"));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
-    out.ok = printImage(printer, image, windowPixels) && QFileInfo(file).size() > 0;
+    preparePage(printer);
+    out.ok = printPage(printer, c) && QFileInfo(file).size() > 0;
     if (out.ok) {
         out.savedTo = QDir::toNativeSeparators(file);
     } else {
@@ -155,17 +237,16 @@ PrintOutcome savePdf(const QImage& image, const QSize& windowPixels, const QStri
     return out;
 }
 
-PrintOutcome printCertificate(const QImage& image, const QSize& windowPixels,
-                              const QString& printerName, const QString& winner,
-                              const QDate& date)
+PrintOutcome printCertificate(const Certificate& c, const QString& printerName,
+                              const QString& winner, const QDate& date)
 {
     const PrinterSeam& s = printerSeam();
     if (!printerName.isEmpty()) {
         PrintOutcome out;
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Certificate"));
         s.select(printer, printerName);
-        out.ok = printImage(printer, image, windowPixels);
+        preparePage(printer);
+        out.ok = printPage(printer, c);
         return out;
     }
     const QString folder = s.documentsFolder();
@@ -180,7 +261,7 @@ PrintOutcome printCertificate(const QImage& image, const QSize& windowPixels,
         return out;
     }
     // A new name, so nothing of the user's is replaced or lost on failure.
-    return savePdf(image, windowPixels, certificateFile(folder, winner, date));
+    return savePdf(c, certificateFile(folder, winner, date));
 }
 
 }  // namespace qm

@@ -1,20 +1,23 @@
 #pragma once
-// Printing the certificate: the win window's image on the default printer
-// at the size rule, or, on a machine without any printer, a one-page PDF of
-// the same image in the user's documents folder.
+// Printing the certificate: drawn as text and vector pictures on a page of
+// its own, on the default printer or, on a machine without any printer, as a
+// one-page PDF in the user's documents folder.
 //
 // This is a module of its own (libquillomath-print.so beside the program),
 // loaded when the win window first asks for a printer: the printing library
 // is large, and the program's start does not need it.
 
+#include <QColor>
 #include <QDate>
+#include <QList>
+#include <QLocale>
+#include <QPageSize>
 #include <QRectF>
-#include <QSize>
 #include <QString>
 
 #include <functional>
 
-class QImage;
+class QPainter;
 class QPrinter;
 
 namespace qm {
@@ -29,10 +32,37 @@ struct PrinterSeam {
     // Where a certificate is saved when there is no printer.
     std::function<QString()> documentsFolder;
 };
-// The certificate's size on the page, in the unit of both arguments: the
-// window's own size, or scaled down to the printable width keeping its
-// proportions when it is wider.
-QSizeF printedSize(const QSizeF& window, double printableWidth);
+
+// One text or picture of the certificate, placed in twips on its design.
+struct CertificateItem {
+    QRectF box;
+    QString text;
+    QString picture;      // an SVG file; then `text` is empty
+    double points = 12;   // Arial bold
+    QColor colour = Qt::black;
+};
+
+// The certificate as it goes on paper.
+struct Certificate {
+    QSizeF size;          // twips
+    QColor border = Qt::darkGreen;
+    QColor inner = QColor(218, 165, 32);
+    QList<CertificateItem> items;
+};
+
+// The paper the shops sell where `locale` is used: Letter in North and
+// Central America and the Philippines, A4 elsewhere.
+QPageSize::PageSizeId paperFor(const QLocale& locale);
+
+// Where a certificate of `size` goes on the paper: as wide as the printable
+// area (less when that would make it too tall), keeping its proportions,
+// centred on the paper and inside the printable area. All in one unit.
+QRectF certificateRect(const QRectF& paper, const QRectF& printable, const QSizeF& size);
+
+// Draws the certificate into `target` (painter units): its border, its
+// texts as text (a text too long for its box is made smaller to fit) and its
+// pictures as vectors.
+void drawCertificate(QPainter& painter, const QRectF& target, const Certificate& c);
 
 // The longest file name the file systems take, in the bytes they store.
 constexpr qsizetype kMaxFileNameBytes = 255;
@@ -47,16 +77,13 @@ const PrinterSeam& printerSeam();
 // Replaces the seam; an empty function falls back to the real one.
 void setPrinterSeam(PrinterSeam seam);
 
-// Where the certificate goes on `printer`'s page, in device pixels: the top
-// left of the printable area, at the window's on-screen size (15 twips a
-// pixel) or, when that is wider than the printable width, at that width
-// with the proportions kept.
-QRectF certificateRect(const QPrinter& printer, const QSize& windowPixels);
+// Sets up `printer` for a certificate: the paper of the user's locale, laid
+// on its side, with half-inch margins where the printer allows them.
+void preparePage(QPrinter& printer, const QLocale& locale = QLocale());
 
-// Draws `image` on one page of `printer` at the top left of the printable
-// area, at certificateRect. False when the page could not be started or
-// finished.
-bool printImage(QPrinter& printer, const QImage& image, const QSize& windowPixels);
+// Draws the certificate on one page of `printer`. False when the page could
+// not be started or finished.
+bool printPage(QPrinter& printer, const Certificate& c);
 
 struct PrintOutcome {
     bool ok = false;
@@ -70,20 +97,18 @@ struct PrintOutcome {
 
 // Prints the certificate of `winner` on the printer `printerName`, or, when
 // that is empty, saves it as a PDF named for the winner and the date.
-PrintOutcome printCertificate(const QImage& image, const QSize& windowPixels,
-                              const QString& printerName, const QString& winner,
-                              const QDate& date);
+PrintOutcome printCertificate(const Certificate& c, const QString& printerName,
+                              const QString& winner, const QDate& date);
 
 // Saves the certificate as a one-page PDF in `file` (replacing it).
-PrintOutcome savePdf(const QImage& image, const QSize& windowPixels, const QString& file);
+PrintOutcome savePdf(const Certificate& c, const QString& file);
 
 // What the program calls, through the pointer the module hands out.
 struct PrintingModule {
     QString (*printerName)();
-    PrintOutcome (*printCertificate)(const QImage& image, const QSize& windowPixels,
-                                     const QString& printerName, const QString& winner,
-                                     const QDate& date);
-    PrintOutcome (*savePdf)(const QImage& image, const QSize& windowPixels, const QString& file);
+    PrintOutcome (*printCertificate)(const Certificate& c, const QString& printerName,
+                                     const QString& winner, const QDate& date);
+    PrintOutcome (*savePdf)(const Certificate& c, const QString& file);
 };
 
 }  // namespace qm

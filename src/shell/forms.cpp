@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <vector>
 
 namespace qm {
 
@@ -27,6 +26,60 @@ Scale scaleFor(int screenWidth, int screenHeight)
     return {x, y};
 }
 
+namespace {
+
+const char kDesignRect[] = "qmDesignRect";
+const char kDesignPoints[] = "qmDesignPoints";
+
+bool scaled(const QWidget* c)
+{
+    return !qobject_cast<const QMenu*>(c) && !qobject_cast<const QMenuBar*>(c) && !c->isWindow();
+}
+
+// Notes the design place and own font size of the window and each control,
+// once: scaling again starts from these, so it never drifts by rounding.
+// A control that inherits its parent's font notes none, or it would be
+// scaled twice.
+void rememberDesign(QWidget* frm)
+{
+    if (!frm->property(kDesignPoints).isValid())
+        frm->setProperty(kDesignPoints, frm->font().pointSizeF());
+    for (QWidget* c : frm->findChildren<QWidget*>()) {
+        if (!scaled(c) || c->property(kDesignRect).isValid())
+            continue;
+        c->setProperty(kDesignRect, c->geometry());
+        c->setProperty(kDesignPoints, c->testAttribute(Qt::WA_SetFont) ? c->font().pointSizeF() : -1.0);
+    }
+}
+
+void setPoints(QWidget* w, double points)
+{
+    if (points <= 0)
+        return;
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+// Places every control at its design place times the factors and sizes
+// its own font by `xs`.
+void scaleControls(QWidget* frm, double xs, double ys)
+{
+    setPoints(frm, frm->property(kDesignPoints).toDouble() * xs);
+    for (QWidget* c : frm->findChildren<QWidget*>()) {
+        if (!scaled(c) || !c->property(kDesignRect).isValid())
+            continue;
+        const QRect r = c->property(kDesignRect).toRect();
+        // A control inside a layout is placed by its layout.
+        if (!c->parentWidget() || !c->parentWidget()->layout())
+            c->setGeometry(qRound(r.x() * xs), qRound(r.y() * ys), qRound(r.width() * xs),
+                           qRound(r.height() * ys));
+        setPoints(c, c->property(kDesignPoints).toDouble() * xs);
+    }
+}
+
+}  // namespace
+
 void scaleform(QWidget* frm)
 {
     State& s = state();
@@ -34,6 +87,7 @@ void scaleform(QWidget* frm)
     const Scale sc = scaleFor(scr.width(), scr.height());
     s.xscale = sc.x;
     s.yscale = sc.y;
+    rememberDesign(frm);
     if (s.xscale == 1.0 && s.yscale == 1.0)
         return;
     if (frm->property("tag").toString() == QLatin1String("clockb") && s.xscale > 1.1) {
@@ -43,42 +97,18 @@ void scaleform(QWidget* frm)
         s.yscale *= 0.938;
     }
     const double xs = s.xscale, ys = s.yscale;
-    auto scaled = [&](const QRect& r) {
-        return QRect(qRound(r.x() * xs), qRound(r.y() * ys), qRound(r.width() * xs),
-                     qRound(r.height() * ys));
-    };
-
-    // Read every control's own font first: a child that inherits its parent's
-    // font would otherwise be scaled twice.
-    struct Item {
-        QWidget* w;
-        QRect geom;
-        QFont font;
-        bool ownFont;
-    };
-    std::vector<Item> items;
-    for (QWidget* c : frm->findChildren<QWidget*>()) {
-        if (qobject_cast<QMenu*>(c) || qobject_cast<QMenuBar*>(c) || c->isWindow())
-            continue;
-        items.push_back({c, c->geometry(), c->font(), c->testAttribute(Qt::WA_SetFont)});
-    }
-    const QFont formFont = frm->font();
-
     frm->resize(qRound(frm->width() * xs), qRound(frm->height() * ys));
     frm->move(qRound(frm->x() * xs), qRound(frm->y() * ys));
-    QFont ff = formFont;
-    if (ff.pointSizeF() > 0)
-        ff.setPointSizeF(ff.pointSizeF() * xs);
-    frm->setFont(ff);
-    for (Item& it : items) {
-        // A control inside a layout is placed by its layout.
-        if (!it.w->parentWidget() || !it.w->parentWidget()->layout())
-            it.w->setGeometry(scaled(it.geom));
-        if (it.ownFont && it.font.pointSizeF() > 0) {
-            it.font.setPointSizeF(it.font.pointSizeF() * xs);
-            it.w->setFont(it.font);
-        }
-    }
+    scaleControls(frm, xs, ys);
+}
+
+void rescaleform(QWidget* frm, Scale sc)
+{
+    State& s = state();
+    s.xscale = sc.x;
+    s.yscale = sc.y;
+    rememberDesign(frm);
+    scaleControls(frm, sc.x, sc.y);
 }
 
 void centreform(QWidget* frm)

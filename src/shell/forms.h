@@ -32,6 +32,11 @@ Scale scaleFor(int screenWidth, int screenHeight);
 // on screens larger than 1.1 × the design size.
 void scaleform(QWidget* frm);
 
+// Scale a window's controls again, to `sc`, from the design places scaleform
+// noted (a window whose size changes: full screen and back). The window's
+// own size is the caller's. Sets xscale and yscale.
+void rescaleform(QWidget* frm, Scale sc);
+
 // Centre a normal (not minimised or maximised) window on the screen.
 void centreform(QWidget* frm);
 

@@ -1,11 +1,15 @@
 #pragma once
 // Just enough of a PDF reader to check a saved certificate: its pages and
-// the pictures they hold.
+// the pictures they hold; and what poppler's tools make of it (its text, its
+// fonts, its page drawn as a picture).
 
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace qm::test {
 
@@ -58,6 +62,48 @@ inline PdfFacts readPdf(const QByteArray& pdf)
         f.images << img;
     }
     return f;
+}
+
+// The output of one of poppler's tools run on `file`; empty, with `error`
+// set, when it cannot run (scripts/setup.sh installs poppler-utils).
+inline QByteArray poppler(const QString& tool, const QStringList& args, QString* error = nullptr)
+{
+    if (QStandardPaths::findExecutable(tool).isEmpty()) {
+        if (error)
+            *error = tool + QStringLiteral(" is missing: scripts/setup.sh installs poppler-utils");
+        return {};
+    }
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        if (error)
+            *error = tool + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+// The first page drawn at `dpi`, as poppler draws it.
+inline QImage renderPage(const QString& file, int dpi, QString* error = nullptr)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    poppler(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
+             QStringLiteral("-png"), file, base},
+            error);
+    return QImage(base + QStringLiteral(".png"));
+}
+
+// The box holding everything on `page` that is not white paper.
+inline QRect inkBounds(const QImage& page)
+{
+    QRect r;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 245)
+                r |= QRect(x, y, 1, 1);
+    return r;
 }
 
 }  // namespace qm::test

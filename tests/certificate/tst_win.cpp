@@ -170,9 +170,9 @@ private slots:
         QCOMPARE(f.ts.sound.played, QStringList{QStringLiteral("2.wav")});  // the click
     }
 
-    // No printer at all: a one-page PDF of the window, without its buttons,
-    // in the documents folder, and a message saying where it went. A second
-    // certificate the same day does not replace the first.
+    // No printer at all: a one-page PDF in the documents folder, and a
+    // message saying where it went, shown while the painted buttons are
+    // hidden. A second certificate the same day does not replace the first.
     void noPrinterSavesPdf()
     {
         Fixture f;
@@ -181,7 +181,6 @@ private slots:
         f.current = &w;
         w.Form_Load();
         w.show();
-        const QImage onScreen = w.grab().toImage();
 
         Fixture::click(w.printButton);
         QCOMPARE(f.messages.size(), 1);
@@ -200,31 +199,87 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const test::PdfFacts facts = test::readPdf(pdf.readAll());
         QCOMPARE(facts.pages, 1);
-        QCOMPARE(facts.images.size(), 1);
-        const QImage printed = facts.images[0];
-        QCOMPARE(printed.size(), onScreen.size());
-        // The buttons are not printed; "Bonus !" is, steadily. The picture
-        // may be stored lossily, so colours are compared roughly.
-        const auto near = [](QColor a, QColor b) {
-            return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 &&
-                   qAbs(a.blue() - b.blue()) < 24;
-        };
-        const QColor back(192, 255, 192);
-        const QPoint ok(w.okButton->x() + 6, w.okButton->geometry().center().y());
-        QVERIFY(near(onScreen.pixelColor(ok), w.okButton->backColor()));
-        QVERIFY(near(printed.pixelColor(ok), back));
-        QVERIFY(near(printed.pixelColor(w.Label1->geometry().topLeft()), back));
-        bool red = false;
-        const QRect bonus = w.Label5->geometry();
-        for (int x = bonus.left(); x < bonus.right() && !red; ++x)
-            for (int y = bonus.top(); y < bonus.bottom() && !red; ++y)
-                red = near(printed.pixelColor(x, y), QColor(255, 0, 0));
-        QVERIFY(red);
+        // Drawn, not a picture of the screen.
+        QCOMPARE(facts.images.size(), 0);
 
         Fixture::click(w.printButton);
         QCOMPARE(f.messages.size(), 2);
         QVERIFY(f.messages[1].text.endsWith(QStringLiteral("2026-12-14 (2).pdf")));
         QVERIFY(QFile::exists(file));
+    }
+
+    // The PDF as poppler reads it: the paper of the locale laid on its side,
+    // the texts as text in embedded fonts (the date with its year, "Bonus !"
+    // when earned), and the certificate filling the width, centred. A name
+    // too long for its line is made smaller rather than run over the border.
+    void certificateOnPaper_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("Britain: A4") << "en_GB" << "Anna" << "(A4)";
+        QTest::newRow("United States: Letter") << "en_US" << "Anna" << "(letter)";
+        QTest::newRow("a long name") << "en_GB" << QStringLiteral("Anna-Kristina Wilhelmina Montgomery-Smythe")
+                                     << "(A4)";
+    }
+    void certificateOnPaper()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        QFETCH(QString, paper);
+        QLocale::setDefault(QLocale(locale));
+        Fixture f;
+        f.noPrinter();
+        win w({name, QStringLiteral("Computer"), true, true, false});
+        f.current = &w;
+        w.Form_Load();
+        Fixture::click(w.printButton);
+        QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+        QCOMPARE(f.messages.size(), 1);
+        const QString file = f.messages[0].text.section(QLatin1Char('\n'), -1);
+        QVERIFY2(QFile::exists(file), qPrintable(file));
+
+        QString error;
+        const QString info = QString::fromUtf8(test::poppler(QStringLiteral("pdfinfo"), {file}, &error));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        static const QRegularExpression size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts (\\S+)"));
+        const auto m = size.match(info);
+        QVERIFY2(m.hasMatch(), qPrintable(info));
+        QCOMPARE(m.captured(3), paper);
+        QVERIFY(m.captured(1).toDouble() > m.captured(2).toDouble());  // on its side
+
+        const QString text =
+            QString::fromUtf8(test::poppler(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}, &error))
+                .simplified();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const QString& line : {QStringLiteral("Well done"), name + QStringLiteral(" !"),
+                                    QStringLiteral("You won a game of addition up to 20"),
+                                    QStringLiteral("on Monday, 14 December 2026"),
+                                    QStringLiteral("Bonus !")})
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in: ") + text));
+
+        // name type encoding emb sub uni object ID
+        const QStringList fonts = QString::fromUtf8(test::poppler(QStringLiteral("pdffonts"), {file}, &error))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                      .mid(2);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!fonts.isEmpty());
+        static const QRegularExpression flags(QStringLiteral("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"));
+        for (const QString& font : fonts)
+            QVERIFY2(flags.match(font).captured(1) == QLatin1String("yes"), qPrintable(font));
+
+        const QImage page = test::renderPage(file, 40, &error);
+        QVERIFY2(!page.isNull(), qPrintable(error));
+        const QRect ink = test::inkBounds(page);
+        QVERIFY2(ink.width() >= 0.70 * page.width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(ink.width()).arg(page.width())));
+        QVERIFY(qAbs(ink.left() - (page.width() - 1 - ink.right())) <= 2);
+        QVERIFY(qAbs(ink.top() - (page.height() - 1 - ink.bottom())) <= 2);
+        // The border is the certificate's edge: the printable width (the
+        // paper less its half-inch margins), with nothing beyond it.
+        const int printable = page.width() - 40;
+        QVERIFY2(qAbs(ink.width() - printable) <= 2,
+                 qPrintable(QStringLiteral("%1 against %2").arg(ink.width()).arg(printable)));
     }
 
     // A winner's name of 200 accented letters (only a hand-edited options
@@ -330,8 +385,8 @@ private slots:
         QVERIFY(!QDir(f.folder()).exists());
     }
 
-    // A working printer: the page holds the window at its own size.
-    void printerPrintsAtWindowSize()
+    // A working printer gets the same page: drawn, with the winner's name as text.
+    void printerPrintsThePage()
     {
         Fixture f;
         const QString out = f.ts.path(QStringLiteral("printed.pdf"));
@@ -346,30 +401,12 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();
         QCOMPARE(test::readPdf(bytes).pages, 1);
-        QCOMPARE(test::readPdf(bytes).images.size(), 1);
+        QCOMPARE(test::readPdf(bytes).images.size(), 0);
+        QString error;
+        const QByteArray text = test::poppler(QStringLiteral("pdftotext"), {out, QStringLiteral("-")}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(text.contains("Anna !"));
         QVERIFY(!QDir(f.folder()).exists());
-    }
-
-    // The size rule on a real page: a window narrower than the printable
-    // width keeps its size, a wider one shrinks to that width.
-    void sizeOnThePage()
-    {
-        QPrinter p(QPrinter::HighResolution);
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setPageSize(QPageSize(QPageSize::A4));
-        p.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
-        const double dpi = p.resolution();
-        // 486 x 259 pixels is 7290 x 3885 twips: 5.0625 x 2.6979 inches.
-        const QRectF small = certificateRect(p, QSize(486, 259));
-        QCOMPARE(small.topLeft(), QPointF(0, 0));
-        QVERIFY(qAbs(small.width() - 5.0625 * dpi) < 0.01);
-        QVERIFY(qAbs(small.height() - 259 / 96.0 * dpi) < 0.01);
-        // 960 pixels is 10 inches; A4 less the margins is 7.27 inches wide.
-        const double printable = 210 / 25.4 - 1;
-        const QRectF wide = certificateRect(p, QSize(960, 480));
-        // (The page layout gives inches to two places.)
-        QVERIFY(qAbs(wide.width() - printable * dpi) < 0.01 * dpi);
-        QCOMPARE(wide.height(), wide.width() / 2);
     }
 };
 

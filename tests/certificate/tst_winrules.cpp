@@ -1,3 +1,4 @@
+#include "certificate/paper.h"
 #include "certificate/winrules.h"
 #include "print/printing.h"
 
@@ -166,22 +167,100 @@ private slots:
         // No leading zero on the day.
         QCOMPARE(dateText(QDate(2029, 3, 1), QLocale(QStringLiteral("en_GB"))),
                  QStringLiteral("Thursday, 1  March"));
+        // Paper keeps the year.
+        QFETCH(QString, text);
+        QCOMPARE(dateText(QDate(2029, 3, 5), QLocale(locale), true), text + QStringLiteral(" 2029"));
     }
 
-    void printedSize_data()
+    // The certificate fills the printable width (or height, when it is the
+    // tighter), centred on the paper; uneven margins push it inside them.
+    void certificateRect_data()
     {
-        QTest::addColumn<QSizeF>("window");
-        QTest::addColumn<double>("printable");
+        QTest::addColumn<QRectF>("printable");
         QTest::addColumn<QSizeF>("size");
-        QTest::newRow("narrower prints as it is") << QSizeF(7290, 3885) << 11000.0 << QSizeF(7290, 3885);
-        QTest::newRow("exactly the width") << QSizeF(7290, 3885) << 7290.0 << QSizeF(7290, 3885);
-        QTest::newRow("wider is scaled down") << QSizeF(12000, 6000) << 9000.0 << QSizeF(9000, 4500);
+        QTest::addColumn<QRectF>("where");
+        // A4 on its side in points, half-inch margins.
+        QTest::newRow("fills the width") << QRectF(36, 36, 770, 523) << QSizeF(8010, 4605)
+                                         << QRectF(36, 76.15, 770, 442.7);
+        QTest::newRow("too tall: fills the height") << QRectF(36, 36, 770, 523) << QSizeF(1000, 2000)
+                                                    << QRectF(290.25, 36, 261.5, 523);
+        QTest::newRow("wide left margin") << QRectF(100, 36, 706, 523) << QSizeF(8010, 4605)
+                                          << QRectF(100, 94.6, 706, 405.9);
+        QTest::newRow("nothing to print") << QRectF(36, 36, 770, 523) << QSizeF() << QRectF();
     }
-    void printedSize()
+    void certificateRect()
     {
-        QFETCH(QSizeF, window);
-        QFETCH(double, printable);
-        QTEST(qm::printedSize(window, printable), "size");
+        QFETCH(QRectF, printable);
+        QFETCH(QSizeF, size);
+        QFETCH(QRectF, where);
+        const QRectF got = qm::certificateRect(QRectF(0, 0, 842, 595), printable, size);
+        const auto near = [](double a, double b) { return qAbs(a - b) < 0.1; };
+        QVERIFY2(near(got.x(), where.x()) && near(got.y(), where.y()) &&
+                     near(got.width(), where.width()) && near(got.height(), where.height()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
+    }
+
+    void paperByLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("en_GB") << "en_GB" << int(QPageSize::A4);
+        QTest::newRow("de_DE") << "de_DE" << int(QPageSize::A4);
+        QTest::newRow("en_AU") << "en_AU" << int(QPageSize::A4);
+        QTest::newRow("en_US") << "en_US" << int(QPageSize::Letter);
+        QTest::newRow("fr_CA") << "fr_CA" << int(QPageSize::Letter);
+        QTest::newRow("es_MX") << "es_MX" << int(QPageSize::Letter);
+    }
+    void paperByLocale()
+    {
+        QFETCH(QString, locale);
+        QTEST(int(paperFor(QLocale(locale))), "paper");
+    }
+
+    // The page carries what the window shows, the date with its year and
+    // "Bonus !" only when earned; everything stands inside the border.
+    void certificatePage_data()
+    {
+        QTest::addColumn<bool>("computerWon");
+        QTest::addColumn<bool>("bonus");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("won with a bonus") << false << true
+            << QStringList{"Well done", "Anna !", "You won a game of addition up to 20",
+                           "on Monday, 14  December 2026", "Bonus !"}
+            << ":/pictures/welldone.svg";
+        QTest::newRow("won") << false << false
+            << QStringList{"Well done", "Anna !", "You won a game of addition up to 20",
+                           "on Monday, 14  December 2026"}
+            << ":/pictures/welldone.svg";
+        QTest::newRow("hard luck") << true << false
+            << QStringList{"Hard Luck", "Anna !", "Why not have another try?"}
+            << ":/pictures/hardluck.svg";
+    }
+    void certificatePage()
+    {
+        QFETCH(bool, computerWon);
+        QFETCH(bool, bonus);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, picture);
+        WinFacts f;
+        f.players = 1;
+        f.name1 = QStringLiteral("Anna");
+        f.name2 = QStringLiteral("Computer");
+        f.player1Won = !computerWon;
+        f.gamedesc = QStringLiteral("addition");
+        f.qmax = 20;
+        const Certificate page =
+            qm::certificatePage(winContent(f), QDate(2026, 12, 14), bonus, QLocale(QStringLiteral("en_GB")));
+        QStringList got;
+        QStringList pictures;
+        const QRectF inside = QRectF(QPointF(), page.size).adjusted(140, 140, -140, -140);
+        for (const CertificateItem& item : page.items) {
+            (item.picture.isEmpty() ? got : pictures) << (item.picture.isEmpty() ? item.text : item.picture);
+            QVERIFY2(inside.contains(item.box), qPrintable(item.text + item.picture));
+        }
+        QCOMPARE(got, texts);
+        QCOMPARE(pictures, QStringList{picture});
     }
 
     // Named for the winner and the day; an earlier certificate is never

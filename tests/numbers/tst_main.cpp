@@ -1015,9 +1015,10 @@ private slots:
             QCOMPARE(state().xscale, 1.6);
             QCOMPARE(w.opponent[0]->geometry(), QRect(64, 45, 53, 53));
             QCOMPARE(w.Label1->font().pointSizeF(), 24.0);
-            // The menus keep the system's size.
+            // The menus grow with the board, the pop-ups as the bar.
             QCOMPARE(w.menuBar()->font().pointSizeF(),
-                     QApplication::font(w.menuBar()).pointSizeF());
+                     QApplication::font(w.menuBar()).pointSizeF() * 1.6);
+            QCOMPARE(w.optmnu->font().pointSizeF(), QApplication::font(w.optmnu).pointSizeF() * 1.6);
             QCOMPARE(w.eyes->x() - w.face->x(), twips(165 * 1.6));
             QTest::mouseClick(w.beginButton, Qt::LeftButton);
             QCOMPARE(w.opponent[0]->font().pointSizeF(), 24.0);

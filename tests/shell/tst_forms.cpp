@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(l->font().pointSizeF(), 15.75);
     }
 
-    void scaleformGrowsControlsAndFontsOnce()
+    void scaleformGrowsControlsAndFontsOnceAndAgain()
     {
         test::TestServices ts;
         services().screen = QSize(800, 600);
@@ -70,6 +70,19 @@ private slots:
         QCOMPARE(own->font().pointSizeF(), 15.0);
         QCOMPARE(inherits->font().pointSizeF(), 10.0);  // from the form, not twice
         QCOMPARE(state().xscale, 1.25);
+
+        // Scaled again (full screen) and back: from the design each time, so
+        // nothing drifts by rounding.
+        rescaleform(&w, {2.25, 2.25});
+        QCOMPARE(state().xscale, 2.25);
+        QCOMPARE(own->geometry(), QRect(90, 45, 180, 54));
+        QCOMPARE(own->font().pointSizeF(), 27.0);
+        QCOMPARE(inherits->font().pointSizeF(), 18.0);
+        for (double k : {1.6, 1.0 / 3, 1.15, 1.25})
+            rescaleform(&w, {k, k});
+        QCOMPARE(own->geometry(), QRect(50, 25, 100, 30));
+        QCOMPARE(own->font().pointSizeF(), 15.0);
+        QCOMPARE(inherits->font().pointSizeF(), 10.0);
     }
 
     void clockWindowIsReduced()

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace qm::test {
 
@@ -41,6 +42,8 @@ TestServices::TestServices()
     s.screen = QSize(640, 480);
     s.programDir = dir.path();
     s.dataDir = dir.path();
+    // The per-user settings too: a developer's own choices stay out of tests.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
     program().reset();
 }
 
