@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UBSan into build-san/ and runs
-# the whole CTest suite on it, leak checking on. Any report fails the run,
+# the whole CTest suite on it, leak checking on, then each fuzz target briefly. Any report fails the run,
 # also one from a program a test starts: reports go to files, checked at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,6 +34,9 @@ status=0
 # build; neither runs code of ours that the other tests do not.
 (cd build-san && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
   ctest --output-on-failure -j"$(nproc)" -E '^(voice|package)/' "$@") || status=$?
+# The file readers' fuzz targets, 20 s each, with their round-trip checks
+# (built with the sanitizers too; a report lands with the others).
+env -u FUZZ_RUNS ./fuzz/run.sh 20 || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   cat "$reports"/* >&2
   echo "Sanitizer reports: see above ($reports)." >&2

@@ -15,8 +15,18 @@ QString programVersion()
     return QStringLiteral(QM_VERSION);
 }
 
+QString homePage()
+{
+    return QStringLiteral(QM_HOMEPAGE);
+}
+
+QString bugTracker()
+{
+    return QStringLiteral(QM_BUGTRACKER);
+}
+
 about::about(QWidget* parent)
-    : AidPage("about", QStringLiteral("About Quillomath"), 6300, 5100, kLightCyan, parent)
+    : AidPage("about", QStringLiteral("About Quillomath"), 6300, 5940, kLightCyan, parent)
 {
     Image1 = addPicture(QStringLiteral("Image1"), QStringLiteral(":/pictures/title.svg"),
                         QStringLiteral("Quillomath"), {1440, 120, 3300, 1215});
@@ -45,8 +55,16 @@ about::about(QWidget* parent)
                                  "in %2. Built with Qt and SDL.")
                       .arg(kVoiceCredit, kFontCredit),
                   {240, 3420, 5700, 960}, 9, false, Qt::black);
+    // Support: where to find help and report a problem, and the version to
+    // quote when doing so.
+    Label6 = text("Label6",
+                  QStringLiteral("Help and news: %1\nTo report a problem, say that you have "
+                                 "version %2 and write to: %3")
+                      .arg(homePage(), programVersion(), bugTracker()),
+                  {240, 4440, 5700, 780}, 9, false, kNavy);
+    Label6->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("OK"),
-                         {2550, 4500, 1095, 375});
+                         {2550, 5340, 1095, 375});
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The About box: the program's name and version, its licence, where it
-// lives, and credits for what it builds on.
+// lives, credits for what it builds on, and where to get help.
 
 #include "aids/aidpage.h"
 
@@ -23,6 +23,7 @@ public:
     QLabel* Label3;  // what it is for
     QLabel* Label4;  // licence and where it lives
     QLabel* Label5;  // credits
+    QLabel* Label6;  // support: home page, where to report a problem, version
     QPushButton* Command1;
 };
 

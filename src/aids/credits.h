@@ -8,6 +8,8 @@
 namespace qm {
 
 QString programVersion();  // from the build
+QString homePage();        // from the build
+QString bugTracker();      // from the build: where problems are reported
 
 inline const QString kProgramName = QStringLiteral("Quillomath");
 inline const QString kLicence =

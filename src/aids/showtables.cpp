@@ -67,14 +67,20 @@ showtables::showtables(QWidget* parent)
     placeTwips(Picture5, 1875, 4860, 930, 345);
 
     // Drawn upside down, the bar still steps by position: the upper arrow
-    // or trough lowers the value. Turn every step round, so the upper arrow
-    // raises the table; at either end the step then stops at the limit.
+    // or trough lowers the value. Turn every step round from the value it
+    // started at (by now the bar has already held the step at its limit, so
+    // that at 0 or 12 the turned step would be none); the new position is
+    // then held to 0..12.
     connect(HScroll1, &QAbstractSlider::actionTriggered, this, [this](int action) {
-        if (action == QAbstractSlider::SliderSingleStepAdd
-            || action == QAbstractSlider::SliderSingleStepSub
-            || action == QAbstractSlider::SliderPageStepAdd
-            || action == QAbstractSlider::SliderPageStepSub)
-            HScroll1->setSliderPosition(2 * HScroll1->value() - HScroll1->sliderPosition());
+        int step = 0;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: step = -HScroll1->singleStep(); break;
+        case QAbstractSlider::SliderSingleStepSub: step = HScroll1->singleStep(); break;
+        case QAbstractSlider::SliderPageStepAdd: step = -HScroll1->pageStep(); break;
+        case QAbstractSlider::SliderPageStepSub: step = HScroll1->pageStep(); break;
+        default: return;
+        }
+        HScroll1->setSliderPosition(HScroll1->value() + step);
     });
     connect(HScroll1, &QScrollBar::valueChanged, this, &showtables::HScroll1_Change);
     connect(Picture5, &PaintedButton::clicked, this, &showtables::Picture5_Click);

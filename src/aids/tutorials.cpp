@@ -4,6 +4,7 @@
 #include "shell/forms.h"
 #include "shell/state.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -90,7 +91,7 @@ const std::vector<Page>& pages()
         {2385, 960, 2, "If the top and bottom part of a fraction can be divided by the same number, then you have equivalent fractions."},
         {2955, 1095, 9, "For instance:"},
         {3315, 495, 3, "The top and bottom of the fraction  6/9  can be divided by 3."},
-        {3675, 1080, 4, "This means that 6/9 is equivalent to 1/3 (They are the same size)."},
+        {3675, 1080, 4, "This means that 6/9 is equivalent to 2/3 (They are the same size)."},
         {4035, 2160, 6, "So 10/14  is the same as 5/7."},
         {4470, 600, 7, "Sometimes there are a lot of equivalent fractions: "},
         {4950, 720, 0, " 6/12   is equal to  3/6 (divide by 2) and also equal  to 2/4  (divide by 3) and also equal to1/2  (divide by 6)."},
@@ -224,6 +225,15 @@ void tutpage::stackFraction()
     const int above = over->y() + fm.ascent();
     const int below = under->y() + QFontMetrics(under->font()).ascent() - fm.capHeight();
     bar->move(bar->x(), (above + below) / 2 - barFm.ascent() - barFm.underlinePos());
+}
+
+void tutpage::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    AidPage::keyPressEvent(e);
 }
 
 void tutpage::Command1_Click()

@@ -29,6 +29,10 @@ public:
 public slots:
     void Command1_Click();
 
+protected:
+    // Only OK closes a page: Escape does nothing.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     // Each line as wide as its text, wrapped at the right edge.
     void fitLines(double scale);

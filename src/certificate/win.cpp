@@ -11,6 +11,9 @@
 #include "sound/sound.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 
@@ -22,6 +25,21 @@ const QColor kBack(192, 255, 192);
 const QColor kRed(255, 0, 0);
 const QColor kNavy(0, 0, 128);
 const QColor kPurple(128, 0, 128);
+
+SaveDialog& saveDialog()
+{
+    static SaveDialog d;
+    return d;
+}
+
+QString realSaveDialog(QWidget* parent, const QString& suggested)
+{
+    QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("Save the certificate"),
+                                                suggested, QStringLiteral("PDF files (*.pdf)"));
+    if (!file.isEmpty() && !file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        file += QStringLiteral(".pdf");
+    return file;
+}
 
 QFont arialBold(double pt)
 {
@@ -187,6 +205,10 @@ void win::printfrm()
     const PrintOutcome out =
         module ? module->printCertificate(image, size, printer, winner, services().clock->now().date())
                : PrintOutcome{};
+    if (!out.ok && module && !out.why.isEmpty()) {
+        offerOtherFolder(module, image, out);
+        return;
+    }
     if (!out.ok)
         message(this, MsgIcon::Exclamation, QStringLiteral("Error - unable to print certificate."));
     else if (!out.savedTo.isEmpty())
@@ -195,6 +217,32 @@ void win::printfrm()
                                "saved as a PDF file:\n\n") +
                     out.savedTo);
 }
+
+void win::offerOtherFolder(const PrintingModule* module, const QImage& image, PrintOutcome out)
+{
+    const SaveDialog& choose = saveDialog() ? saveDialog() : SaveDialog(realSaveDialog);
+    while (!out.ok) {
+        const QString where = out.folder.isEmpty() ? QStringLiteral("the documents folder")
+                                                   : out.folder;
+        if (!message(this, MsgIcon::Question,
+                     QStringLiteral("Error - unable to print certificate.\n\nThere is no printer "
+                                    "on this computer, and the certificate could not be saved as "
+                                    "a PDF file in\n\n%1\n\n%2\n\nDo you want to save it in "
+                                    "another folder?")
+                         .arg(where, out.why)))
+            return;
+        const QString name = out.tried.isEmpty() ? QStringLiteral("Certificate.pdf")
+                                                 : QFileInfo(out.tried).fileName();
+        const QString file = choose(this, QDir::home().filePath(name));
+        if (file.isEmpty())
+            return;
+        out = module->savePdf(image, size(), file);
+    }
+    message(this, MsgIcon::Information,
+            QStringLiteral("The certificate was saved as a PDF file:\n\n") + out.savedTo);
+}
+
+void setSaveDialog(SaveDialog dialog) { saveDialog() = std::move(dialog); }
 
 void win::hideEvent(QHideEvent* e)
 {

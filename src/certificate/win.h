@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 
 namespace qm {
@@ -57,9 +59,19 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // No printer, and the PDF could not be saved: says why and where, and
+    // offers to save it elsewhere until it is saved or the offer refused.
+    void offerOtherFolder(const PrintingModule* module, const QImage& image, PrintOutcome out);
+
     MainFacts facts_;
     WinContent content_;
 };
+
+// The save dialog offered when the certificate cannot be saved where it
+// was to go: the file chosen, empty on Cancel. `suggested` is a whole path.
+using SaveDialog = std::function<QString(QWidget* parent, const QString& suggested)>;
+// Replaces it (tests); an empty function brings back the real one.
+void setSaveDialog(SaveDialog dialog);
 
 // Shows the win window modally.
 void showWinWindow(QWidget* parent, const MainFacts& facts);

@@ -157,7 +157,10 @@ int& clockopen()
 
 // ------------------------------------------------------------ building
 
-clock::clock(QWidget* parent) : QDialog(parent)
+clock::clock(QWidget* parent)
+    : QDialog(parent),
+      liveClock(new GameTimer(QStringLiteral("Timer1"), 50, this)),
+      game(model, liveClock)
 {
     setObjectName("clock");
     setWindowTitle(QStringLiteral("Quillomath: Tell theTime"));
@@ -186,59 +189,59 @@ clock::~clock()
 void clock::buildControls()
 {
     QWidget* a = area_;
-    image1 = new ClockFace(model, a);
-    placeTwips(image1, 1823, 355, 3910, 3720);
+    face = new ClockFace(model, a);
+    placeTwips(face, 1823, 355, 3910, 3720);
 
-    Label7 = label(image1, "Label7", QStringLiteral("Click Me"), {1440, 2370, 1095, 300});
-    Label7->setFont(namedFont("Times New Roman", 11.25, true));
-    setColours(Label7, QColor(255, 255, 128), kRed);
-    Label7->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Label7->hide();
+    clickMe = label(face, "Label7", QStringLiteral("Click Me"), {1440, 2370, 1095, 300});
+    clickMe->setFont(namedFont("Times New Roman", 11.25, true));
+    setColours(clickMe, QColor(255, 255, 128), kRed);
+    clickMe->setAttribute(Qt::WA_TransparentForMouseEvents);
+    clickMe->hide();
 
-    Command2 = button(a, 8, "Command2", {945, 4290, 960, 600}, QColor(255, 255, 192), kRed, 9);
-    Command4 = button(a, 9, "Command4", {5730, 4320, 960, 585}, QColor(128, 255, 255), kRed, 9);
-    Command6 = button(a, 10, "Command6", {3210, 4545, 1125, 360}, QColor(255, 255, 128), kBlue, 9);
-    Command3 = button(a, 4, "Command3", {825, 4320, 1200, 570}, QColor(255, 255, 192), kRed, 9.75);
-    Command1 = button(a, 7, "Command1", {5625, 4350, 1200, 555}, QColor(128, 255, 255), kGrey, 11.25);
-    Command3->hide();
-    Command1->hide();
+    randomButton = button(a, 8, "Command2", {945, 4290, 960, 600}, QColor(255, 255, 192), kRed, 9);
+    nowButton = button(a, 9, "Command4", {5730, 4320, 960, 585}, QColor(128, 255, 255), kRed, 9);
+    exitButton = button(a, 10, "Command6", {3210, 4545, 1125, 360}, QColor(255, 255, 128), kBlue, 9);
+    beginButton = button(a, 4, "Command3", {825, 4320, 1200, 570}, QColor(255, 255, 192), kRed, 9.75);
+    okButton = button(a, 7, "Command1", {5625, 4350, 1200, 555}, QColor(128, 255, 255), kGrey, 11.25);
+    beginButton->hide();
+    okButton->hide();
 
-    Label1 = label(a, "Label1", QStringLiteral("Learning"), {6015, 1170, 1320, 300});
-    Label2 = label(a, "Label2", QStringLiteral("Game"), {6180, 2865, 975, 300});
-    Label4 = label(a, "Label4", QStringLiteral("Time Left"), {270, 495, 1290, 285});
-    Label5 = label(a, "Label5", QStringLiteral("Points"), {390, 3375, 1065, 300});
-    for (QLabel* l : {Label1, Label2, Label4, Label5}) {
+    learningLabel = label(a, "Label1", QStringLiteral("Learning"), {6015, 1170, 1320, 300});
+    gameLabel = label(a, "Label2", QStringLiteral("Game"), {6180, 2865, 975, 300});
+    timeLeftLabel = label(a, "Label4", QStringLiteral("Time Left"), {270, 495, 1290, 285});
+    pointsLabel = label(a, "Label5", QStringLiteral("Points"), {390, 3375, 1065, 300});
+    for (QLabel* l : {learningLabel, gameLabel, timeLeftLabel, pointsLabel}) {
         l->setFont(namedFont("Arial", 11.25, true));
         setColours(l, kPale, kBlue);
     }
-    Image4 = new Selector(a);
-    Image4->setObjectName("Image4");
-    Image4->setAccessibleName(QStringLiteral("Learning"));
-    placeTwips(Image4, 6480, 1455, 480, 480);
-    Image5 = new Selector(a);
-    Image5->setObjectName("Image5");
-    Image5->setAccessibleName(QStringLiteral("Game"));
-    placeTwips(Image5, 6480, 3150, 480, 480);
+    learningSelector = new Selector(a);
+    learningSelector->setObjectName("Image4");
+    learningSelector->setAccessibleName(QStringLiteral("Learning"));
+    placeTwips(learningSelector, 6480, 1455, 480, 480);
+    gameSelector = new Selector(a);
+    gameSelector->setObjectName("Image5");
+    gameSelector->setAccessibleName(QStringLiteral("Game"));
+    placeTwips(gameSelector, 6480, 3150, 480, 480);
 
-    Picture1 = new Picture(a);
-    Picture1->setObjectName("Picture1");
-    Picture1->setPicture(QStringLiteral(":/pictures/clock_game.svg"),
+    gameIcon = new Picture(a);
+    gameIcon->setObjectName("Picture1");
+    gameIcon->setPicture(QStringLiteral(":/pictures/clock_game.svg"),
                          QStringLiteral("a game is running"));
-    placeTwips(Picture1, 90, 65, 390, 390);
-    Picture2 = new StatusLight(a);
-    Picture2->setObjectName("Picture2");
-    placeTwips(Picture2, 165, 135, 330, 270);
+    placeTwips(gameIcon, 90, 65, 390, 390);
+    light = new StatusLight(a);
+    light->setObjectName("Picture2");
+    placeTwips(light, 165, 135, 330, 270);
 
-    Label10 = label(a, "Label10", QString(), {660, 870, 510, 2145});
-    setColours(Label10, kGrey, Qt::black);
-    Picture3 = new QFrame(a);
-    Picture3->setObjectName("Picture3");
-    Picture3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setColours(Picture3, kGrey, Qt::black);
-    placeTwips(Picture3, 690, 915, 450, 2055);
-    label12 = label(a, "label12", QString(), {715, 940, 400, 2005});
-    setColours(label12, kRed, Qt::black);
-    label12->setAccessibleName(QStringLiteral("time left"));
+    barBacking = label(a, "Label10", QString(), {660, 870, 510, 2145});
+    setColours(barBacking, kGrey, Qt::black);
+    barFrame = new QFrame(a);
+    barFrame->setObjectName("Picture3");
+    barFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setColours(barFrame, kGrey, Qt::black);
+    placeTwips(barFrame, 690, 915, 450, 2055);
+    timeBar = label(a, "label12", QString(), {715, 940, 400, 2005});
+    setColours(timeBar, kRed, Qt::black);
+    timeBar->setAccessibleName(QStringLiteral("time left"));
 
     points = label(a, "Label19(14)", QStringLiteral("0"), {450, 3645, 915, 360});
     points->setFont(namedFont("Arial", 15.75, true));
@@ -246,27 +249,25 @@ void clock::buildControls()
     points->setAutoFillBackground(false);
     points->setAccessibleName(QStringLiteral("points"));
 
-    Image2 = new Picture(a);
-    Image2->setObjectName("Image2");
-    Image2->setPicture(QStringLiteral(":/pictures/clock_bonus.svg"),
-                       QStringLiteral("bonus star: double points"));
-    Image2->setClickable(true);
-    placeTwips(Image2, 6120, 255, 480, 480);
+    bonusPicture = new Picture(a);
+    bonusPicture->setObjectName("Image2");
+    bonusPicture->setPicture(QStringLiteral(":/pictures/clock_bonus.svg"),
+                             QStringLiteral("bonus star: double points"));
+    bonusPicture->setClickable(true);
+    placeTwips(bonusPicture, 6120, 255, 480, 480);
 
-    Picture4 = new Balloon(a);
-    Picture4->setObjectName("Picture4");
-    Picture4->setFont(namedFont("Arial", 8.25, false));
-    placeTwips(Picture4, 6135, 2145, 1230, 645);
+    helpBalloon = new Balloon(a);
+    helpBalloon->setObjectName("Picture4");
+    helpBalloon->setFont(namedFont("Arial", 8.25, false));
+    placeTwips(helpBalloon, 6135, 2145, 1230, 645);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Picture1, Picture2, Label4, Label10, Picture3,
-                                                      label12, Label5, points, Image2, Picture4})
+    for (QWidget* w : std::initializer_list<QWidget*>{gameIcon, light, timeLeftLabel, barBacking,
+                                                      barFrame, timeBar, pointsLabel, points,
+                                                      bonusPicture, helpBalloon})
         w->hide();
 
-    Timer1 = new GameTimer(QStringLiteral("Timer1"), 50, this);
-    Timer2 = new GameTimer(QStringLiteral("Timer2"), kGameStartInterval, this);
-    Timer3 = new GameTimer(QStringLiteral("Timer3"), 250, this);
     // The live clock aims at the start of each second.
-    Timer1->timer()->setTimerType(Qt::PreciseTimer);
+    liveClock->timer()->setTimerType(Qt::PreciseTimer);
 }
 
 void clock::buildMenus()
@@ -298,23 +299,35 @@ void clock::buildMenus()
 
 void clock::wire()
 {
-    connect(Timer1, &GameTimer::timeout, this, &clock::Timer1_Timer);
-    connect(Timer2, &GameTimer::timeout, this, &clock::Timer2_Timer);
-    connect(Timer3, &GameTimer::timeout, this, &clock::Timer3_Timer);
+    connect(liveClock, &GameTimer::timeout, this, &clock::liveClockTick);
 
-    connect(image1, &ClockFace::clicked, this, &clock::faceClick);
-    connect(Command2, &PaintedButton::clicked, this, &clock::randomRelease);
-    connect(Command4, &PaintedButton::clicked, this, &clock::nowRelease);
-    connect(Command3, &PaintedButton::clicked, this, &clock::beginRelease);
-    connect(Command1, &PaintedButton::clicked, this, &clock::okRelease);
-    connect(Command6, &PaintedButton::clicked, this, &clock::exitRelease);
-    Command1->setPressGuard([this] {
-        return Timer2->running() && Command1->isEnabled() && Command1->foreColor() != kGrey;
-    });
-    Command6->setPressGuard([this] { return Command6->foreColor() != kGrey; });
-    connect(Image4, &QAbstractButton::clicked, this, &clock::learnSelector);
-    connect(Image5, &QAbstractButton::clicked, this, &clock::gameSelector);
-    connect(Image2, &Picture::clicked, this, [this] {
+    ClockGameHooks& h = game.hooks;
+    h.changed = [this] { render(); };
+    h.focusFace = [this] { face->setFocus(Qt::OtherFocusReason); };
+    h.showGameOver = [this](const QString& text) {
+        showElement(this, text, QStringLiteral("Game Over"), 14, 11);
+    };
+    h.offerHallOfFame = [this](int score) {
+        hof().gamescore = score;
+        storehs(this);
+    };
+    h.reapplyScale = [this] { reapplyScale(); };
+    h.askPlayAgain = [this] {
+        return message(this, MsgIcon::Question, QStringLiteral("Do you want to play another game?"));
+    };
+    h.chooseLearning = [this] { chooseLearning(); };
+
+    connect(face, &ClockFace::clicked, this, &clock::faceClick);
+    connect(randomButton, &PaintedButton::clicked, this, &clock::randomRelease);
+    connect(nowButton, &PaintedButton::clicked, this, &clock::nowRelease);
+    connect(beginButton, &PaintedButton::clicked, &game, &ClockGame::beginReleased);
+    connect(okButton, &PaintedButton::clicked, &game, &ClockGame::okReleased);
+    connect(exitButton, &PaintedButton::clicked, this, &clock::exitRelease);
+    okButton->setPressGuard([this] { return game.okMayBePressed(); });
+    exitButton->setPressGuard([this] { return game.view.exitAvailable; });
+    connect(learningSelector, &QAbstractButton::clicked, this, &clock::chooseLearning);
+    connect(gameSelector, &QAbstractButton::clicked, this, &clock::chooseGame);
+    connect(bonusPicture, &Picture::clicked, this, [this] {
         message(this, MsgIcon::Information, QStringLiteral("Score double points while you can see me!"));
     });
 
@@ -357,8 +370,9 @@ void clock::wire()
     // Pop-up help follows the mouse; the face takes the keys.
     area_->setMouseTracking(true);
     area_->installEventFilter(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command4, Image4,
-                                                      Image5, Label4, Label5, image1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{okButton, randomButton, beginButton, nowButton,
+                                                      learningSelector, gameSelector, timeLeftLabel,
+                                                      pointsLabel, face}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -381,29 +395,26 @@ void clock::Form_Load()
     hof().hsfile = QStringLiteral("hiclock.hsc");
     centreform(this);
 
-    setbegin(Command3, false);
-    setok7(Command1);
-    setrandom(Command2);
-    setnow(Command4);
-    setexit(Command6, false);
+    setbegin(beginButton, false);
+    setok7(okButton);
+    setrandom(randomButton);
+    setnow(nowButton);
+    setexit(exitButton, false);
 
     hlp->setChecked(s.pophelp == 1);
     clockopen() = 1;
-    Image4->setChecked(true);
-    Image5->setChecked(false);
+    learningSelector->setChecked(true);
+    gameSelector->setChecked(false);
 
-    gamemode = 0;
-    model.clockflag = 0;
+    game.gameMode = false;
+    model.clockflag = kFaceOther;
     model.redraw = 1;
     setLevel(1);
     opts = ClockOptions{};
-    opts.numstyle = 0;
+    opts.numstyle = kNoNumberStyle;
     hlpnum->setChecked(true);
     model.tickcount = 0;
-    showmode = 2;
-    qcount = 0;
-    gamescore = 0;
-    gameticks = 0;
+    showmode = Source::RandomTime;
     romans = {"XII", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI"};
     standardNumbers();
 
@@ -415,25 +426,24 @@ void clock::Form_Load()
         item->setChecked(!item->isChecked());
         (this->*command)(item->isChecked());
     };
-    if (read.facenums == 2)
+    if (read.facenums == kNumbersHidden)
         toggle(fac, &clock::facClick);
-    if (read.helpnums == 2)
+    if (read.helpnums == kNumbersHidden)
         toggle(hlpnum, &clock::hlpnumClick);
-    if (read.numstyle == 1)
+    if (read.numstyle == kRomanNumbers)
         toggle(romn, &clock::romnClick);
-    if (read.numstyle == 2)
+    if (read.numstyle == k24HourNumbers)
         toggle(tfhr, &clock::tfhrClick);
     if (read.clocklevel == 2 || read.clocklevel == 3)
         setLevel(read.clocklevel);
     opts.clocklevel = level();
-    if (opts.numstyle == 0)
+    if (opts.numstyle == kNoNumberStyle)
         opts.numstyle = read.numstyle;
     checkvals(opts);
     setLevel(opts.clocklevel);
 
     model.oddmin();
-    resetBar();
-    showHands();
+    game.resetgam();
 }
 
 int clock::level() const { return hof().clocklevel; }
@@ -446,8 +456,6 @@ void clock::setLevel(int lv)
     med->setChecked(lv == 2);
     hrd->setChecked(lv == 3);
 }
-
-int clock::now() const { return wholeSecond(services().clock->timeOfDay()); }
 
 bool clock::event(QEvent* e)
 {
@@ -474,9 +482,7 @@ void clock::Form_QueryUnload()
         s.xscale = s.xscale0;
         s.yscale = s.yscale0;
     }
-    model.clockflag = 99;
-    for (GameTimer* t : {Timer1, Timer2, Timer3})
-        t->stop();
+    game.closing();
     // A file that cannot be written is not worth a message.
     writeClockOptions(dataFile(QStringLiteral("clock.opt")), opts);
 }
@@ -498,8 +504,8 @@ void clock::leave()
                   QStringLiteral("Are you sure you want to leave the clock section?")))
         return;
     state().clockchosen = 0;
-    Timer1->stop();
-    Timer2->stop();
+    liveClock->stop();
+    game.gameTimer->stop();
     close();
 }
 
@@ -531,13 +537,14 @@ void clock::reapplyScale()
 
 void clock::withGamePaused(const std::function<void()>& show)
 {
-    const bool was = Timer2->running();
+    GameTimer* t = game.gameTimer;
+    const bool was = t->running();
     if (was)
-        Timer2->stop();
+        t->stop();
     show();
     reapplyScale();
-    if (was && model.clockflag != 99)
-        Timer2->start();
+    if (was && model.clockflag != kClockClosing)
+        t->start();
 }
 
 void clock::viewHall()
@@ -552,24 +559,24 @@ void clock::helpIndex()
 
 // ------------------------------------------------------------ the face
 
-void clock::showHands() { image1->handsChanged(); }
+void clock::showHands() { face->handsChanged(); }
 
 void clock::standardNumbers()
 {
     std::array<QString, 12> c;
     for (int k = 0; k < 12; ++k)
         c[k] = QString::number(k == 0 ? 12 : k);
-    image1->setNumbers(c, 15);
+    face->setNumbers(c, 15);
 }
 
 void clock::romnClick(bool ticked)
 {
     if (ticked) {
         tfhr->setChecked(false);
-        opts.numstyle = 1;
-        image1->setNumbers(romans, 12);
+        opts.numstyle = kRomanNumbers;
+        face->setNumbers(romans, 12);
     } else {
-        opts.numstyle = 3;
+        opts.numstyle = kStandardNumbers;
         standardNumbers();
     }
 }
@@ -578,83 +585,69 @@ void clock::tfhrClick(bool ticked)
 {
     if (ticked) {
         romn->setChecked(false);
-        opts.numstyle = 2;
+        opts.numstyle = k24HourNumbers;
         std::array<QString, 12> c;
         for (int k = 0; k < 12; ++k)
             c[k] = QString::number(k == 0 ? 24 : k + 12);
-        image1->setNumbers(c, 14);
+        face->setNumbers(c, 14);
     } else {
-        opts.numstyle = 3;
+        opts.numstyle = kStandardNumbers;
         standardNumbers();
     }
 }
 
 void clock::facClick(bool ticked)
 {
-    opts.facenums = ticked ? 1 : 2;
+    opts.facenums = ticked ? kNumbersShown : kNumbersHidden;
     romn->setEnabled(ticked);
     tfhr->setEnabled(ticked);
-    for (QLabel* l : image1->Label3)
+    for (QLabel* l : face->faceNumbers)
         l->setVisible(ticked);
 }
 
 void clock::hlpnumClick(bool ticked)
 {
-    opts.helpnums = ticked ? 1 : 2;
-    for (QLabel* l : image1->Label19)
+    opts.helpnums = ticked ? kNumbersShown : kNumbersHidden;
+    for (QLabel* l : face->helpNumbers)
         l->setVisible(ticked);
 }
 
 void clock::faceClick()
 {
-    if (gamemode == 1) {
-        if (Picture1->isHidden()) {
+    if (game.gameMode) {
+        if (game.faceClicked() == ClockGame::FaceClick::NotBegun)
             message(this, MsgIcon::Information, QStringLiteral("Please click on the 'Begin' button first."));
-            return;
-        }
-        // An answer or a speech is being handled.
-        if (Label7->isHidden() || !Command3->isEnabled() || !Command6->isEnabled())
-            return;
-        displayChange();
         return;
     }
-    if (Label7->isHidden()) {
+    if (!game.view.clickMe) {
         message(this, MsgIcon::Information,
                 QStringLiteral("Please click on the 'Random Time' button or the 'Time Now' button first."));
         return;
     }
-    const int t = now();
-    if (t == lastact || t == lastsaid)
+    const int t = secondNow();
+    if (t == game.lastact || t == game.lastsaid)
         return;
-    lastact = t;
-    if (showmode == 1 && !Timer1->running())
-        showmode = 2;
+    game.lastact = t;
+    if (showmode == Source::LiveClock && !liveClock->running())
+        showmode = Source::RandomTime;
     setCursor(Qt::WaitCursor);
-    if (showmode == 1) {
-        Timer1->stop();
+    if (showmode == Source::LiveClock) {
+        liveClock->stop();
         model.tickcount = 0;
         saynow();
-        Timer1->start();
+        liveClock->start();
     } else {
-        saytim();
+        game.saytim();
     }
     unsetCursor();
 }
 
-void clock::displayChange()
-{
-    clicksnd();
-    Timer1->stop();
-    model.displayChange(level());
-    showHands();
-}
-
-void clock::Timer1_Timer()
+void clock::liveClockTick()
 {
     const double tod = services().clock->timeOfDay();
     const ClockModel::Tick t = model.liveTick(tod);
     if (t.closing) {
-        Timer2->stop();
+        game.gameTimer->stop();
         return;
     }
     if (t.sound) {
@@ -665,9 +658,9 @@ void clock::Timer1_Timer()
         showHands();
     // Nothing changes between the seconds: the next tick comes just after
     // the next one begins instead of twenty times a second.
-    if (Timer1->running() && t.second) {
+    if (liveClock->running() && t.second) {
         const int ms = int((1.0 - (tod - std::floor(tod))) * 1000) + 5;
-        Timer1->timer()->setInterval(std::clamp(ms, 5, 1005));
+        liveClock->timer()->setInterval(std::clamp(ms, 5, 1005));
     }
 }
 
@@ -676,389 +669,126 @@ void clock::Timer1_Timer()
 void clock::randtim()
 {
     clicksnd();
-    Timer1->stop();
+    liveClock->stop();
     model.secVisible = false;
     model.newTarget(level());
     model.showtim();
     showHands();
-    showmode = 2;
-}
-
-void clock::saytim()
-{
-    if (model.clockflag == 99)
-        return;
-    sayPhrases(saytimPhrases(model.thour, model.tmin));
-    lastsaid = now();
+    showmode = Source::RandomTime;
 }
 
 void clock::saynow()
 {
     const TimeOfDay t = splitTime(services().clock->timeOfDay());
     sayPhrases(saynowPhrases(t.hour, t.min));
-    lastsaid = now();
+    game.lastsaid = secondNow();
 }
 
 void clock::randomRelease()
 {
     letEventsRun();
     randtim();
-    Label7->show();
+    game.view.clickMe = true;
+    render();
 }
 
 void clock::nowRelease()
 {
     letEventsRun();
-    if (Timer1->running())
+    if (liveClock->running())
         return;
     clicksnd();
     model.startLive();
-    Label7->show();
-    Timer1->start();
+    game.view.clickMe = true;
+    render();
+    liveClock->start();
     showHands();
-    showmode = 1;
+    showmode = Source::LiveClock;
 }
 
 // ------------------------------------------------------------ the game
 
-void clock::setLight(bool green) { Picture2->setGreen(green); }
-
-void clock::drawRecords()
+void clock::render()
 {
-    setbegin(Command3, Picture1->isVisible());
-    setexit(Command6, Timer2->running());
-    Command3->drawbtn();
-    Command6->drawbtn();
-}
+    const ClockView& v = game.view;
+    const bool g = game.gameMode;
+    learningSelector->setChecked(!g);
+    gameSelector->setChecked(g);
+    for (QWidget* w : std::initializer_list<QWidget*>{beginButton, okButton, light})
+        w->setVisible(g);
+    randomButton->setVisible(!g);
+    nowButton->setVisible(!g);
+    for (QWidget* w : std::initializer_list<QWidget*>{timeLeftLabel, barBacking, barFrame, points,
+                                                      pointsLabel})
+        w->setVisible(v.gameControls);
+    clickMe->setVisible(v.clickMe);
+    gameIcon->setVisible(v.gameIcon);
+    light->setGreen(v.light);
+    points->setText(QString::number(game.gamescore));
 
-void clock::resetBar()
-{
     const State& s = state();
-    barHeight_ = 2055 * s.yscale - 450 * s.xscale / 9;
-    barTop_ = 915 * s.yscale + 450 * s.xscale / 18;
-    placeBar();
-}
+    timeBar->setVisible(v.gameControls && v.barVisible);
+    timeBar->setGeometry(twips(715 * s.xscale), twips(v.barTop), twips(400 * s.xscale),
+                         std::max(0, twips(v.barHeight)));
+    timeBar->setAccessibleDescription(
+        QStringLiteral("%1 of %2").arg(kGameTicks - game.gameticks).arg(kGameTicks));
 
-void clock::placeBar()
-{
-    const State& s = state();
-    label12->setGeometry(twips(715 * s.xscale), twips(barTop_), twips(400 * s.xscale),
-                         std::max(0, twips(barHeight_)));
-    label12->setAccessibleDescription(
-        QStringLiteral("%1 of %2").arg(kGameTicks - gameticks).arg(kGameTicks));
-}
-
-void clock::gameSelector()
-{
-    if (Timer2->running())
-        return;
-    if (!Image5->isChecked()) {
-        clicksnd();
-        Label7->hide();
-        hlpnum->setEnabled(false);
-        Image5->setChecked(true);
-        Image4->setChecked(false);
+    if (v.bonusAt)
+        bonusPicture->move(twips(v.bonusAt->x()), twips(v.bonusAt->y()));
+    if (game.bonusShown && bonusPicture->isHidden()) {
+        bonusPicture->show();
+        bonusPicture->raise();
     }
-    model.oddmin();
-    gamemode = 1;
-    Timer1->stop();
-    model.secVisible = false;
+    bonusPicture->setVisible(game.bonusShown);
+
+    // A record is set up again only when its caption changes, so a press
+    // held on it through a redraw is kept.
+    if ((btns()[4].caption == QLatin1String("Begin")) == v.sayAgain)
+        setbegin(beginButton, v.sayAgain);
+    if ((btns()[10].caption == QLatin1String("Exit")) == v.endGame)
+        setexit(exitButton, v.endGame);
+    beginButton->setEnabled(v.beginEnabled);
+    beginButton->setForeColor(v.beginAvailable ? kRed : kGrey);
+    okButton->setEnabled(v.okEnabled);
+    okButton->setForeColor(v.okAvailable ? kRed : kGrey);
+    exitButton->setEnabled(v.exitEnabled);
+    exitButton->setForeColor(v.exitAvailable ? kBlue : kGrey);
+    for (PaintedButton* b : {beginButton, okButton, exitButton})
+        b->drawbtn();
+    filmnu->setEnabled(v.fileMenu);
+    levl->setEnabled(v.levelMenu);
     showHands();
-    Command3->show();
-    Command1->show();
-    Picture2->show();
-    Command2->hide();
-    Command4->hide();
-    Command1->setEnabled(false);
-    setLight(false);
-    Command1->setForeColor(kGrey);
-    Command1->drawbtn();
-    for (QLabel* l : image1->Label19)
+}
+
+void clock::chooseGame()
+{
+    const bool switching = !game.gameMode;
+    if (!game.chooseGame())
+        return;
+    if (switching)
+        hlpnum->setEnabled(false);
+    // The stored option stays as it was.
+    for (QLabel* l : face->helpNumbers)
         l->hide();
     hlpnum->setChecked(false);
-    gamescore = 0;
-    qcount = 0;
-    gameticks = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{label12, Picture3, Label10, points, Label5, Label4})
-        w->show();
 }
 
-void clock::learnSelector()
+void clock::chooseLearning()
 {
-    if (!Image4->isChecked()) {
-        resetgam();
-        clicksnd();
-        Label7->hide();
-        hlpnum->setEnabled(true);
-        if (opts.helpnums == 1) {
-            hlpnum->setChecked(true);
-            for (QLabel* l : image1->Label19)
-                l->show();
-        }
-        Image4->setChecked(true);
-        Image5->setChecked(false);
-    }
-    gamemode = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{Picture1, Command3, Command1, Picture2})
-        w->hide();
-    Command2->show();
-    Command4->show();
-    Timer2->stop();
-    for (QWidget* w : std::initializer_list<QWidget*>{label12, Picture3, Label10})
-        w->hide();
-    gamescore = 0;
-    qcount = 0;
-    gameticks = 0;
-    points->hide();
-    points->setText(QStringLiteral("0"));
-    Label5->hide();
-    Label4->hide();
-}
-
-void clock::beginRelease()
-{
-    if (!Command3->isEnabled())
+    if (!game.chooseLearning())
         return;
-    Command3->setEnabled(false);
-    if (Picture1->isVisible())
-        Command3->drawbtn();
-    Command6->setEnabled(false);
-    filmnu->setEnabled(false);
-    Label7->hide();
-    letEventsRun();
-    if (now() == lastact) {
-        Command3->setEnabled(true);
-        Command6->setEnabled(true);
-        filmnu->setEnabled(true);
-        if (Picture1->isVisible())
-            Label7->show();
-        return;
+    hlpnum->setEnabled(true);
+    if (opts.helpnums == kNumbersShown) {
+        hlpnum->setChecked(true);
+        for (QLabel* l : face->helpNumbers)
+            l->show();
     }
-    lastact = now();
-    Command3->setForeColor(kGrey);
-    Command6->setForeColor(kGrey);
-    drawRecords();
-    letEventsRun();
-    if (Picture1->isVisible()) {
-        saytim();
-    } else {
-        clicksnd();
-        if (model.clockflag != 99)
-            model.clockflag = 0;
-        levl->setEnabled(false);
-        Picture1->show();
-        letEventsRun();
-        setbegin(Command3, true);
-        Command3->drawbtn();
-        letEventsRun();
-        pause(0);
-        if (model.clockflag == 99)
-            return;
-        if (gamemode == 1) {
-            Timer2->setInterval(kGameStartInterval);
-            Timer2->start();
-            nexttim();
-        }
-    }
-    image1->setFocus(Qt::OtherFocusReason);
-    letEventsRun();
-    Command3->setEnabled(true);
-    Command3->setForeColor(kRed);
-    Command6->setForeColor(kBlue);
-    drawRecords();
-    Command1->setForeColor(kRed);
-    setLight(true);
-    Command1->drawbtn();
-    Command6->setEnabled(true);
-    filmnu->setEnabled(true);
-    if (gamemode == 1)
-        Label7->show();
-}
-
-void clock::nexttim()
-{
-    model.clockflag = 0;
-    Command3->setEnabled(true);
-    Command1->setEnabled(true);
-    Timer1->stop();
-    model.secVisible = false;
-    showHands();
-    ++qcount;
-    model.newTarget(level());
-    saytim();
-    letEventsRun();
-    if (gamemode == 1)
-        Label7->show();
-}
-
-void clock::okRelease()
-{
-    const bool fromEnter = fromEnter_;
-    fromEnter_ = false;
-    Q_UNUSED(fromEnter);   // the press was never nudged: nothing to put back
-    Command1->setEnabled(false);
-    Command1->drawbtn();
-    letEventsRun();
-    if (!Timer2->running())
-        return;
-    if (model.clockflag == 1) {
-        Command3->setEnabled(false);
-        Command6->setEnabled(false);
-        filmnu->setEnabled(false);
-        Label7->hide();
-        letEventsRun();
-        bonuspts();
-        return;
-    }
-    // A second wrong try within the same second is not counted.
-    if (now() == lastact) {
-        Command1->setEnabled(true);
-        return;
-    }
-    lastact = now();
-    badtime();
-    letEventsRun();
-    Command1->setEnabled(true);
-}
-
-void clock::bonuspts()
-{
-    const State& s = state();
-    gamescore += rightPoints(level(), Image2->isVisible());
-    points->setText(QString::number(gamescore));
-    Timer2->setInterval(fasterInterval(Timer2->interval()));
-    if (s.soundoff != 1) {
-        state().wavename = QStringLiteral("r");
-        playwav();
-    }
-    pause(0);
-    if (!Timer2->running())
-        return;
-    const double left = (5700 + 1400 * rnd()) * s.xscale;
-    const double top = 4600 * rnd() * s.yscale;
-    Image2->move(twips(left), twips(top));
-    if (Image2->isHidden()) {
-        const BonusDraw d = drawBonus(level(), gamescore, gameticks);
-        if (d.shown) {
-            bonuslife = d.life;
-            Image2->show();
-            Image2->raise();
-            bonusage = 0;
-            Timer3->start();
-        }
-    }
-    letEventsRun();
-    nexttim();
-    Command6->setEnabled(true);
-    filmnu->setEnabled(true);
-}
-
-void clock::badtime()
-{
-    gamescore = wrongScore(gamescore);
-    Timer2->setInterval(slowerInterval(Timer2->interval()));
-    points->setText(QString::number(gamescore));
-    if (state().soundoff != 1) {
-        state().wavename = QStringLiteral("sfx1");
-        playwav();
-    }
-    // The bonus timer runs on and stops itself at the end of the lifetime.
-    Image2->hide();
-}
-
-void clock::Timer3_Timer()
-{
-    ++bonusage;
-    if (bonusage == bonuslife) {
-        Image2->hide();
-        Timer3->stop();
-    }
-}
-
-void clock::Timer2_Timer()
-{
-    if (model.clockflag == 99) {
-        Timer2->stop();
-        return;
-    }
-    const State& s = state();
-    ++gameticks;
-    barHeight_ -= 100 * s.yscale;
-    barTop_ += 100 * s.yscale;
-    placeBar();
-    image1->setFocus(Qt::OtherFocusReason);
-    state().ticks = gameticks;
-    state().wavename = QStringLiteral("tick");
-    playasync();
-    if (gameticks == kGameTicks || barHeight_ - 100 * s.yscale < 0)
-        gameOver();
-}
-
-void clock::gameOver()
-{
-    // Neither answer to the last question is a tick later.
-    Timer2->stop();
-    Command1->setEnabled(false);
-    Command3->setEnabled(false);
-    label12->hide();
-    Command6->setEnabled(false);
-    filmnu->setEnabled(false);
-    if (state().soundoff != 1) {
-        state().wavename = QStringLiteral("8");
-        playwav();
-    }
-    pause(1);
-    if (model.clockflag == 99)
-        return;
-    showElement(this, gameOverText(gamescore), QStringLiteral("Game Over"), 14, 11);
-    if (gamescore > 0) {
-        hof().gamescore = gamescore;
-        storehs(this);
-    }
-    reapplyScale();
-    Command6->setEnabled(true);
-    filmnu->setEnabled(true);
-    if (message(this, MsgIcon::Question, QStringLiteral("Do you want to play another game?"))) {
-        resetgam();
-        Label7->hide();
-    } else {
-        learnSelector();
-    }
-}
-
-void clock::resetgam()
-{
-    Timer3->stop();
-    Picture1->hide();
-    levl->setEnabled(true);
-    Label7->hide();
-    resetBar();
-    label12->setVisible(gamemode == 1);
-    Timer2->stop();
-    Command1->setEnabled(false);
-    Command1->setForeColor(kGrey);
-    setLight(false);
-    Command1->drawbtn();
-    points->setText(QStringLiteral("0"));
-    Command3->setEnabled(true);
-    gamescore = 0;
-    qcount = 0;
-    gameticks = 0;
-    placeBar();
-    Image2->hide();
-    model.oddmin();
-    showHands();
-    drawRecords();
-    Command6->setEnabled(true);
-    filmnu->setEnabled(true);
 }
 
 void clock::exitRelease()
 {
     letEventsRun();
-    if (Timer2->running())
-        resetgam();
-    else
+    if (!game.endGame())
         leave();
 }
 
@@ -1066,17 +796,17 @@ void clock::exitRelease()
 
 bool clock::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == image1 && e->type() == QEvent::KeyPress) {
+    if (o == face && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool okReady = gamemode == 1 && Command1->isEnabled() && Command1->isVisible();
-        if (okReady && k->key() == Qt::Key_Space && !k->isAutoRepeat()) {
+        const bool act = game.keysAct();
+        if (act && k->key() == Qt::Key_Space && !k->isAutoRepeat()) {
             faceClick();
             return true;
         }
-        if (okReady && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        // Enter marks OK pressed without the nudge, so none is put back.
+        if (act && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
             btns()[7].up = 0;
-            fromEnter_ = true;
-            Command1->release();
+            okButton->release();
             return true;
         }
         return false;
@@ -1087,7 +817,7 @@ bool clock::eventFilter(QObject* o, QEvent* e)
         // one over the bare background hides the balloon.
         if (o == area_) {
             if (!area_->childAt(m->position().toPoint()))
-                Picture4->hide();
+                helpBalloon->hide();
         }
         else
             hoverControl(static_cast<QWidget*>(o), m->position().toPoint());
@@ -1097,57 +827,57 @@ bool clock::eventFilter(QObject* o, QEvent* e)
 
 void clock::hoverControl(QWidget* c, QPoint pos)
 {
-    if (state().pophelp != 1 || !hlp->isChecked() || Picture4->isVisible())
+    if (state().pophelp != 1 || !hlp->isChecked() || helpBalloon->isVisible())
         return;
     const double xs = state().xscale;
     const double x = pos.x() * kTwipsPerPixel;
     const double leftTw = c->x() * kTwipsPerPixel;
     double offset = 350;
-    if (c == Command1)
+    if (c == okButton)
         balloontext = QStringLiteral("Click here when the clock shows the correct time.");
-    else if (c == Command2)
+    else if (c == randomButton)
         balloontext = QStringLiteral("Displays a random time on the clock.");
-    else if (c == Command3)
+    else if (c == beginButton)
         balloontext = btns()[4].caption == QLatin1String("Begin")
             ? QStringLiteral("Click here to begin a game. Score points in as short a time as possible.")
             : QStringLiteral("Click here to hear the time spoken out aloud again.");
-    else if (c == Command4)
+    else if (c == nowButton)
         balloontext = QStringLiteral("Displays the current time on the clock.");
-    else if (c == Image4)
+    else if (c == learningSelector)
         balloontext = QStringLiteral("Click here to learn how to tell the time."), offset = 850;
-    else if (c == Image5)
+    else if (c == gameSelector)
         balloontext = QStringLiteral("Click here to play a game to test you on telling the time."),
         offset = 1250;
-    else if (c == Label4)
+    else if (c == timeLeftLabel)
         balloontext = QStringLiteral("Shows how much time you have left to play the game.");
-    else if (c == Label5)
+    else if (c == pointsLabel)
         balloontext = QStringLiteral("Points scored so far in this game.");
-    else if (c == image1)
+    else if (c == face)
         balloontext = QStringLiteral("Click here to hear the time spoken (Learning option) or to "
                                      "display different times (Game option).");
     else
         return;
-    const double balloonLeft = c == image1 ? Command2->x() * kTwipsPerPixel + x / 1.5
+    const double balloonLeft = c == face ? randomButton->x() * kTwipsPerPixel + x / 1.5
                                            : leftTw - (offset - x) * xs;
-    Picture4->move(twips(balloonLeft), Picture4->y());
+    helpBalloon->move(twips(balloonLeft), helpBalloon->y());
     balloon(c);
 }
 
 void clock::balloon(QWidget* control)
 {
     const State& s = state();
-    const double widthTw = Picture4->font().pointSizeF() * 3.9 * balloontext.size();
+    const double widthTw = helpBalloon->font().pointSizeF() * 3.9 * balloontext.size();
     double top = control->y() * kTwipsPerPixel
-        + (control == image1 ? 500 * s.yscale : -600 * s.yscale);
+        + (control == face ? 500 * s.yscale : -600 * s.yscale);
     if (top < 100)
         top = 100 * s.yscale;
     // Kept inside the window, so a long hint near the edge stays readable.
     const int w = std::min(twips(widthTw), area_->width());
-    const int left = std::clamp(Picture4->x(), 0, area_->width() - w);
-    Picture4->setGeometry(left, twips(top), w, Picture4->height());
-    Picture4->setText(balloontext);
-    Picture4->show();
-    Picture4->raise();
+    const int left = std::clamp(helpBalloon->x(), 0, area_->width() - w);
+    helpBalloon->setGeometry(left, twips(top), w, helpBalloon->height());
+    helpBalloon->setText(balloontext);
+    helpBalloon->show();
+    helpBalloon->raise();
 }
 
 }  // namespace qm

@@ -1,12 +1,16 @@
 #pragma once
 // The clock window: the face, learning mode with its speaking clock, the
 // timed clock game, the menus and "clock.opt". The rules live in
-// ClockModel, speech and clockgame; this window wires its controls to them.
+// ClockModel, speech and ClockGame; this window wires its controls to them
+// and draws their state.
 
+#include "clock/clockgame.h"
 #include "clock/clockmodel.h"
 #include "clock/clockopt.h"
 
 #include <QDialog>
+#include <QPoint>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -48,55 +52,48 @@ public:
 
     ClockModel model;
 
-    // Controls, named as the program names them.
-    ClockFace* image1;
-    QLabel* Label7;                 // "Click Me"
-    PaintedButton* Command1;        // OK
-    PaintedButton* Command2;        // Random Time
-    PaintedButton* Command3;        // Begin / Say Again
-    PaintedButton* Command4;        // Time Now
-    PaintedButton* Command6;        // Exit / End Game
-    QLabel* Label1;
-    QLabel* Label2;
-    Selector* Image4;               // learning
-    Selector* Image5;               // game
-    Picture* Picture1;              // game icon
-    StatusLight* Picture2;
-    QLabel* Label4;
-    QLabel* Label10;
-    QFrame* Picture3;
-    QLabel* label12;                // the time bar
-    QLabel* Label5;
+    // Controls. The program's own names are their object names, which tests
+    // and screen readers use.
+    ClockFace* face;                // image1
+    QLabel* clickMe;                // Label7 "Click Me"
+    PaintedButton* okButton;        // Command1
+    PaintedButton* randomButton;    // Command2 "Random Time"
+    PaintedButton* beginButton;     // Command3 "Begin" / "Say Again"
+    PaintedButton* nowButton;       // Command4 "Time Now"
+    PaintedButton* exitButton;      // Command6 "Exit" / "End Game"
+    QLabel* learningLabel;          // Label1
+    QLabel* gameLabel;              // Label2
+    Selector* learningSelector;     // Image4
+    Selector* gameSelector;         // Image5
+    Picture* gameIcon;              // Picture1: a game is running
+    StatusLight* light;             // Picture2
+    QLabel* timeLeftLabel;          // Label4
+    QLabel* barBacking;             // Label10
+    QFrame* barFrame;               // Picture3
+    QLabel* timeBar;                // label12
+    QLabel* pointsLabel;            // Label5
     QLabel* points;                 // Label19(14)
-    Picture* Image2;                // bonus picture
-    Balloon* Picture4;              // pop-up help balloon
-    GameTimer* Timer1;              // live clock, 50 ms
-    GameTimer* Timer2;              // game, 5000 ms at the start
-    GameTimer* Timer3;              // bonus, 250 ms
+    Picture* bonusPicture;          // Image2
+    Balloon* helpBalloon;           // Picture4
+    GameTimer* liveClock;           // Timer1, 50 ms
+
+    // The game; its timers are Timer2 and Timer3.
+    ClockGame game;
 
     QMenuBar* bar;
     QMenu *filmnu, *num, *levl, *hallfam, *hlpmnu;
     QAction *xitclock, *xit, *romn, *tfhr, *fac, *hlpnum, *ez, *med, *hrd, *vhall, *chall,
         *hlpindx, *hlp, *playgam, *lern;
 
-    // Window fields.
-    int gamemode = 0;
-    int showmode = 2;
-    int lastact = -1;
-    int lastsaid = -1;
-    int qcount = 0;
-    int gamescore = 0;
-    int gameticks = 0;
-    int bonuslife = 0;
-    int bonusage = 0;
+    // Where the face's time comes from in learning mode.
+    enum class Source { LiveClock = 1, RandomTime = 2 };
+    Source showmode = Source::RandomTime;
     ClockOptions opts;              // clocklevel lives in hof() while open
     QString balloontext;
     std::array<QString, 12> romans;
 
 public slots:
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
+    void liveClockTick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -108,10 +105,11 @@ private:
     void buildControls();
     void buildMenus();
     void wire();
+    // Copies the game's state to the controls.
+    void render();
 
     int level() const;
     void setLevel(int level);
-    int now() const;
 
     // Face.
     void romnClick(bool ticked);
@@ -120,31 +118,18 @@ private:
     void hlpnumClick(bool ticked);
     void standardNumbers();
     void faceClick();
-    void displayChange();
     void showHands();
 
     // Learning.
     void randtim();
-    void saytim();
     void saynow();
     void randomRelease();
     void nowRelease();
 
-    // Game.
-    void gameSelector();
-    void learnSelector();
-    void beginRelease();
-    void okRelease();
+    // The game's controls.
+    void chooseGame();
+    void chooseLearning();
     void exitRelease();
-    void nexttim();
-    void bonuspts();
-    void badtime();
-    void resetgam();
-    void gameOver();
-    void setLight(bool green);
-    void resetBar();
-    void placeBar();
-    void drawRecords();
 
     // Window.
     void leave();
@@ -158,11 +143,8 @@ private:
     void balloon(QWidget* control);
     void hoverControl(QWidget* control, QPoint pos);
 
-    bool fromEnter_ = false;
     bool reduced_ = false;
     bool closed_ = false;
-    double barTop_ = 0;             // twips, scaled
-    double barHeight_ = 0;
     QWidget* area_;
 };
 

@@ -91,7 +91,7 @@ void ClockModel::startLive()
 ClockModel::Tick ClockModel::liveTick(double timeOfDay)
 {
     Tick t;
-    if (clockflag == 99) {
+    if (clockflag == kClockClosing) {
         t.closing = true;
         return t;
     }
@@ -120,7 +120,7 @@ ClockModel::Tick ClockModel::liveTick(double timeOfDay)
     redraw = 0;
     ++tickcount;
     t.first = tickcount == 1;
-    t.closing = clockflag == 99;
+    t.closing = clockflag == kClockClosing;
     return t;
 }
 
@@ -130,11 +130,11 @@ void ClockModel::displayChange(int level)
         showroll = wholeRandom(2);
         if (showroll == 2) {
             showtim();
-            clockflag = 1;
+            clockflag = kFaceTarget;
             return;
         }
     }
-    clockflag = 0;
+    clockflag = kFaceOther;
     int m, h;
     do {
         m = randmin(level);

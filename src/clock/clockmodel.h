@@ -32,6 +32,11 @@ TimeOfDay splitTime(double secondsSinceMidnight);
 // The time of day to the second, for the same-second guards.
 int wholeSecond(double secondsSinceMidnight);
 
+// Values of `clockflag`.
+constexpr int kFaceOther = 0;      // the face shows another time than the target
+constexpr int kFaceTarget = 1;     // the face shows the target (a game answer is right)
+constexpr int kClockClosing = 99;  // the window is closing: its timers stop
+
 class ClockModel {
 public:
     // What a live clock tick changed.
@@ -54,7 +59,7 @@ public:
     int prevthour = 0, prevtmin = 0;
     int dhour = 0, dmin = 0;
     int showroll = 0;
-    int clockflag = 0;       // 1 the face shows the target; 99 the window is closing
+    int clockflag = kFaceOther;
 
     // The live clock.
     int redraw = 1;

@@ -29,10 +29,10 @@ void within(int& v, int lo, int hi, int fallback)
 
 void checkvals(ClockOptions& o)
 {
-    within(o.numstyle, 1, 3, 3);
+    within(o.numstyle, kRomanNumbers, kStandardNumbers, kStandardNumbers);
     within(o.clocklevel, 1, 3, 1);
-    within(o.facenums, 1, 2, 1);
-    within(o.helpnums, 1, 2, 1);
+    within(o.facenums, kNumbersShown, kNumbersHidden, kNumbersShown);
+    within(o.helpnums, kNumbersShown, kNumbersHidden, kNumbersShown);
 }
 
 void parseClockOptions(const QByteArray& bytes, ClockOptions& o)

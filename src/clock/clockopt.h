@@ -6,11 +6,19 @@
 
 namespace qm {
 
+// The values the file holds.
+constexpr int kRomanNumbers = 1;      // numstyle
+constexpr int k24HourNumbers = 2;
+constexpr int kStandardNumbers = 3;
+constexpr int kNoNumberStyle = 0;    // at load, until a style is applied
+constexpr int kNumbersShown = 1;      // facenums, helpnums
+constexpr int kNumbersHidden = 2;
+
 struct ClockOptions {
-    int clocklevel = 1;   // 1 basic, 2 intermediate, 3 higher
-    int numstyle = 3;     // 1 Roman, 2 24-hour, 3 standard
-    int facenums = 1;     // 1 face numbers shown, 2 hidden
-    int helpnums = 1;     // 1 outer help numbers shown, 2 hidden
+    int clocklevel = 1;                  // 1 basic, 2 intermediate, 3 higher
+    int numstyle = kStandardNumbers;
+    int facenums = kNumbersShown;        // the face numbers
+    int helpnums = kNumbersShown;        // the outer help numbers
 };
 
 // Out-of-range values become the defaults.

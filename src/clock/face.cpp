@@ -89,7 +89,7 @@ ClockFace::ClockFace(const ClockModel& model, QWidget* parent) : QWidget(parent)
         l->setPalette(pal);
         // A click on a number is a click on the face.
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Label3[k] = l;
+        faceNumbers[k] = l;
 
         auto* h = new QLabel(QString::fromLatin1(kHelpCaptions[k]), this);
         h->setObjectName(QStringLiteral("Label19(%1)").arg(k));
@@ -99,7 +99,7 @@ ClockFace::ClockFace(const ClockModel& model, QWidget* parent) : QWidget(parent)
         pal.setColor(QPalette::WindowText, Qt::red);
         h->setPalette(pal);
         h->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Label19[k] = h;
+        helpNumbers[k] = h;
     }
 }
 
@@ -136,10 +136,10 @@ void ClockFace::setNumbers(const std::array<QString, 12>& captions, double desig
 {
     numbersPt_ = designPt;
     for (int k = 0; k < 12; ++k) {
-        QFont f = Label3[k]->font();
+        QFont f = faceNumbers[k]->font();
         f.setPointSizeF(designPt * sx() * 15);
-        Label3[k]->setFont(f);
-        Label3[k]->setText(captions[k]);
+        faceNumbers[k]->setFont(f);
+        faceNumbers[k]->setText(captions[k]);
     }
     placeLabels();
 }
@@ -148,7 +148,7 @@ void ClockFace::placeLabels()
 {
     const double x = sx(), y = sy();
     for (int k = 0; k < 12; ++k) {
-        QLabel* l = Label3[k];
+        QLabel* l = faceNumbers[k];
         const NumberPlace& p = kNumberPlaces[k];
         const double w = std::max(designWidth(k) * x, double(l->sizeHint().width()));
         // The side numbers a little in from the rim, clear of its marks.
@@ -164,7 +164,7 @@ void ClockFace::placeLabels()
     const QPointF c = px(kCentre);
     const double rim = kRing * y + 2;
     for (int k = 0; k < 12; ++k) {
-        QLabel* l = Label19[k];
+        QLabel* l = helpNumbers[k];
         const QSize s = l->sizeHint();
         const double a = kHelpPosition[k] * 30 * M_PI / 180;
         const double out = std::abs(std::sin(a)) * s.width() / 2 + std::abs(std::cos(a)) * s.height() / 2;

@@ -20,8 +20,8 @@ class ClockFace : public QWidget {
 public:
     ClockFace(const ClockModel& model, QWidget* parent);
 
-    std::array<QLabel*, 12> Label3;    // face numbers, k o'clock at k
-    std::array<QLabel*, 12> Label19;   // outer help numbers, by element
+    std::array<QLabel*, 12> faceNumbers;   // Label3: k o'clock at k
+    std::array<QLabel*, 12> helpNumbers;   // Label19: the outer help numbers, by element
 
     // Captions and font sizes (points at design size) of the face numbers.
     void setNumbers(const std::array<QString, 12>& captions, double designPt);

@@ -1,9 +1,13 @@
 #include "dialogs/modal.h"
 
+#include "dialogs/rules.h"
+
 #include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace qm {
 
@@ -76,8 +80,10 @@ bool askYesNo(QWidget* parent, MsgIcon icon, const QString& text)
     return showBox(parent, icon, text, true, QString());
 }
 
-QString inputText(QWidget* parent, const QString& prompt, const QString& title, int maxLength,
-                  bool secret)
+namespace {
+
+QString inputBox(QWidget* parent, const QString& prompt, const QString& title, int maxLength,
+                 bool secret, bool name)
 {
     if (hooks().input)
         return hooks().input(prompt, title);
@@ -87,9 +93,30 @@ QString inputText(QWidget* parent, const QString& prompt, const QString& title, 
     box.setLabelText(prompt);
     box.setTextValue(QString());
     box.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
-    if (auto* edit = box.findChild<QLineEdit*>())
+    if (auto* edit = box.findChild<QLineEdit*>()) {
         edit->setMaxLength(maxLength);
+        if (name)
+            edit->setValidator(new NameValidator(edit));
+    }
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+}  // namespace
+
+QString inputText(QWidget* parent, const QString& prompt, const QString& title, int maxLength,
+                  bool secret)
+{
+    return inputBox(parent, prompt, title, maxLength, secret, false);
+}
+
+QString inputName(QWidget* parent, const QString& prompt, const QString& title, int maxLength)
+{
+    return inputBox(parent, prompt, title, maxLength, false, true);
+}
+
+QValidator::State NameValidator::validate(QString& text, int&) const
+{
+    return std::all_of(text.cbegin(), text.cend(), nameCharOk) ? Acceptable : Invalid;
 }
 
 }  // namespace qm

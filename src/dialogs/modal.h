@@ -4,6 +4,8 @@
 
 #include "dialogs/dialogs.h"
 
+#include <QValidator>
+
 namespace qm {
 
 // Shows `d` modally and returns when it is hidden again.
@@ -17,5 +19,16 @@ bool askYesNo(QWidget* parent, MsgIcon icon, const QString& text);
 // a `secret` entry is not shown as it is typed.
 QString inputText(QWidget* parent, const QString& prompt, const QString& title, int maxLength,
                   bool secret = false);
+// An input box for a name kept in a single-byte file: a character the file
+// cannot hold is refused as it is typed, so it never goes in.
+QString inputName(QWidget* parent, const QString& prompt, const QString& title, int maxLength);
+
+// The validator of every name box: only the printable characters the
+// single-byte files hold (nameCharOk).
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override;
+};
 
 }  // namespace qm

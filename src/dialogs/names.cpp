@@ -1,5 +1,6 @@
 #include "dialogs/names.h"
 
+#include "dialogs/modal.h"
 #include "dialogs/rules.h"
 #include "shell/buttons.h"
 #include "shell/forms.h"
@@ -29,17 +30,6 @@ void focusAtEnd(QLineEdit* t)
     t->setFocus(Qt::OtherFocusReason);
     t->setCursorPosition(t->text().size());
 }
-
-// A character the options file cannot hold is not typed at all, rather
-// than saved as "?".
-class NameValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& text, int&) const override
-    {
-        return std::all_of(text.cbegin(), text.cend(), nameCharOk) ? Acceptable : Invalid;
-    }
-};
 
 // Longest name a name box takes: it fits the name's place on the board.
 constexpr int kMaxName = 14;
@@ -101,6 +91,8 @@ QLineEdit* names::addTextBox(const char* name, const QString& accessibleName, in
     t->setAccessibleName(accessibleName);
     t->setFont(dialogFont(10));
     placeTwips(t, 2265, topTw, 1700, 360);
+    // A character the options file cannot hold is not typed at all,
+    // rather than saved as "?".
     t->setValidator(new NameValidator(t));
     t->setMaxLength(kMaxName);
     t->installEventFilter(this);  // Enter moves between the boxes

@@ -11,6 +11,12 @@
 
 namespace qm {
 
+namespace {
+// Six records are short; a file this long is damaged past the records
+// anyone could still want.
+constexpr qint64 kMaxHscBytes = 64 * 1024;
+}  // namespace
+
 bool noEntries(const QString& path)
 {
     const QFileInfo fi(path);
@@ -42,14 +48,12 @@ void readhs(QWidget* parent)
     const QString path = dataFile(h.hsfile);
     QFile f(path);
     int read = 0;
-    if (openForReading(f)) {
-        // Six records are short; more bytes than that cannot change them.
-        read = parseScores(f.read(kRanks * (kMaxOptLine + 2)), h);
-    }
+    if (openForReading(f))
+        read = parseScores(f.read(kMaxHscBytes), h);
+    else
+        clearRanks(h);  // never another game's entries
     if (read == kRanks)
         return;
-    // What could not be read must not keep another game's entries.
-    clearRanks(h, read);
     message(parent, MsgIcon::Exclamation,
             QStringLiteral("There was a problem reading the High Score file. You may wish to clear "
                            "all to clear all high scores (select 'High Scores' from the menu bar)."));
@@ -58,7 +62,7 @@ void readhs(QWidget* parent)
 QString askname(QWidget* parent)
 {
     QString& name = hof().hsnames[8];
-    name = inputText(parent, QStringLiteral("Type in your first name"), QStringLiteral("High Score"),
+    name = inputName(parent, QStringLiteral("Type in your first name"), QStringLiteral("High Score"),
                      kMaxHsName);
     return name;
 }

@@ -60,6 +60,24 @@ void hiscorpair::Form_Load()
         List2->addItem(QStringLiteral(" %1.  %2").arg(k + 1).arg(h.hsnames[k]));
         List1->item(k)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    fitNames();
+}
+
+void hiscorpair::fitNames()
+{
+    List2->setTextElideMode(Qt::ElideNone);
+    const int rows = List2->sizeHintForColumn(0);
+    // The frame, the item's own margins and a blank's width of air.
+    const int needed = rows + 2 * List2->frameWidth()
+                     + List2->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 4;
+    const int grow = needed - List2->width();
+    if (grow <= 0)
+        return;
+    List2->resize(List2->width() + grow, List2->height());
+    List1->move(List1->x() + grow, List1->y());
+    OK->move(OK->x() + grow / 2, OK->y());
+    setFixedSize(width() + grow, height());
+    centreform(this);
 }
 
 void showHallOfFame(QWidget* parent)

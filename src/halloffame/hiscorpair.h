@@ -20,6 +20,12 @@ public:
     QListWidget* List1;   // scores
     QListWidget* List2;   // rank and name
     QPushButton* OK;
+
+private:
+    // Widens the name list (and the window with it) until every row shows
+    // whole: a name of the longest length the name box takes is wider than
+    // the list at design size.
+    void fitNames();
 };
 
 }  // namespace qm

@@ -2,7 +2,6 @@
 
 #include "shell/optfile.h"
 
-#include <QBuffer>
 
 namespace qm {
 
@@ -38,20 +37,29 @@ void clearRanks(HallOfFame& h, int from)
 
 int parseScores(const QByteArray& bytes, HallOfFame& h)
 {
-    QBuffer buf;
-    buf.setData(bytes);
-    buf.open(QIODevice::ReadOnly);
-    OptReader r(buf);
+    // Each line on its own: one damaged record costs its rank only, never
+    // the good ones after it.
+    int good = 0;
+    qsizetype at = 0;
     for (int k = 0; k < kRanks; ++k) {
-        QByteArray line;
         int score = 0;
         QString name;
-        if (!r.line(line) || !parseRecord(line, score, name))
-            return k;
-        h.hscores[k] = score;
-        h.hsnames[k] = name;
+        bool ok = false;
+        if (at < bytes.size()) {
+            qsizetype end = bytes.indexOf('\n', at);
+            if (end < 0)
+                end = bytes.size();
+            QByteArray line = bytes.mid(at, end - at);
+            at = end + 1;
+            if (line.endsWith('\r'))
+                line.chop(1);
+            ok = line.size() <= kMaxOptLine && parseRecord(line, score, name);
+        }
+        h.hscores[k] = ok ? score : 0;
+        h.hsnames[k] = ok ? name : kFree;
+        good += ok;
     }
-    return kRanks;
+    return good;
 }
 
 QByteArray formatScores(const HallOfFame& h)

@@ -23,8 +23,9 @@ constexpr int kRanks = 6;
 constexpr int kMaxHsName = 20;
 
 // The file format: six records "score,"name"" with CR LF, a quote inside a
-// name doubled. Reading stops at the first record it cannot read and
-// returns how many it read; the entries after it are left alone.
+// name doubled. Reading takes each line on its own: a record it cannot read
+// (or one missing at the end) becomes a free rank, the good ones keep their
+// ranks. Returns how many records were read well.
 int parseScores(const QByteArray& bytes, HallOfFame& h);
 QByteArray formatScores(const HallOfFame& h);
 // The rank (0..5) that `score` earns in `h`, or -1. Equal scores never

@@ -60,7 +60,7 @@ SumBoard buildSumBoard()
         used[p] = true;
         SumCard& card = board[p];
         card.made = c;
-        card.issum = sum ? 1 : 0;
+        card.issum = sum;
         card.colour = colour;
         if (sum) {
             card.text = q.sumstr;
@@ -82,8 +82,8 @@ bool cardsMatch(const SumCard& a, const SumCard& b)
 {
     if (a.issum == b.issum || a.colour != b.colour)
         return false;
-    const SumCard& sum = a.issum == 1 ? a : b;
-    const SumCard& answer = a.issum == 1 ? b : a;
+    const SumCard& sum = a.issum ? a : b;
+    const SumCard& answer = a.issum ? b : a;
     Cell value;
     setCellText(value, answer.text);
     return value.value == sum.cardval;

@@ -19,7 +19,7 @@ constexpr double kAnswerCard = 10000;   // cardval of every answer card
 struct SumCard {
     QString text;
     int colour = 0;              // standard 16-colour palette entry 9..15
-    int issum = 0;               // 1 a sum, 0 an answer
+    bool issum = false;          // a sum, not an answer
     double cardval = kAnswerCard;
     double pt = 16.5;            // font size at design scale (x xscale)
     bool lowered = false;        // face moved down 40 twips (x xscale)

@@ -2,14 +2,10 @@
 
 #include "numbers/widgets.h"
 #include "shell/forms.h"
-#include "shell/services.h"
-#include "shell/state.h"
 #include "sound/sound.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 
 namespace qm {
 
@@ -22,7 +18,6 @@ const PairsGame::Layout kLayout{
     {495, 1395, 2295, 3195},
     {540, 1380, 2220, 3060},
     {915, 855},
-    {1200, 7500},
     {1350, 3990},
     {2580, 3975},
     {1695, 4395},
@@ -33,55 +28,56 @@ constexpr std::array<int, 4> kFaceTop{150, 990, 1830, 2685};
 
 }  // namespace
 
-jig::jig(QWidget* parent) : PairsGame("jig", kLayout, parent)
+jig::jig(QWidget* parent) : PairsGame("jig", kLayout, Finale::Pictures, parent)
 {
-    QPalette pal = Picture1->palette();
+    QPalette pal = cardArea->palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 224));
-    Picture1->setPalette(pal);
-    Label4->setText(QStringLiteral("Match pairs of pictures"));
+    cardArea->setPalette(pal);
+    instruction->setText(QStringLiteral("Match pairs of pictures"));
     for (int i = 0; i < kPairCards; ++i) {
-        auto* img = new Picture(Picture1);
+        auto* img = new Picture(cardArea);
         img->setObjectName(QStringLiteral("Image1_%1").arg(i));
         // The second row stands 15 twips to the right in its first three columns.
         const int left = kFaceLeft[i % 4] + (i >= 4 && i <= 6 ? 15 : 0);
         placeTwips(img, left, kFaceTop[i / 4], 480, 480);
-        Image1[i] = img;
+        faces[i] = img;
     }
-    for (QPushButton* b : Command1)
-        b->raise();
 }
 
 QWidget* jig::face(int i) const
 {
-    return Image1[i];
+    return faces[i];
+}
+
+void jig::tellFace(int i, bool told)
+{
+    const QString name = told ? faceName(i) : QString();
+    if (!faces[i]->picture().isEmpty() && name != faces[i]->accessibleName())
+        faces[i]->setPicture(faces[i]->picture(), name);
+}
+
+QString jig::faceName(int i) const
+{
+    return pairPictureName(board[i]);
 }
 
 void jig::Form_Load()
 {
     opensnd();
-    state().pairsmode = 1;
+    round.begin();
     place();
-    newBoard();
-    for (Picture* img : Image1)
+    for (Picture* img : faces)
         img->setPicture(QString(), QString());
+    render();
     board = buildPictureBoard([] { QCoreApplication::processEvents(); });
     for (int p = 0; p < kPairCards; ++p)
-        Image1[p]->setPicture(pairPicturePath(board[p]), pairPictureName(board[p]));
+        faces[p]->setPicture(pairPicturePath(board[p]), QString());
+    render();
 }
 
 bool jig::matches(int a, int b) const
 {
     return board[a] == board[b];
-}
-
-void jig::cleared()
-{
-    QCoreApplication::processEvents();
-    clearsnd();
-    pause(0);
-    Timer1->start();
-    winsnd();
-    offerScore();
 }
 
 QString jig::helpText() const

@@ -15,13 +15,14 @@ public:
     explicit jig(QWidget* parent = nullptr);
     void Form_Load();
 
-    std::array<Picture*, kPairCards> Image1;
+    std::array<Picture*, kPairCards> faces;   // Image1(0..15)
     PictureBoard board{};
 
 protected:
     QWidget* face(int i) const override;
+    void tellFace(int i, bool told) override;
+    QString faceName(int i) const override;
     bool matches(int a, int b) const override;
-    void cleared() override;
     QString helpText() const override;
     QString clearQuestion() const override;
 };

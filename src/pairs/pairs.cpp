@@ -2,14 +2,13 @@
 
 #include "numbers/widgets.h"
 #include "shell/forms.h"
-#include "shell/services.h"
 #include "shell/state.h"
 #include "sound/sound.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
-#include <QTimer>
 
 namespace qm {
 
@@ -25,7 +24,6 @@ const PairsGame::Layout kLayout{
     {150, 1410, 2655, 3915},
     {630, 1455, 2295, 3120},
     {1275, 855},
-    {1305, 7515},
     {1800, 4095},
     {3015, 4095},
     {2130, 4500},
@@ -34,11 +32,20 @@ const PairsGame::Layout kLayout{
 constexpr std::array<int, 4> kFaceLeft{30, 1275, 2520, 3765};
 constexpr std::array<int, 4> kFaceTop{195, 1035, 1875, 2670};
 
+// A face reads as text, named only while it is up.
+QAccessibleInterface* faceAccessible(const QString& key, QObject* obj)
+{
+    if (key != QLatin1String("qm::CardFace"))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(obj), QAccessible::StaticText);
+}
+
 }  // namespace
 
-CardFace::CardFace(QWidget* parent) : QLabel(parent)
+CardFace::CardFace(QWidget* parent) : QWidget(parent)
 {
-    setAlignment(Qt::AlignCenter);
+    static const bool factory = (QAccessible::installFactory(faceAccessible), true);
+    Q_UNUSED(factory);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kFaceBack);
@@ -52,8 +59,15 @@ void CardFace::setCard(const QString& text, const QColor& colour, double pt)
     f.setPointSizeF(pt);
     f.setBold(true);
     setFont(f);
-    setText(text);
+    text_ = text;
     update();
+}
+
+void CardFace::setTold(bool told)
+{
+    const QString name = told ? text_ : QString();
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 double CardFace::fittedSize() const
@@ -61,7 +75,7 @@ double CardFace::fittedSize() const
     QFont f = font();
     const int room = width() - 6;
     double pt = f.pointSizeF();
-    while (pt > 6 && QFontMetrics(f).horizontalAdvance(text()) > room) {
+    while (pt > 6 && QFontMetrics(f).horizontalAdvance(text_) > room) {
         pt -= 0.5;
         f.setPointSizeF(pt);
     }
@@ -75,7 +89,7 @@ void CardFace::paintEvent(QPaintEvent*)
     QFont f = font();
     f.setPointSizeF(fittedSize());
     const QFontMetricsF fm(f);
-    const QString t = text();
+    const QString& t = text_;
     const QPointF at((width() - fm.horizontalAdvance(t)) / 2,
                      (height() - fm.height()) / 2 + fm.ascent());
     QPainterPath path;
@@ -86,51 +100,40 @@ void CardFace::paintEvent(QPaintEvent*)
     p.fillPath(path, colour_);
 }
 
-pairs::pairs(QWidget* parent) : PairsGame("pairs", kLayout, parent)
+pairs::pairs(QWidget* parent) : PairsGame("pairs", kLayout, Finale::Sums, parent)
 {
-    QPalette pal = Picture1->palette();
+    QPalette pal = cardArea->palette();
     pal.setColor(QPalette::Window, Qt::black);
-    Picture1->setPalette(pal);
+    cardArea->setPalette(pal);
     for (int i = 0; i < kPairCards; ++i) {
-        auto* l = new CardFace(Picture1);
+        auto* l = new CardFace(cardArea);
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));
         placeTwips(l, kFaceLeft[i % 4], kFaceTop[i / 4], 1215, 600);
-        Label1[i] = l;
+        faces[i] = l;
     }
-    for (QPushButton* b : Command1)
-        b->raise();
 }
 
 void pairs::Form_Load()
 {
-    State& s = state();
+    const State& s = state();
     opensnd();
     place();
-    Label4->setText(sumInstruction());
-    s.pairsmode = 1;
-    newBoard();
+    instruction->setText(sumInstruction());
+    round.begin();
+    render();
     board = buildSumBoard();
     for (int p = 0; p < kPairCards; ++p) {
         const SumCard& card = board[p];
-        Label1[p]->setCard(card.text, paletteColour(card.colour), card.pt * s.xscale);
+        faces[p]->setCard(card.text, paletteColour(card.colour), card.pt * s.xscale);
         if (card.lowered)
-            Label1[p]->move(Label1[p]->x(), Label1[p]->y() + twips(40 * s.xscale));
+            faces[p]->move(faces[p]->x(), faces[p]->y() + twips(40 * s.xscale));
     }
+    render();
 }
 
 bool pairs::matches(int a, int b) const
 {
     return cardsMatch(board[a], board[b]);
-}
-
-void pairs::cleared()
-{
-    pause(0);
-    Timer1->start();
-    clearsnd();
-    pause(0);
-    winsnd();
-    offerScore();
 }
 
 QString pairs::helpText() const

@@ -5,19 +5,22 @@
 #include "pairs/board.h"
 #include "pairs/pairsgame.h"
 
-#include <QLabel>
+#include <QColor>
+#include <QWidget>
 
 namespace qm {
 
 // A card face: the text in the pair's colour on light yellow, outlined so
 // the white and yellow pairs stay readable, and made smaller when it would
-// not fit the card.
-class CardFace : public QLabel {
+// not fit the card. A screen reader hears the text only once it is told.
+class CardFace : public QWidget {
     Q_OBJECT
 public:
     explicit CardFace(QWidget* parent = nullptr);
     void setCard(const QString& text, const QColor& colour, double pt);
+    QString text() const { return text_; }
     QColor colour() const { return colour_; }
+    void setTold(bool told);
     // The point size the text is drawn at.
     double fittedSize() const;
 
@@ -25,6 +28,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QString text_;
     QColor colour_;
 };
 
@@ -34,13 +38,14 @@ public:
     explicit pairs(QWidget* parent = nullptr);
     void Form_Load();
 
-    std::array<CardFace*, kPairCards> Label1;
+    std::array<CardFace*, kPairCards> faces;   // Label1(0..15)
     SumBoard board;
 
 protected:
-    QWidget* face(int i) const override { return Label1[i]; }
+    QWidget* face(int i) const override { return faces[i]; }
+    void tellFace(int i, bool told) override { faces[i]->setTold(told); }
+    QString faceName(int i) const override { return board[i].text; }
     bool matches(int a, int b) const override;
-    void cleared() override;
     QString helpText() const override;
     QString clearQuestion() const override;
 };

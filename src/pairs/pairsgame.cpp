@@ -2,18 +2,15 @@
 
 #include "dialogs/modal.h"
 #include "halloffame/halloffame.h"
-#include "pairs/board.h"
+#include "pairs/focusring.h"
 #include "shell/forms.h"
-#include "shell/services.h"
 #include "shell/state.h"
-#include "sound/sound.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qm {
@@ -37,7 +34,8 @@ QFont arial(double pt, bool bold = false)
 
 }  // namespace
 
-PairsGame::PairsGame(const char* name, const Layout& lay, QWidget* parent) : QDialog(parent)
+PairsGame::PairsGame(const char* name, const Layout& lay, Finale finale, QWidget* parent)
+    : QDialog(parent), round(finale)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("Matching Pairs"));
@@ -53,76 +51,79 @@ PairsGame::PairsGame(const char* name, const Layout& lay, QWidget* parent) : QDi
     area->setFixedSize(twips(lay.area.width()), twips(lay.area.height()));
     box->addWidget(area);
 
-    Label4 = label(area, "Label4", QString());
-    placeTwips(Label4, lay.label4.x(), lay.label4.y(), lay.label4.width(), lay.label4.height());
-    Label4->setAlignment(Qt::AlignCenter);
-    Label4->setWordWrap(true);
-    Label4->setFont(arial(9.75, true));
+    instruction = label(area, "Label4", QString());
+    placeTwips(instruction, lay.instruction.x(), lay.instruction.y(), lay.instruction.width(),
+               lay.instruction.height());
+    instruction->setAlignment(Qt::AlignCenter);
+    instruction->setWordWrap(true);
+    instruction->setFont(arial(9.75, true));
 
-    Picture1 = new QWidget(area);
-    Picture1->setObjectName("Picture1");
-    Picture1->setAutoFillBackground(true);
-    placeTwips(Picture1, lay.picture1.x(), lay.picture1.y(), lay.picture1.width(),
-               lay.picture1.height());
-    Picture1->hide();
+    cardArea = new QWidget(area);
+    cardArea->setObjectName("Picture1");
+    cardArea->setAutoFillBackground(true);
+    placeTwips(cardArea, lay.cardArea.x(), lay.cardArea.y(), lay.cardArea.width(),
+               lay.cardArea.height());
+    cardArea->hide();
 
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < kPairCards; ++i) {
         auto* b = new QPushButton(area);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         b->setAutoDefault(false);
-        if (i < 16) {
-            b->setFocusPolicy(Qt::NoFocus);
-            b->setAccessibleName(QStringLiteral("Covered card %1").arg(i + 1));
-            placeTwips(b, lay.coverLeft[i % 4], lay.coverTop[i / 4], lay.cover.width(),
-                       lay.cover.height());
-        } else {
-            b->setAccessibleName(QString());
-            placeTwips(b, lay.holder.x(), lay.holder.y(), 825, 225);
-        }
-        connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        Command1[i] = b;
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAccessibleName(QStringLiteral("Covered card %1").arg(i + 1));
+        placeTwips(b, lay.coverLeft[i % 4], lay.coverTop[i / 4], lay.cover.width(),
+                   lay.cover.height());
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            cards->clickedAt(i);
+            round.cardClicked(i);
+            render();
+        });
+        covers[i] = b;
     }
 
-    Label2 = label(area, "Label2", QStringLiteral("Goes:"));
-    Label3 = label(area, "Label3", QStringLiteral("0"));
-    for (QLabel* l : {Label2, Label3}) {
+    goesCaption = label(area, "Label2", QStringLiteral("Goes:"));
+    goesLabel = label(area, "Label3", QStringLiteral("0"));
+    for (QLabel* l : {goesCaption, goesLabel}) {
         l->setFont(arial(12, true));
         l->adjustSize();
     }
-    placeTwips(Label2, lay.label2.x(), lay.label2.y(), 1095, 375);
-    placeTwips(Label3, lay.label3.x(), lay.label3.y(), 735, 375);
+    placeTwips(goesCaption, lay.goesCaption.x(), lay.goesCaption.y(), 1095, 375);
+    placeTwips(goesLabel, lay.goes.x(), lay.goes.y(), 735, 375);
 
-    Command2 = new QPushButton(QStringLiteral("Exit"), area);
-    Command2->setObjectName("Command2");
-    Command2->setAutoDefault(false);
-    Command2->setFont(arial(8.25, true));
-    placeTwips(Command2, lay.command2.x(), lay.command2.y(), 1125, 315);
-    connect(Command2, &QPushButton::clicked, this, &PairsGame::Command2_Click);
+    exitButton = new QPushButton(QStringLiteral("Exit"), area);
+    exitButton->setObjectName("Command2");
+    exitButton->setAutoDefault(false);
+    exitButton->setFont(arial(8.25, true));
+    placeTwips(exitButton, lay.exit.x(), lay.exit.y(), 1125, 315);
+    connect(exitButton, &QPushButton::clicked, this, &PairsGame::exitClicked);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &PairsGame::Timer1_Timer);
+    // Last, so that its ring lies over the covers and the faces.
+    cards = new GridFocus(4, kPairCards, area);
+    cards->setObjectName("cards");
+    cards->cellRect = [this](int i) { return covers[i]->geometry(); };
+    cards->cellName = [this](int i) {
+        return round.up(i) ? faceName(i) : covers[i]->accessibleName();
+    };
+    connect(cards, &GridFocus::activated, this, [this](int i) {
+        round.cardClicked(i);
+        render();
+    });
+    setTabOrder(cards, exitButton);
 
-    hlpmnu = menubar->addMenu(QStringLiteral("&Help"));
-    hlpmnu->setObjectName("hlpmnu");
-    hlpply = hlpmnu->addAction(QStringLiteral("How to Play"));
-    hlpply->setObjectName("hlpply");
-    hiscor = menubar->addMenu(QStringLiteral("&Hall of Fame"));
-    hiscor->setObjectName("hiscor");
-    viewhs = hiscor->addAction(QStringLiteral("&View Hall of Fame"));
-    viewhs->setObjectName("viewhs");
-    delhs = hiscor->addAction(QStringLiteral("&Clear Hall of Fame"));
-    delhs->setObjectName("delhs");
-    connect(hlpply, &QAction::triggered, this,
+    helpMenu = addNamedMenu(menubar, "hlpmnu", QStringLiteral("&Help"));
+    howToPlay = addNamedItem(helpMenu, "hlpply", QStringLiteral("How to Play"));
+    hallOfFameMenu = addNamedMenu(menubar, "hiscor", QStringLiteral("&Hall of Fame"));
+    viewHallOfFame = addNamedItem(hallOfFameMenu, "viewhs", QStringLiteral("&View Hall of Fame"));
+    clearHallOfFame = addNamedItem(hallOfFameMenu, "delhs", QStringLiteral("&Clear Hall of Fame"));
+    connect(howToPlay, &QAction::triggered, this,
             [this] { message(this, MsgIcon::Information, helpText()); });
-    connect(viewhs, &QAction::triggered, this, [this] { showHallOfFame(this); });
-    connect(delhs, &QAction::triggered, this, [this] { clearhs(this, clearQuestion()); });
-}
+    connect(viewHallOfFame, &QAction::triggered, this, [this] { showHallOfFame(this); });
+    connect(clearHallOfFame, &QAction::triggered, this,
+            [this] { clearhs(this, clearQuestion()); });
 
-PairsGame::~PairsGame()
-{
-    Timer1->stop();
+    round.hooks.matches = [this](int a, int b) { return matches(a, b); };
+    round.hooks.changed = [this] { render(); };
+    round.hooks.offerScore = [this] { storehs(this); };
 }
 
 void PairsGame::place()
@@ -139,27 +140,22 @@ void PairsGame::place()
     centreform(this);
 }
 
-void PairsGame::newBoard()
+void PairsGame::render()
 {
-    hof().gamescore = 0;
-    turned = 0;
-    showGoes();
     for (int i = 0; i < kPairCards; ++i) {
-        Command1[i]->show();
-        Command1[i]->raise();
-        face(i)->hide();
+        covers[i]->setVisible(!round.up(i));
+        face(i)->setVisible(round.faceShown(i));
+        tellFace(i, round.up(i));
     }
-}
-
-void PairsGame::showGoes()
-{
-    Label3->setText(QString::number(hof().gamescore));
+    goesLabel->setText(QString::number(round.goes()));
+    exitButton->setEnabled(round.exitAllowed());
+    cards->refresh();
 }
 
 void PairsGame::Form_Activate()
 {
-    Command1[16]->setFocus(Qt::OtherFocusReason);
-    Picture1->show();
+    cards->setFocus(Qt::OtherFocusReason);
+    cardArea->show();
 }
 
 bool PairsGame::event(QEvent* e)
@@ -169,79 +165,9 @@ bool PairsGame::event(QEvent* e)
     return QDialog::event(e);
 }
 
-bool PairsGame::anyCovered() const
+void PairsGame::exitClicked()
 {
-    for (int i = 0; i < kPairCards; ++i)
-        if (!Command1[i]->isHidden())
-            return true;
-    return false;
-}
-
-void PairsGame::Command1_Click(int index)
-{
-    if (turned == 2 || index == 16 || Command1[index]->isHidden())
-        return;
-    Command2->setEnabled(false);
-    clicksnd();
-    Command1[index]->hide();
-    face(index)->show();
-    Command1[16]->setFocus(Qt::OtherFocusReason);
-    if (turned == 0)
-        first = index;
-    else
-        second = index;
-    ++turned;
-    if (turned < 2)
-        return;
-    if (matches(first, second))
-        matched();
-    else
-        wrong();
-}
-
-void PairsGame::matched()
-{
-    hof().gamescore += 1;
-    showGoes();
-    rightsnd();
-    turned = 0;
-    if (anyCovered()) {
-        Command2->setEnabled(true);
-        return;
-    }
-    cleared();
-}
-
-void PairsGame::offerScore()
-{
-    storehs(this);
-    Command2->setEnabled(true);
-}
-
-void PairsGame::wrong()
-{
-    pause(0);
-    wrongsnd();
-    hof().gamescore += 1;
-    showGoes();
-    for (int i : {first, second}) {
-        face(i)->hide();
-        Command1[i]->show();
-    }
-    turned = 0;
-    Command2->setEnabled(true);
-}
-
-void PairsGame::Timer1_Timer()
-{
-    for (int i = 0; i < kPairCards; ++i)
-        face(i)->setVisible(face(i)->isHidden());
-}
-
-void PairsGame::Command2_Click()
-{
-    state().pairsmode = 0;
-    Timer1->stop();
+    round.exit();
     accept();
 }
 
@@ -249,19 +175,18 @@ void PairsGame::Command2_Click()
 // judged.
 void PairsGame::closeEvent(QCloseEvent* e)
 {
-    if (!Command2->isEnabled()) {
+    if (!round.exitAllowed()) {
         e->ignore();
         return;
     }
-    state().pairsmode = 0;
-    Timer1->stop();
+    round.exit();
     QDialog::closeEvent(e);
 }
 
 void PairsGame::reject()
 {
-    if (Command2->isEnabled())
-        Command2_Click();
+    if (round.exitAllowed())
+        exitClicked();
 }
 
 }  // namespace qm

@@ -1,12 +1,16 @@
 #pragma once
 // What the two pairs windows share: sixteen covers over the card faces, the
-// go counting, the one-second wait on a wrong pair, the blinking after the
-// last pair, Exit, and the Help and Hall of Fame menus. A window supplies
-// its faces, its match test and its texts.
+// goes shown, Exit, the Help and Hall of Fame menus, and the keyboard board.
+// The round (pairs/round.h) holds the rules; the window draws it. A window
+// supplies its faces, its match test and its texts.
 //
-// The keyboard cannot open a card: the covers take no focus, and the focus
-// rests on Command1(16), a button below the visible window whose clicks are
-// ignored.
+// The mouse turns a card by clicking its cover. The keyboard reaches the
+// cards through `cards`, which lies over them: the arrows, Home and End move
+// its ring and Space or Enter turns the card under it, through the same
+// entry point as a click.
+
+#include "pairs/board.h"
+#include "pairs/round.h"
 
 #include <QDialog>
 
@@ -17,83 +21,71 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QTimer;
 
 namespace qm {
+
+class GridFocus;
 
 class PairsGame : public QDialog {
     Q_OBJECT
 public:
-    // Twips at design size: the client area, the card area and the
-    // places of the covers, Command1(16), Label2, Label3 and Command2.
+    // Twips at design size: the client area, the instruction, the card area,
+    // the places of the covers, of the goes caption and count, and of Exit.
     struct Layout {
         QSize area;
-        QRect label4;
-        QRect picture1;
+        QRect instruction;
+        QRect cardArea;
         std::array<int, 4> coverLeft;
         std::array<int, 4> coverTop;
         QSize cover;
-        QPoint holder;       // Command1(16)
-        QPoint label2;
-        QPoint label3;
-        QPoint command2;
+        QPoint goesCaption;
+        QPoint goes;
+        QPoint exit;
     };
 
-    PairsGame(const char* name, const Layout& layout, QWidget* parent);
-    ~PairsGame() override;
+    PairsGame(const char* name, const Layout& layout, Finale finale, QWidget* parent);
 
-    // Controls, named as the program names them.
-    QWidget* area;                       // everything below the menu bar
-    QLabel* Label4;
-    QWidget* Picture1;
-    std::array<QPushButton*, 17> Command1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QPushButton* Command2;
-    QTimer* Timer1;
+    PairsRound round;
+
+    // Controls; each keeps the program's name as its object name.
+    QWidget* area;                                // everything below the menu bar
+    QLabel* instruction;                          // Label4
+    QWidget* cardArea;                            // Picture1
+    std::array<QPushButton*, kPairCards> covers;  // Command1(0..15)
+    GridFocus* cards;                             // the board, for the keyboard
+    QLabel* goesCaption;                          // Label2: "Goes:"
+    QLabel* goesLabel;                            // Label3
+    QPushButton* exitButton;                      // Command2
     QMenuBar* menubar;
-    QMenu* hlpmnu;
-    QMenu* hiscor;
-    QAction* hlpply;
-    QAction* viewhs;
-    QAction* delhs;
+    QMenu* helpMenu;                              // hlpmnu
+    QMenu* hallOfFameMenu;                        // hiscor
+    QAction* howToPlay;                           // hlpply
+    QAction* viewHallOfFame;                      // viewhs
+    QAction* clearHallOfFame;                     // delhs
 
-    int turned = 0;
-    int first = 0;
-    int second = 0;
-
-    void Command1_Click(int index);
-    void Command2_Click();
-    void Timer1_Timer();
+    void exitClicked();
+    // Draws the round.
+    void render();
 
 public slots:
     void Form_Activate();
 
 protected:
-    // The face of card i, inside Picture1.
+    // The face of card i, inside the card area.
     virtual QWidget* face(int i) const = 0;
+    // A face tells a screen reader what it shows only when it is up.
+    virtual void tellFace(int i, bool told) = 0;
+    virtual QString faceName(int i) const = 0;
     virtual bool matches(int a, int b) const = 0;
-    // The order of things once the board is cleared.
-    virtual void cleared() = 0;
     virtual QString helpText() const = 0;
     virtual QString clearQuestion() const = 0;
 
     // Scale and centre; the menu bar keeps the system's font.
     void place();
-    // gamescore and turned back to 0, every card covered.
-    void newBoard();
-    void showGoes();
-    // Ends the game: the Hall of Fame offer, then Exit works again.
-    void offerScore();
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
-
-private:
-    void matched();
-    void wrong();
-    bool anyCovered() const;
 };
 
 }  // namespace qm

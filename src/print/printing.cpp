@@ -49,6 +49,15 @@ QSizeF printedSize(const QSizeF& window, double printableWidth)
     return {printableWidth, window.height() * k};
 }
 
+namespace {
+
+qsizetype fileNameBytes(const QString& name)
+{
+    return QFile::encodeName(name).size();
+}
+
+}  // namespace
+
 QString certificateFile(const QString& folder, const QString& winner, const QDate& date)
 {
     QString name;
@@ -59,9 +68,17 @@ QString certificateFile(const QString& folder, const QString& winner, const QDat
             name += ch;
     }
     name = name.simplified();
-    const QString base = (name.isEmpty() ? QStringLiteral("Certificate")
-                                         : QStringLiteral("Certificate for ") + name) +
-                         QLatin1Char(' ') + date.toString(Qt::ISODate);
+    const QString day = QLatin1Char(' ') + date.toString(Qt::ISODate);
+    const QString lead = QStringLiteral("Certificate for ");
+    // The longest numbered name must fit the file system's limit on one
+    // file name; a long name loses whole characters from its end.
+    const qsizetype room = kMaxFileNameBytes
+                         - fileNameBytes(lead + day + QStringLiteral(" (99999).pdf"));
+    while (fileNameBytes(name) > room) {
+        name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+        name = name.trimmed();
+    }
+    const QString base = (name.isEmpty() ? QStringLiteral("Certificate") : lead + name) + day;
     const QDir dir(folder);
     QString path = dir.filePath(base + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
@@ -111,31 +128,59 @@ bool printImage(QPrinter& printer, const QImage& image, const QSize& windowPixel
            printer.printerState() != QPrinter::Aborted;
 }
 
+PrintOutcome savePdf(const QImage& image, const QSize& windowPixels, const QString& file)
+{
+    PrintOutcome out;
+    out.tried = file;
+    out.folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+    {
+        // QPrinter says nothing of why a file cannot be written: try it first.
+        QFile probe(file);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            out.why = probe.errorString();
+            return out;
+        }
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Certificate"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    out.ok = printImage(printer, image, windowPixels) && QFileInfo(file).size() > 0;
+    if (out.ok) {
+        out.savedTo = QDir::toNativeSeparators(file);
+    } else {
+        out.why = QStringLiteral("The PDF file could not be written.");
+        QFile::remove(file);
+    }
+    return out;
+}
+
 PrintOutcome printCertificate(const QImage& image, const QSize& windowPixels,
                               const QString& printerName, const QString& winner,
                               const QDate& date)
 {
     const PrinterSeam& s = printerSeam();
-    PrintOutcome out;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Certificate"));
     if (!printerName.isEmpty()) {
+        PrintOutcome out;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Certificate"));
         s.select(printer, printerName);
         out.ok = printImage(printer, image, windowPixels);
         return out;
     }
     const QString folder = s.documentsFolder();
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    PrintOutcome out;
+    out.folder = QDir::toNativeSeparators(folder);
+    if (folder.isEmpty()) {
+        out.why = QStringLiteral("This computer names no documents folder.");
         return out;
-    const QString file = certificateFile(folder, winner, date);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    out.ok = printImage(printer, image, windowPixels) && QFileInfo(file).size() > 0;
-    if (out.ok)
-        out.savedTo = QDir::toNativeSeparators(file);
-    else
-        QFile::remove(file);  // a new name: nothing of the user's is lost
-    return out;
+    }
+    if (!QDir().mkpath(folder)) {
+        out.why = QStringLiteral("The folder cannot be made.");
+        return out;
+    }
+    // A new name, so nothing of the user's is replaced or lost on failure.
+    return savePdf(image, windowPixels, certificateFile(folder, winner, date));
 }
 
 }  // namespace qm
@@ -145,6 +190,7 @@ const qm::PrintingModule* quillomathPrinting()
     static const qm::PrintingModule module{
         [] { return qm::printerSeam().printerName(); },
         qm::printCertificate,
+        qm::savePdf,
     };
     return &module;
 }

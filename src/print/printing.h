@@ -34,9 +34,13 @@ struct PrinterSeam {
 // proportions when it is wider.
 QSizeF printedSize(const QSizeF& window, double printableWidth);
 
+// The longest file name the file systems take, in the bytes they store.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
 // A new file in `folder` for the certificate of `winner` on `date`; an
-// earlier certificate of the same day is never replaced. Characters a file
-// name cannot hold are left out of the name.
+// earlier certificate of the same day is never replaced (" (2)" and on).
+// Characters a file name cannot hold are left out of the name, and a long
+// name is cut, by whole characters, so the file name fits kMaxFileNameBytes.
 QString certificateFile(const QString& folder, const QString& winner, const QDate& date);
 
 const PrinterSeam& printerSeam();
@@ -57,6 +61,11 @@ bool printImage(QPrinter& printer, const QImage& image, const QSize& windowPixel
 struct PrintOutcome {
     bool ok = false;
     QString savedTo;   // the PDF file, when there was no printer
+    // When a PDF could not be saved: the file tried (when it came to one),
+    // the folder it was to go in, and why.
+    QString tried;
+    QString folder;
+    QString why;
 };
 
 // Prints the certificate of `winner` on the printer `printerName`, or, when
@@ -65,12 +74,16 @@ PrintOutcome printCertificate(const QImage& image, const QSize& windowPixels,
                               const QString& printerName, const QString& winner,
                               const QDate& date);
 
+// Saves the certificate as a one-page PDF in `file` (replacing it).
+PrintOutcome savePdf(const QImage& image, const QSize& windowPixels, const QString& file);
+
 // What the program calls, through the pointer the module hands out.
 struct PrintingModule {
     QString (*printerName)();
     PrintOutcome (*printCertificate)(const QImage& image, const QSize& windowPixels,
                                      const QString& printerName, const QString& winner,
                                      const QDate& date);
+    PrintOutcome (*savePdf)(const QImage& image, const QSize& windowPixels, const QString& file);
 };
 
 }  // namespace qm

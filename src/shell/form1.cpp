@@ -114,6 +114,7 @@ Form1::Form1(std::function<void()> loadMain, QWidget* parent)
 
     scaleform(this);
     centreform(this);
+    removeStrayCopies();
     readopts();
     setColsuf();
     Timer1->start();

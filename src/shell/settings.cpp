@@ -5,7 +5,10 @@
 #include "shell/state.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace qm {
 
@@ -185,6 +188,39 @@ bool saveOnClose(bool keepGame, const State& s)
             ok = forgetDataFile(QString::fromLatin1(name)) && ok;
     }
     return writeProgramOptions(dataFile(QStringLiteral("numopt.dat")), programOptions(s)) && ok;
+}
+
+bool isStrayCopy(const QString& fileName)
+{
+    // One of our data files, a dot, and the six letters or digits of the
+    // temporary copy a save writes before it renames it over the file.
+    static const QRegularExpression stray(
+        QStringLiteral("^(numopt\\.dat|numgame\\.opt|clock\\.opt|hiclock\\.hsc|pairs[1-9]\\.hsc)"
+                       "\\.[A-Za-z0-9]{6}$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return stray.match(fileName).hasMatch();
+}
+
+int removeStrayCopies(const QString& folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    int removed = 0;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& fi : entries)
+        if (!fi.isSymLink() && fi.isFile() && isStrayCopy(fi.fileName())
+            && QFile::remove(fi.absoluteFilePath()))
+            ++removed;
+    return removed;
+}
+
+void removeStrayCopies()
+{
+    const Services& s = services();
+    removeStrayCopies(s.dataDir);
+    if (!s.programDir.isEmpty() && QDir(s.programDir) != QDir(s.dataDir))
+        removeStrayCopies(s.programDir);
 }
 
 }  // namespace qm

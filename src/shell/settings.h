@@ -45,4 +45,14 @@ ProgramOptions programOptions(const State& s);
 // deleted; then "numopt.dat" is written. The first failure stops the saving.
 bool saveOnClose(bool keepGame, const State& s);
 
+// A save killed between writing its temporary copy and renaming it over
+// the file leaves the whole copy behind (as "pairs2.hsc.HewcmF"). At
+// start-up these are removed from the data folder and the program folder:
+// only names of exactly that form, one of our data files, a dot and six
+// letters or digits, nothing else.
+bool isStrayCopy(const QString& fileName);
+// Returns how many were removed from `folder`.
+int removeStrayCopies(const QString& folder);
+void removeStrayCopies();
+
 }  // namespace qm

@@ -92,6 +92,14 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("GNU General Public License, version 3 or later")));
         QVERIFY(text.contains(kVoiceCredit));
         QVERIFY(text.contains(QStringLiteral("Liberation")));
+        // Support lines: where to get help and report a problem, set once
+        // in the build, with the version to quote.
+        QCOMPARE(homePage(), QStringLiteral("https://quillomath.org/"));
+        QCOMPARE(bugTracker(), QStringLiteral("https://quillomath.org/issues"));
+        QVERIFY(text.contains(QStringLiteral("Help and news: https://quillomath.org/\n")));
+        QVERIFY(text.contains(QStringLiteral("To report a problem, say that you have version ")
+                              + programVersion()
+                              + QStringLiteral(" and write to: https://quillomath.org/issues")));
     }
 
     // Five activities, each with a picture a screen reader can name and a

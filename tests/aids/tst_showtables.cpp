@@ -15,8 +15,8 @@ using namespace qm;
 
 namespace {
 
-// Clicks the scroll bar's arrow at its top or bottom end.
-void clickArrow(QScrollBar* bar, bool top)
+// Where a part of the scroll bar (an arrow or a trough) is drawn.
+QRect partRect(QScrollBar* bar, QStyle::SubControl part)
 {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
@@ -28,12 +28,29 @@ void clickArrow(QScrollBar* bar, bool top)
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
     opt.upsideDown = bar->invertedAppearance();
-    const QRect sub = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
-                                                   QStyle::SC_ScrollBarSubLine, bar);
-    const QRect add = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
-                                                   QStyle::SC_ScrollBarAddLine, bar);
-    const QRect arrow = (sub.top() < add.top()) == top ? sub : add;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// Clicks the upper or lower of two parts: the arrows or the troughs.
+void clickEnd(QScrollBar* bar, QStyle::SubControl sub, QStyle::SubControl add, bool top)
+{
+    const QRect s = partRect(bar, sub);
+    const QRect a = partRect(bar, add);
+    const QRect r = (s.top() < a.top()) == top ? s : a;
+    QVERIFY(!r.isEmpty());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+}
+
+// Clicks the scroll bar's arrow at its top or bottom end.
+void clickArrow(QScrollBar* bar, bool top)
+{
+    clickEnd(bar, QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine, top);
+}
+
+// Clicks the trough above or below the slider.
+void clickTrough(QScrollBar* bar, bool above)
+{
+    clickEnd(bar, QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage, above);
 }
 
 void moveOver(QWidget* w)
@@ -145,6 +162,34 @@ private slots:
         QTest::keyClick(bar, Qt::Key_Down);
         QTest::keyClick(bar, Qt::Key_Down);
         QCOMPARE(v.w.table(), 4);
+    }
+
+    // Each arrow and trough moves one table towards its own side from any
+    // table, the ends too: the step is turned round before the bar clamps it.
+    void arrowsLeaveEitherEnd()
+    {
+        Viewer v;
+        QScrollBar* bar = v.w.HScroll1;
+        clickArrow(bar, false);
+        QCOMPARE(v.w.table(), 0);
+        clickArrow(bar, true);
+        QCOMPARE(v.w.table(), 1);
+        clickArrow(bar, false);
+        clickArrow(bar, false);
+        QCOMPARE(v.w.table(), 0);
+        clickTrough(bar, true);
+        QCOMPARE(v.w.table(), 1);
+        v.w.setTable(12);
+        clickArrow(bar, true);
+        QCOMPARE(v.w.table(), 12);
+        clickArrow(bar, false);
+        QCOMPARE(v.w.table(), 11);
+        v.w.setTable(12);
+        clickTrough(bar, false);
+        QCOMPARE(v.w.table(), 11);
+        clickTrough(bar, true);
+        QCOMPARE(v.w.table(), 12);
+        QCOMPARE(v.w.Label3->text(), QStringLiteral("12"));
     }
 
     void hints()

@@ -85,7 +85,7 @@ const std::vector<Page> kPages{
         {2385, 960, 2, u"If the top and bottom part of a fraction can be divided by the same number, then you have equivalent fractions."},
         {2955, 1095, 9, u"For instance:"},
         {3315, 495, 3, u"The top and bottom of the fraction  6/9  can be divided by 3."},
-        {3675, 1080, 4, u"This means that 6/9 is equivalent to 1/3 (They are the same size)."},
+        {3675, 1080, 4, u"This means that 6/9 is equivalent to 2/3 (They are the same size)."},
         {4035, 2160, 6, u"So 10/14  is the same as 5/7."},
         {4470, 600, 7, u"Sometimes there are a lot of equivalent fractions: "},
         {4950, 720, 0, u" 6/12   is equal to  3/6 (divide by 2) and also equal  to 2/4  (divide by 3) and also equal to1/2  (divide by 6)."},
@@ -186,7 +186,8 @@ private slots:
                          qPrintable(labels[a]->text() + QStringLiteral(" / ") + labels[b]->text()));
     }
 
-    // From the menu; OK closes; Enter on OK closes; other keys do nothing.
+    // From the menu; OK closes; Enter on OK closes; other keys, Escape
+    // too, do nothing.
     void fromTheMenu_data()
     {
         QTest::addColumn<QString>("item");
@@ -209,8 +210,10 @@ private slots:
         hub.onModal = [&](QDialog* d) {
             auto* p = qobject_cast<tutpage*>(d);
             QVERIFY(p);
-            for (Qt::Key k : {Qt::Key_A, Qt::Key_5, Qt::Key_Tab})
+            for (Qt::Key k : {Qt::Key_A, Qt::Key_5, Qt::Key_Tab, Qt::Key_Escape})
                 QTest::keyClick(p->Command1, k);
+            QVERIFY(p->isVisible());
+            QTest::keyClick(p, Qt::Key_Escape);
             QVERIFY(p->isVisible());
             if (enter)
                 QTest::keyClick(p->Command1, Qt::Key_Return);

@@ -50,7 +50,7 @@ private slots:
                      QTest::mousePress(w->okButton, Qt::LeftButton);
                      QTest::mouseRelease(w->okButton, Qt::LeftButton);
                  } else if (auto* p = qobject_cast<pairs*>(d)) {
-                     seen << QStringLiteral("sum pairs: ") + p->Label4->text();
+                     seen << QStringLiteral("sum pairs: ") + p->instruction->text();
                      playPairs(*p);
                  } else if (auto* h = qobject_cast<hiscorpair*>(d)) {
                      QStringList rows;
@@ -147,17 +147,17 @@ private:
     static void playPairs(pairs& p)
     {
         for (int i = 0; i < kPairCards; ++i) {
-            if (p.Command1[i]->isHidden())
+            if (p.covers[i]->isHidden())
                 continue;
             int j = i + 1;
             while (j < kPairCards && !cardsMatch(p.board[i], p.board[j]))
                 ++j;
             QVERIFY(j < kPairCards);
-            QTest::mouseClick(p.Command1[i], Qt::LeftButton);
-            QTest::mouseClick(p.Command1[j], Qt::LeftButton);
+            QTest::mouseClick(p.covers[i], Qt::LeftButton);
+            QTest::mouseClick(p.covers[j], Qt::LeftButton);
         }
-        QVERIFY(p.Command2->isEnabled());
-        QTest::mouseClick(p.Command2, Qt::LeftButton);
+        QVERIFY(p.exitButton->isEnabled());
+        QTest::mouseClick(p.exitButton, Qt::LeftButton);
     }
 };
 

@@ -26,9 +26,9 @@ private slots:
         t.onModal = [&](QDialog* d) {
             opened << d->objectName();
             if (auto* p = qobject_cast<pairs*>(d))
-                QCOMPARE(p->Label1[0]->text(), p->board[0].text);
+                QCOMPARE(p->faces[0]->text(), p->board[0].text);
             if (auto* j = qobject_cast<jig*>(d))
-                QVERIFY(!j->Image1[0]->accessibleName().isEmpty());
+                QVERIFY(!j->faces[0]->picture().isEmpty());
             QVERIFY(d->isVisible());
         };
         openWindow(nullptr, QStringLiteral("sumpairs"));

@@ -48,12 +48,19 @@ struct Fixture {
                             return true;
                         },
                         nullptr});
+        // Never the real save dialog: it would wait for a person.
+        setSaveDialog([this](QWidget*, const QString& suggested) {
+            saveOffered << suggested;
+            return QString();
+        });
     }
     ~Fixture()
     {
         setDialogHooks({});
         setPrinterSeam({});
+        setSaveDialog({});
     }
+    QStringList saveOffered;   // the save dialog's suggested files
     QString folder() const { return ts.path(QStringLiteral("Documents")); }
     void noPrinter()
     {
@@ -218,6 +225,87 @@ private slots:
         QCOMPARE(f.messages.size(), 2);
         QVERIFY(f.messages[1].text.endsWith(QStringLiteral("2026-12-14 (2).pdf")));
         QVERIFY(QFile::exists(file));
+    }
+
+    // A winner's name of 200 accented letters (only a hand-edited options
+    // file holds one) still gives certificates, the second one numbered.
+    void longNameStillSaves()
+    {
+        Fixture f;
+        f.noPrinter();
+        const QString longName(200, QChar(0xe9));
+        win w({longName, QStringLiteral("Computer"), true, true, false});
+        f.current = &w;
+        w.Form_Load();
+        w.show();
+        Fixture::click(w.printButton);
+        Fixture::click(w.printButton);
+        QCOMPARE(f.messages.size(), 2);
+        QStringList files;
+        for (const Fixture::Msg& m : f.messages) {
+            QCOMPARE(m.icon, MsgIcon::Information);
+            QVERIFY2(m.text.startsWith(QLatin1String("There is no printer")), qPrintable(m.text));
+            files << m.text.mid(m.text.lastIndexOf(QLatin1Char('\n')) + 1);
+        }
+        QVERIFY(files[1].endsWith(QStringLiteral(" (2).pdf")));
+        QVERIFY(f.saveOffered.isEmpty());
+        for (const QString& file : files) {
+            QVERIFY(QFileInfo(file).size() > 0);
+            QVERIFY(QFile::encodeName(QFileInfo(file).fileName()).size() <= 255);
+        }
+    }
+
+    // The documents folder cannot be made (a file stands in its way): the
+    // message says why and where, and offers a save dialog; the file chosen
+    // there gets the certificate. Cancel in the dialog gives up quietly.
+    void unwritableFolderOffersAnother_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::newRow("saved elsewhere") << true;
+        QTest::newRow("dialog cancelled") << false;
+    }
+    void unwritableFolderOffersAnother()
+    {
+        QFETCH(bool, choose);
+        Fixture f;
+        QFile blocker(f.ts.path(QStringLiteral("home")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString docs = f.ts.path(QStringLiteral("home/Documents"));
+        setPrinterSeam({[] { return QString(); }, nullptr, [docs] { return docs; }});
+        const QString chosen = f.ts.path(QStringLiteral("Anna's certificate.pdf"));
+        QStringList suggested;
+        setSaveDialog([&](QWidget*, const QString& s) {
+            suggested << s;
+            return choose ? chosen : QString();
+        });
+        win w(anna());
+        f.current = &w;
+        w.Form_Load();
+        w.show();
+        Fixture::click(w.printButton);
+        QCOMPARE(suggested.size(), 1);
+        QVERIFY(suggested[0].endsWith(QStringLiteral(".pdf")));
+        QCOMPARE(f.messages.size(), choose ? 2 : 1);
+        const Fixture::Msg ask = f.messages[0];
+        QCOMPARE(ask.icon, MsgIcon::Question);
+        QVERIFY2(ask.text.startsWith(QStringLiteral("Error - unable to print certificate.")),
+                 qPrintable(ask.text));
+        QVERIFY(ask.text.contains(QDir::toNativeSeparators(docs)));
+        QVERIFY(ask.text.contains(QStringLiteral("The folder cannot be made.")));
+        QVERIFY(ask.text.endsWith(QStringLiteral("Do you want to save it in another folder?")));
+        if (choose) {
+            QCOMPARE(f.messages[1].icon, MsgIcon::Information);
+            QCOMPARE(f.messages[1].text, QStringLiteral("The certificate was saved as a PDF file:\n\n")
+                                             + QDir::toNativeSeparators(chosen));
+            QFile pdf(chosen);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            QCOMPARE(test::readPdf(pdf.readAll()).pages, 1);
+        } else {
+            QVERIFY(!QFile::exists(chosen));
+        }
+        QVERIFY(w.okButton->isVisible() && w.printButton->isVisible());
+        QVERIFY(w.Label22->isHidden());
     }
 
     // A printer that cannot take the page: the two messages, once each, and

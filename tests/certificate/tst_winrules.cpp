@@ -206,6 +206,48 @@ private slots:
         QCOMPARE(QFileInfo(certificateFile(dir.path(), QStringLiteral("///"), d)).fileName(),
                  QStringLiteral("Certificate 2026-12-14.pdf"));
     }
+
+    // A very long name is cut, by whole characters, so that every file
+    // name, numbered ones too, fits the file system's 255 bytes, and a real
+    // file of that name can be made.
+    void longNamesFit_data()
+    {
+        QTest::addColumn<QString>("winner");
+        QTest::addColumn<int>("bytesPerChar");
+        QTest::newRow("200 accented") << QString(200, QChar(0xe9)) << 2;
+        QTest::newRow("300 plain") << QString(300, QLatin1Char('a')) << 1;
+        QTest::newRow("100 of three bytes") << QString(100, QChar(0x6f22)) << 3;
+        QTest::newRow("mixed") << QString(QStringLiteral("Zo\u00eb Anna ")).repeated(30) << 0;
+    }
+    void longNamesFit()
+    {
+        QFETCH(QString, winner);
+        QFETCH(int, bytesPerChar);
+        QTemporaryDir dir;
+        const QDate d(2026, 12, 14);
+        QString previous;
+        for (int n = 1; n <= 3; ++n) {
+            const QString path = certificateFile(dir.path(), winner, d);
+            const QString name = QFileInfo(path).fileName();
+            const QByteArray bytes = QFile::encodeName(name);
+            QVERIFY2(bytes.size() <= 255, bytes.constData());
+            QVERIFY(bytes.size() > 200);   // cut no more than it must
+            QCOMPARE(QFile::decodeName(bytes), name);   // no character cut in half
+            QVERIFY(name.startsWith(QStringLiteral("Certificate for ") + winner.left(20)));
+            QVERIFY(name.endsWith(n == 1 ? QStringLiteral(" 2026-12-14.pdf")
+                                         : QStringLiteral(" 2026-12-14 (%1).pdf").arg(n)));
+            if (bytesPerChar)
+                QCOMPARE(QFile::encodeName(name.mid(16, name.indexOf(QStringLiteral(" 2026")) - 16))
+                                 .size() % bytesPerChar,
+                         0);
+            if (n > 1)   // the same name with its number
+                QCOMPARE(name.left(name.indexOf(QStringLiteral(" 2026"))),
+                         previous.left(previous.indexOf(QStringLiteral(" 2026"))));
+            QFile f(path);
+            QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::NewOnly), qPrintable(f.errorString()));
+            previous = name;
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_winrules)

@@ -75,7 +75,7 @@ struct ClockWindow : test::DialogTest {
         w->show();
     }
     void click(QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center()); }
-    void clickFace() { click(w->image1); }
+    void clickFace() { click(w->face); }
     // Recordings played since the last call, without their endings.
     QStringList played()
     {
@@ -95,7 +95,7 @@ struct ClockWindow : test::DialogTest {
     QStringList captions() const
     {
         QStringList out;
-        for (QLabel* l : w->image1->Label3)
+        for (QLabel* l : w->face->faceNumbers)
             out << l->text();
         return out;
     }
@@ -120,14 +120,14 @@ private slots:
         QVERIFY(w.fac->isChecked() && w.hlpnum->isChecked());
         QVERIFY(!w.romn->isChecked() && !w.tfhr->isChecked());
         QCOMPARE(t.captions().join(' '), QStringLiteral("12 1 2 3 4 5 6 7 8 9 10 11"));
-        QVERIFY(w.image1->Label19[8]->isVisible());
-        QCOMPARE(w.image1->Label19[8]->text(), QStringLiteral("30"));
+        QVERIFY(w.face->helpNumbers[8]->isVisible());
+        QCOMPARE(w.face->helpNumbers[8]->text(), QStringLiteral("30"));
         // 12:03 on the face; learning selected; the game's controls hidden.
         QCOMPARE(w.model.minDeg, 18.0);
         QCOMPARE(w.model.hourDeg, 0.0);
-        QVERIFY(w.Image4->isChecked() && !w.Image5->isChecked());
-        QVERIFY(w.Command2->isVisible() && w.Command4->isVisible() && w.Command6->isVisible());
-        QVERIFY(w.Command3->isHidden() && w.Command1->isHidden() && w.Label7->isHidden());
+        QVERIFY(w.learningSelector->isChecked() && !w.gameSelector->isChecked());
+        QVERIFY(w.randomButton->isVisible() && w.nowButton->isVisible() && w.exitButton->isVisible());
+        QVERIFY(w.beginButton->isHidden() && w.okButton->isHidden() && w.clickMe->isHidden());
         QCOMPARE(btns()[10].caption, QStringLiteral("Exit"));
         // Showing it shows the main window's cover.
         QVERIFY(t.covers.isEmpty() || t.covers.last());
@@ -139,7 +139,7 @@ private slots:
         t.w->romn->trigger();
         QCOMPARE(t.captions().join(' '), QStringLiteral("XII I II III IV V VI VII VIII IX X XI"));
         t.w->fac->trigger();
-        QVERIFY(t.w->image1->Label3[0]->isHidden());
+        QVERIFY(t.w->face->faceNumbers[0]->isHidden());
         QVERIFY(!t.w->romn->isEnabled() && !t.w->tfhr->isEnabled());
         t.w->hrd->trigger();
         QVERIFY(t.w->hrd->isChecked() && !t.w->ez->isChecked());
@@ -153,14 +153,14 @@ private slots:
 
         t.open();
         qm::clock& w = *t.w;
-        QVERIFY(!w.fac->isChecked() && w.image1->Label3[0]->isHidden());
+        QVERIFY(!w.fac->isChecked() && w.face->faceNumbers[0]->isHidden());
         QVERIFY(w.romn->isChecked() && !w.romn->isEnabled());
         QVERIFY(w.hrd->isChecked() && !w.ez->isChecked());
         QCOMPARE(hof().clocklevel, 3);
         // Showing the numbers again shows the current style's captions.
         w.fac->trigger();
-        QVERIFY(w.image1->Label3[0]->isVisible() && w.romn->isEnabled());
-        QCOMPARE(w.image1->Label3[0]->text(), QStringLiteral("XII"));
+        QVERIFY(w.face->faceNumbers[0]->isVisible() && w.romn->isEnabled());
+        QCOMPARE(w.face->faceNumbers[0]->text(), QStringLiteral("XII"));
     }
 
     void badOptionsGiveTheDefaults()
@@ -173,15 +173,15 @@ private slots:
         QVERIFY(!w.romn->isChecked() && !w.tfhr->isChecked());
         QCOMPARE(w.opts.numstyle, 3);
         w.tfhr->trigger();
-        QCOMPARE(w.image1->Label3[0]->text(), QStringLiteral("24"));
-        QCOMPARE(w.image1->Label3[1]->text(), QStringLiteral("13"));
+        QCOMPARE(w.face->faceNumbers[0]->text(), QStringLiteral("24"));
+        QCOMPARE(w.face->faceNumbers[1]->text(), QStringLiteral("13"));
         w.romn->trigger();
         QVERIFY(!w.tfhr->isChecked());
         w.romn->trigger();
         QCOMPARE(w.opts.numstyle, 3);
-        QCOMPARE(w.image1->Label3[0]->text(), QStringLiteral("12"));
+        QCOMPARE(w.face->faceNumbers[0]->text(), QStringLiteral("12"));
         w.hlpnum->trigger();
-        QVERIFY(w.image1->Label19[0]->isHidden());
+        QVERIFY(w.face->helpNumbers[0]->isHidden());
         w.close();
         QCOMPARE(t.readFile("clock.opt"), QByteArray("1\r\n3\r\n1\r\n2\r\n"));
     }
@@ -195,45 +195,45 @@ private slots:
                  QStringLiteral("Please click on the 'Random Time' button or the 'Time Now' button first."));
 
         t.rng.script({pick(4, 11)});
-        t.click(w.Command2);
-        QVERIFY(w.Label7->isVisible());
+        t.click(w.randomButton);
+        QVERIFY(w.clickMe->isVisible());
         QCOMPARE(w.model.thour, 4);
         QCOMPARE(w.model.tmin, 0);
         QCOMPARE(t.played(), QStringList{"2"});
         t.clickFace();
         QCOMPARE(t.played(), (QStringList{"Number4", "oclock"}));
         // The same second again, by the face or by "Click Me": nothing.
-        t.click(w.Label7);
+        t.click(w.clickMe);
         QVERIFY(t.played().isEmpty());
         t.clock.advance(1);
-        t.click(w.image1->Label3[5]);
+        t.click(w.face->faceNumbers[5]);
         QCOMPARE(t.played(), (QStringList{"Number4", "oclock"}));
 
         // Time Now: the live clock, spoken rounded with its hint.
         t.clock.tod = 14 * 3600 + 22 * 60 + 10;
-        t.click(w.Command4);
-        QVERIFY(w.Timer1->running());
+        t.click(w.nowButton);
+        QVERIFY(w.liveClock->running());
         QCOMPARE(t.played(), QStringList{"2"});
-        w.Timer1_Timer();
+        w.liveClockTick();
         QCOMPARE(w.model.minDeg, 132.0);
         QVERIFY(!w.model.secVisible);
         t.clock.advance(1.25);
-        w.Timer1_Timer();
+        w.liveClockTick();
         QCOMPARE(t.sound.played, QStringList{"tick.WAV"});
         // The next tick comes just after the next second begins.
-        QCOMPARE(w.Timer1->timer()->interval(), 755);
+        QCOMPARE(w.liveClock->timer()->interval(), 755);
         QVERIFY(w.model.secVisible);
         t.played();
-        t.click(w.Command4);   // running already: nothing
+        t.click(w.nowButton);   // running already: nothing
         QVERIFY(t.played().isEmpty());
         t.clickFace();
         QCOMPARE(t.played(), (QStringList{"justgone", "Number20", "past", "Number2"}));
-        QVERIFY(w.Timer1->running());
+        QVERIFY(w.liveClock->running());
         QCOMPARE(w.model.tickcount, 0);
         // Random Time takes the face from the live clock.
         t.clock.advance(1);
-        t.click(w.Command2);
-        QVERIFY(!w.Timer1->running() && !w.model.secVisible);
+        t.click(w.randomButton);
+        QVERIFY(!w.liveClock->running() && !w.model.secVisible);
         QVERIFY(w.model.thour != 4);
     }
 
@@ -242,47 +242,47 @@ private slots:
     {
         ClockWindow t;
         qm::clock& w = *t.w;
-        t.click(w.Image5);
-        QVERIFY(w.Command3->isVisible() && w.Command1->isVisible() && w.findChild<QWidget*>("Picture2")->isVisible());
-        QVERIFY(w.Command2->isHidden() && w.Command4->isHidden());
-        QVERIFY(w.image1->Label19[0]->isHidden() && !w.hlpnum->isChecked() && !w.hlpnum->isEnabled());
-        QVERIFY(!w.Command1->isEnabled());
+        t.click(w.gameSelector);
+        QVERIFY(w.beginButton->isVisible() && w.okButton->isVisible() && w.findChild<QWidget*>("Picture2")->isVisible());
+        QVERIFY(w.randomButton->isHidden() && w.nowButton->isHidden());
+        QVERIFY(w.face->helpNumbers[0]->isHidden() && !w.hlpnum->isChecked() && !w.hlpnum->isEnabled());
+        QVERIFY(!w.okButton->isEnabled());
         QCOMPARE(w.model.minDeg, 18.0);
         t.clickFace();
         QCOMPARE(t.messages.takeLast(), QStringLiteral("Please click on the 'Begin' button first."));
         t.played();
 
         t.rng.script({pick(9, 11)});
-        t.click(w.Command3);
-        QVERIFY(w.Timer2->running());
-        QCOMPARE(w.Timer2->interval(), 5000);
+        t.click(w.beginButton);
+        QVERIFY(w.game.gameTimer->running());
+        QCOMPARE(w.game.gameTimer->interval(), 5000);
         QCOMPARE(w.model.thour, 9);
         QCOMPARE(t.played(), (QStringList{"2", "Number9", "oclock"}));
         QCOMPARE(btns()[4].caption, QStringLiteral("Say  ~Again  "));
         QCOMPARE(btns()[10].caption, QStringLiteral("End Game"));
-        QVERIFY(w.Picture1->isVisible() && w.Label7->isVisible() && w.Command1->isEnabled());
+        QVERIFY(w.gameIcon->isVisible() && w.clickMe->isVisible() && w.okButton->isEnabled());
         QVERIFY(!w.levl->isEnabled() && w.filmnu->isEnabled());
 
         // Say Again, a second later.
         t.clock.advance(1);
-        t.click(w.Command3);
+        t.click(w.beginButton);
         QCOMPARE(t.played(), (QStringList{"Number9", "oclock"}));
 
         // The face shows the target (the one-in-three draw); Enter is OK.
         t.rng.script({pick(2, 2)});
-        QTest::keyClick(w.image1, Qt::Key_Space);
+        QTest::keyClick(w.face, Qt::Key_Space);
         QCOMPARE(w.model.clockflag, 1);
         // The bonus picture moves, stays hidden (r = 0), then the next target.
         t.rng.script({0.5, 0.5, 0.0, 0.5, pick(3, 11)});
         t.played();
-        QTest::keyClick(w.image1, Qt::Key_Return);
-        QCOMPARE(w.gamescore, 3);
+        QTest::keyClick(w.face, Qt::Key_Return);
+        QCOMPARE(w.game.gamescore, 3);
         QCOMPARE(w.points->text(), QStringLiteral("3"));
-        QCOMPARE(w.Timer2->interval(), 4545);
-        QVERIFY(w.Image2->isHidden());
+        QCOMPARE(w.game.gameTimer->interval(), 4545);
+        QVERIFY(w.bonusPicture->isHidden());
         QCOMPARE(w.model.thour, 3);
         QCOMPARE(t.played(), (QStringList{"r", "Number3", "oclock"}));
-        QVERIFY(w.Command6->isEnabled() && w.Command3->isEnabled());
+        QVERIFY(w.exitButton->isEnabled() && w.beginButton->isEnabled());
 
         // A wrong time: one point off, the timer slower; twice in the
         // same second counts once.
@@ -292,32 +292,32 @@ private slots:
         t.clickFace();
         QCOMPARE(w.model.clockflag, 0);
         QCOMPARE(w.model.dhour, 6);
-        t.click(w.Command1);
-        QCOMPARE(w.gamescore, 2);
-        QCOMPARE(w.Timer2->interval(), 5000);
-        QVERIFY(w.Command1->isEnabled());
-        t.click(w.Command1);
-        QCOMPARE(w.gamescore, 2);
+        t.click(w.okButton);
+        QCOMPARE(w.game.gamescore, 2);
+        QCOMPARE(w.game.gameTimer->interval(), 5000);
+        QVERIFY(w.okButton->isEnabled());
+        t.click(w.okButton);
+        QCOMPARE(w.game.gamescore, 2);
         QCOMPARE(t.played(), (QStringList{"2", "sfx1"}));
 
         // The time bar runs out after 20 ticks.
-        const int full = w.label12->height();
+        const int full = w.timeBar->height();
         for (int i = 0; i < 19; ++i)
-            w.Timer2_Timer();
-        QVERIFY(w.label12->height() < full / 10);
+            w.game.gameTimerTick();
+        QVERIFY(w.timeBar->height() < full / 10);
         QVERIFY(t.modals.isEmpty());
         QCOMPARE(state().ticks, 19);
         t.inputs << QStringLiteral("Ann");
-        w.Timer2_Timer();
+        w.game.gameTimerTick();
         QCOMPARE(t.elementTexts, QStringList{"\nYou have scored 2 points."});
         QCOMPARE(t.modals, (QStringList{"element", "hiscorpair"}));
         QVERIFY(t.readFile("hiclock.hsc").startsWith("2,\"Ann\"\r\n"));
         QCOMPARE(t.messages.last(), QStringLiteral("Do you want to play another game?"));
         // No: back to learning.
-        QVERIFY(!w.Timer2->running());
-        QVERIFY(w.Image4->isChecked() && w.Command2->isVisible() && w.Command3->isHidden());
+        QVERIFY(!w.game.gameTimer->running());
+        QVERIFY(w.learningSelector->isChecked() && w.randomButton->isVisible() && w.beginButton->isHidden());
         QVERIFY(w.points->isHidden() && w.points->text() == QStringLiteral("0"));
-        QVERIFY(w.hlpnum->isChecked() && w.image1->Label19[0]->isVisible());
+        QVERIFY(w.hlpnum->isChecked() && w.face->helpNumbers[0]->isVisible());
         QVERIFY(w.levl->isEnabled());
     }
 
@@ -325,17 +325,17 @@ private slots:
     {
         ClockWindow t;
         qm::clock& w = *t.w;
-        t.click(w.Image5);
-        t.click(w.Command3);
+        t.click(w.gameSelector);
+        t.click(w.beginButton);
         t.answers << true;
         for (int i = 0; i < 20; ++i)
-            w.Timer2_Timer();
+            w.game.gameTimerTick();
         QCOMPARE(t.modals, QStringList{"element"});
         QVERIFY(!QFile::exists(t.path("hiclock.hsc")));
         // Yes: the idle game again.
-        QVERIFY(w.Command3->isVisible() && w.Picture1->isHidden() && w.Label7->isHidden());
+        QVERIFY(w.beginButton->isVisible() && w.gameIcon->isHidden() && w.clickMe->isHidden());
         QCOMPARE(btns()[4].caption, QStringLiteral("Begin"));
-        QVERIFY(w.label12->isVisible());
+        QVERIFY(w.timeBar->isVisible());
         QCOMPARE(w.model.minDeg, 18.0);
     }
 
@@ -343,24 +343,24 @@ private slots:
     {
         ClockWindow t;
         qm::clock& w = *t.w;
-        t.click(w.Image5);
-        t.click(w.Command3);
+        t.click(w.gameSelector);
+        t.click(w.beginButton);
         // Choosing the game again while one runs does nothing.
-        t.click(w.Image5);
-        QVERIFY(w.Timer2->running());
-        t.click(w.Command6);
-        QVERIFY(!w.Timer2->running() && w.Picture1->isHidden());
-        QCOMPARE(w.gamescore, 0);
+        t.click(w.gameSelector);
+        QVERIFY(w.game.gameTimer->running());
+        t.click(w.exitButton);
+        QVERIFY(!w.game.gameTimer->running() && w.gameIcon->isHidden());
+        QCOMPARE(w.game.gamescore, 0);
         QCOMPARE(btns()[10].caption, QStringLiteral("Exit"));
         QVERIFY(t.messages.isEmpty());
 
         // Exit asks; No keeps the window.
         state().clockchosen = 1;
-        t.click(w.Command6);
+        t.click(w.exitButton);
         QCOMPARE(t.messages.last(), QStringLiteral("Are you sure you want to leave the clock section?"));
         QVERIFY(w.isVisible());
         t.answers << true;
-        t.click(w.Command6);
+        t.click(w.exitButton);
         QVERIFY(!w.isVisible());
         QCOMPARE(state().clockchosen, 0);
         QCOMPARE(state().quitall, 0);
@@ -385,14 +385,14 @@ private slots:
         ClockWindow t;
         qm::clock& w = *t.w;
         t.writeFile("hiclock.hsc", "9,\"Bo\"\r\n0,\"****\"\r\n0,\"****\"\r\n0,\"****\"\r\n0,\"****\"\r\n0,\"****\"\r\n");
-        t.click(w.Image5);
-        t.click(w.Command3);
+        t.click(w.gameSelector);
+        t.click(w.beginButton);
         bool runningDuring = true;
-        t.during = [&](QDialog*) { runningDuring = w.Timer2->running(); };
+        t.during = [&](QDialog*) { runningDuring = w.game.gameTimer->running(); };
         w.vhall->trigger();
         QCOMPARE(t.modals, QStringList{"hiscorpair"});
         QVERIFY(!runningDuring);
-        QVERIFY(w.Timer2->running());
+        QVERIFY(w.game.gameTimer->running());
         // Clearing asks, then removes the file.
         t.answers << true;
         w.chall->trigger();
@@ -422,21 +422,21 @@ private slots:
         t.open();
         qm::clock& w = *t.w;
         QVERIFY(w.hlp->isChecked());
-        t.moveOver(w.Command2);
+        t.moveOver(w.randomButton);
         QVERIFY(balloon(w)->isVisible());
         QCOMPARE(balloon(w)->accessibleName(), QStringLiteral("Displays a random time on the clock."));
         // Another control does not move a visible balloon ...
-        t.moveOver(w.Command4);
+        t.moveOver(w.nowButton);
         QCOMPARE(balloon(w)->accessibleName(), QStringLiteral("Displays a random time on the clock."));
         // ... until the mouse crosses the background.
         t.moveOver(w.findChild<QWidget*>("area"), QPoint(2, 300));
         QVERIFY(balloon(w)->isHidden());
-        t.moveOver(w.Command4);
+        t.moveOver(w.nowButton);
         QCOMPARE(balloon(w)->accessibleName(), QStringLiteral("Displays the current time on the clock."));
         t.moveOver(w.findChild<QWidget*>("area"), QPoint(2, 300));
         w.hlp->trigger();
         QCOMPARE(state().pophelp, 0);
-        t.moveOver(w.image1);
+        t.moveOver(w.face);
         QVERIFY(balloon(w)->isHidden());
     }
 };

@@ -22,10 +22,45 @@ from e2e import MAIN_TITLE, Screen, fail, wait_exit  # noqa: E402
 
 CLOCK_TITLE = "Quillomath: Tell theTime"
 AREA_TWIPS = (7365, 4995)   # the clock window below its menu bar
+BACKGROUND = (192, 255, 192)   # the clock window's light green
+CLICK_ME = (255, 255, 128)     # the "Click Me" label's light yellow
+DEADLINE = 20.0
 
 
-def combo(scr, w, *names):
-    """Presses the keys in order and lets them go in reverse."""
+def poll(pred, what, proc=None):
+    """Waits until pred() holds, failing after the deadline."""
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        if pred():
+            return
+        if proc is not None and proc.poll() is not None:
+            fail(f"program ended while waiting for {what}")
+        time.sleep(0.05)
+    fail(f"timed out waiting for {what}")
+
+
+def mapped(scr):
+    """The top-level windows on the screen, menus included."""
+    out = set()
+    for c in scr.root.query_tree().children:
+        try:
+            if c.get_attributes().map_state == X.IsViewable:
+                out.add(c.id)
+        except Exception:
+            pass
+    return out
+
+
+def pixel(scr, x, y):
+    """The colour on the screen at x, y, as (red, green, blue)."""
+    data = scr.root.get_image(x, y, 1, 1, X.ZPixmap, 0xffffffff).data
+    return (data[2], data[1], data[0])
+
+
+def combo(scr, w, *names, opens=None):
+    """Presses the keys in order and lets them go in reverse; with `opens`,
+    waits for the new window (a menu) they open."""
+    before = mapped(scr)
     w.set_input_focus(X.RevertToParent, X.CurrentTime)
     scr.d.sync()
     codes = [scr.d.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
@@ -34,13 +69,16 @@ def combo(scr, w, *names):
     for c in reversed(codes):
         xtest.fake_input(scr.d, X.KeyRelease, c)
     scr.d.sync()
-    time.sleep(0.3)
+    if opens:
+        poll(lambda: mapped(scr) - before, opens)
 
 
 def click(scr, x, y):
     xtest.fake_input(scr.d, X.MotionNotify, x=x, y=y)
     scr.d.sync()
-    time.sleep(0.1)
+    # The press lands where the pointer is: wait until it got there.
+    poll(lambda: (lambda p: (p.root_x, p.root_y))(scr.root.query_pointer()) == (x, y),
+         f"the pointer at {x}, {y}")
     xtest.fake_input(scr.d, X.ButtonPress, 1)
     xtest.fake_input(scr.d, X.ButtonRelease, 1)
     scr.d.sync()
@@ -102,12 +140,25 @@ def prepare(built, **extra_env):
 def open_clock(scr, proc):
     """The clock from the main window's "&Tell the Time" > "&Start clock module"."""
     main_w = scr.wait_for(lambda n: n == MAIN_TITLE, "the main window", proc)
-    time.sleep(0.5)
-    combo(scr, main_w, "Alt_L", "t")
+    # The menu opens once the window takes keys: until then, press again.
+    end = time.monotonic() + DEADLINE
+    while True:
+        before = mapped(scr)
+        combo(scr, main_w, "Alt_L", "t")
+        opened = time.monotonic() + 1.0
+        while time.monotonic() < opened and not mapped(scr) - before:
+            time.sleep(0.05)
+        if mapped(scr) - before:
+            break
+        if time.monotonic() > end or proc.poll() is not None:
+            fail("the main window's \"Tell the Time\" menu did not open")
     combo(scr, main_w, "s")
     clock_w = scr.wait_for(lambda n: n == CLOCK_TITLE, "the clock window", proc)
-    time.sleep(0.5)
     return main_w, clock_w
+
+
+def wait_pixel(scr, at, colour, what, proc):
+    poll(lambda: pixel(scr, *at) == colour, what, proc)
 
 
 def main():
@@ -119,11 +170,13 @@ def main():
     scr = Screen()
     main_w, clock_w = open_clock(scr, proc)
     tw = Twips(scr, clock_w)
+    # Drawn: the background shows beside the face.
+    wait_pixel(scr, tw.at(200, 4200), BACKGROUND, "the clock window drawn", proc)
 
     # Random Time, then the face: the time is spoken.
     before = len(played(log))
     click(scr, *tw.at(945 + 480, 4290 + 300))
-    time.sleep(0.5)
+    wait_pixel(scr, tw.at(1823 + 1440 + 40, 355 + 2370 + 40), CLICK_ME, "\"Click Me\"", proc)
     click(scr, *tw.at(1823 + 1955, 355 + 1400))
     wait_log(log, lambda p: any(x in ("oclock",) for x in p[before:]),
              "the spoken time", proc)
@@ -141,7 +194,7 @@ def main():
     wait_log(log, lambda p: p[before:].count("tick") >= 2, "the ticks of the live clock", proc)
 
     # "&File" > "Exit &Clock", Yes.
-    combo(scr, clock_w, "Alt_L", "f")
+    combo(scr, clock_w, "Alt_L", "f", opens="the clock's File menu")
     combo(scr, clock_w, "c")
     box = scr.wait_for(lambda n: n == "Quillomath", "the leaving question", proc)
     scr.key(box, "y")

@@ -6,7 +6,10 @@
 #include "dialogs/dialogtest.h"
 #include "shell/state.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -249,6 +252,127 @@ private slots:
         // What was written is read back whole.
         HallOfFame back;
         QCOMPARE(parseScores(out, back), kRanks);
+    }
+
+    // Each record is read on its own: a damaged one becomes a free rank and
+    // the good ones after it keep their ranks, in memory and in the file
+    // written at the next save.
+    void badRecordKeepsTheRest_data()
+    {
+        QTest::addColumn<QByteArray>("bad");
+        QTest::newRow("no comma") << QByteArray("5 \"B\"");
+        QTest::newRow("no number") << QByteArray(",\"B\"");
+        QTest::newRow("unquoted") << QByteArray("5,B");
+        QTest::newRow("binary") << QByteArray("\x00\x01\xff,\x80", 5);
+        QTest::newRow("long line") << QByteArray(8000, '7');
+        QTest::newRow("empty") << QByteArray();
+    }
+    void badRecordKeepsTheRest()
+    {
+        QFETCH(QByteArray, bad);
+        HofTest t;
+        t.pairsGame(2, 2);
+        t.writeFile("pairs3.hsc", records({{4, "A"}}) + bad + "\r\n"
+                                      + records({{6, "C"}, {7, "D"}}) + bad + "\r\n"
+                                      + records({{9, "F"}}));
+        hsname();
+        readhs(nullptr);
+        QCOMPARE(t.messages, QStringList{kReadProblem});
+        const std::array<int, 6> scores{4, 0, 6, 7, 0, 9};
+        const QStringList names{"A", "****", "C", "D", "****", "F"};
+        for (int k = 0; k < kRanks; ++k) {
+            QCOMPARE(hof().hscores[k], scores[k]);
+            QCOMPARE(hof().hsnames[k], names[k]);
+        }
+        // A score of 3 goes first; the good records move down with it.
+        hof().gamescore = 3;
+        t.inputs << QStringLiteral("Zoe");
+        storehs(nullptr);
+        QCOMPARE(t.readFile("pairs3.hsc"),
+                 records({{3, "Zoe"}, {4, "A"}, {0, "****"}, {6, "C"}, {7, "D"}, {0, "****"}}));
+    }
+
+    // The name box refuses, as it is typed, a character the single-byte
+    // file cannot hold, instead of storing it as "?".
+    void nameBoxRefusesWhatTheFileCannotHold()
+    {
+        HofTest t;
+        DialogHooks h;   // the real input box: no input hook
+        h.message = [&t](MsgIcon, const QString& text) {
+            t.messages << text;
+            return true;
+        };
+        setDialogHooks(h);
+        QString typed;
+        int maxLength = 0;
+        QTimer::singleShot(0, [&] {
+            QInputDialog* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QInputDialog*>(w))
+                    box = d;
+            if (!box)
+                return;
+            auto* edit = box->findChild<QLineEdit*>();
+            for (QChar c : QStringLiteral(u"\u0141ukasz Zo\u00eb \u201c\"Ace\"\u20ac"))
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            typed = edit->text();
+            maxLength = edit->maxLength();
+            box->accept();
+        });
+        QCOMPARE(askname(nullptr), QStringLiteral(u"ukasz Zo\u00eb \"Ace\""));
+        QCOMPARE(typed, QStringLiteral(u"ukasz Zo\u00eb \"Ace\""));
+        QCOMPARE(maxLength, kMaxHsName);
+        // What went in is stored and read back as typed.
+        HallOfFame back;
+        clearRanks(hof());
+        hof().hscores[0] = 5;
+        hof().hsnames[0] = hof().hsnames[8];
+        QCOMPARE(parseScores(formatScores(hof()), back), kRanks);
+        QCOMPARE(back.hsnames[0], hof().hsnames[8]);
+    }
+
+    // The longest names the name box takes show whole, at every screen
+    // size from 640 x 480 up, and the window still fits the screen.
+    void longNamesShowWhole_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        for (QSize sz : {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(1280, 1024),
+                         QSize(1366, 768), QSize(1920, 1080)})
+            QTest::addRow("%dx%d", sz.width(), sz.height()) << sz;
+    }
+    void longNamesShowWhole()
+    {
+        QFETCH(QSize, screen);
+        HofTest t;
+        services().screen = screen;
+        t.pairsGame(2, 1);
+        const QByteArray w20(kMaxHsName, 'W');
+        const QByteArray m20 = QByteArray(kMaxHsName, '\xc6');   // Latin-1 AE, wider still
+        const QByteArray at20(kMaxHsName, '@');
+        t.writeFile("pairs2.hsc", "12,\"" + w20 + "\"\r\n13,\"" + m20 + "\"\r\n14,\"" + at20
+                                      + "\"\r\n"
+                                      + records({{0, "****"}, {0, "****"}, {0, "****"}}));
+        hiscorpair w;
+        w.Form_Load();
+        w.show();
+        QVERIFY(t.messages.isEmpty());
+        QCOMPARE(w.List2->count(), kRanks);
+        QCOMPARE(w.List2->item(0)->text(), QStringLiteral(" 1.  ") + QString::fromLatin1(w20));
+        // The view needs no more room than it has, so nothing is elided.
+        QVERIFY2(w.List2->sizeHintForColumn(0) <= w.List2->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(w.List2->sizeHintForColumn(0))
+                                .arg(w.List2->viewport()->width())));
+        for (int k = 0; k < kRanks; ++k) {
+            const QListWidgetItem* it = w.List2->item(k);
+            QVERIFY(w.List2->fontMetrics().horizontalAdvance(it->text())
+                    < w.List2->visualItemRect(it).width());
+        }
+        QVERIFY(!w.List2->geometry().intersects(w.List1->geometry()));
+        for (QWidget* c : {static_cast<QWidget*>(w.List1), static_cast<QWidget*>(w.List2),
+                           static_cast<QWidget*>(w.OK)})
+            QVERIFY(w.rect().contains(c->geometry()));
+        QVERIFY(w.width() <= screen.width());
     }
 
     // A pipe in the file's place is not read (it would block for ever).

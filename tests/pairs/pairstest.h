@@ -16,14 +16,14 @@ namespace qm::test {
 // Clicks the cover of card i with the mouse, as a player does.
 inline void openCard(PairsGame& w, int i)
 {
-    QTest::mouseClick(w.Command1[i], Qt::LeftButton, {}, w.Command1[i]->rect().center());
+    QTest::mouseClick(w.covers[i], Qt::LeftButton, {}, w.covers[i]->rect().center());
 }
 
 inline int coversShown(const PairsGame& w)
 {
     int n = 0;
     for (int i = 0; i < 16; ++i)
-        n += w.Command1[i]->isHidden() ? 0 : 1;
+        n += w.covers[i]->isHidden() ? 0 : 1;
     return n;
 }
 

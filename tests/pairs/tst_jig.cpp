@@ -1,5 +1,6 @@
 #include "halloffame/halloffame.h"
 #include "numbers/widgets.h"
+#include "pairs/focusring.h"
 #include "pairs/jig.h"
 #include "pairs/pairstest.h"
 #include "shell/state.h"
@@ -7,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace qm;
@@ -44,22 +46,28 @@ struct PictureGame : PairsTest {
 class tst_jig : public QObject {
     Q_OBJECT
 private slots:
-    // Each face shows its card's picture, named for a screen reader; eight
-    // pictures, each twice.
+    // Each face holds its card's picture, named for a screen reader only once
+    // it is turned; eight pictures, each twice.
     void opens()
     {
         PictureGame g;
         jig& w = *g.w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Matching Pairs"));
-        QCOMPARE(w.Label4->text(), QStringLiteral("Match pairs of pictures"));
-        QCOMPARE(w.Label3->text(), QStringLiteral("0"));
+        QCOMPARE(w.instruction->text(), QStringLiteral("Match pairs of pictures"));
+        QCOMPARE(w.goesLabel->text(), QStringLiteral("0"));
         QCOMPARE(g.names().first(), QStringLiteral("fx1"));
         QCOMPARE(int(g.pairs().size()), 8);
         for (int p = 0; p < kPairCards; ++p) {
-            QCOMPARE(w.Image1[p]->picture(), pairPicturePath(w.board[p]));
-            QCOMPARE(w.Image1[p]->accessibleName(), pairPictureName(w.board[p]));
+            QCOMPARE(w.faces[p]->picture(), pairPicturePath(w.board[p]));
+            QCOMPARE(w.faces[p]->accessibleName(), QString());
         }
         QCOMPARE(coversShown(w), 16);
+        const auto [a, b] = g.pairs().front();
+        openCard(w, a);
+        QCOMPARE(w.faces[a]->accessibleName(), pairPictureName(w.board[a]));
+        QCOMPARE(w.faces[b]->accessibleName(), QString());
+        openCard(w, b);
+        QCOMPARE(w.faces[b]->accessibleName(), pairPictureName(w.board[b]));
     }
 
     // A whole game with two wrong goes, clicked on the real covers; the
@@ -74,32 +82,32 @@ private slots:
             if (k == 2 || k == 5) {
                 openCard(w, pairs[k].first);
                 openCard(w, pairs[k + 1].first);
-                QVERIFY(!w.Command1[pairs[k].first]->isHidden());
-                QVERIFY(!w.Command1[pairs[k + 1].first]->isHidden());
-                QVERIFY(w.Image1[pairs[k].first]->isHidden());
+                QVERIFY(!w.covers[pairs[k].first]->isHidden());
+                QVERIFY(!w.covers[pairs[k + 1].first]->isHidden());
+                QVERIFY(w.faces[pairs[k].first]->isHidden());
             }
             openCard(w, pairs[k].second);
-            QVERIFY(!w.Command2->isEnabled());
+            QVERIFY(!w.exitButton->isEnabled());
             openCard(w, pairs[k].first);
-            QVERIFY(w.Command1[pairs[k].second]->isHidden());
+            QVERIFY(w.covers[pairs[k].second]->isHidden());
         }
-        QCOMPARE(w.Label3->text(), QStringLiteral("10"));
+        QCOMPARE(w.goesLabel->text(), QStringLiteral("10"));
         QCOMPARE(coversShown(w), 0);
         QCOMPARE(g.names().mid(g.names().size() - 4), QStringList({"r", "9", "v", "7"}));
         QCOMPARE(g.acting.pauses, QList<int>({0, 0, 0}));
-        QVERIFY(w.Timer1->isActive());
-        QVERIFY(w.Command2->isEnabled());
+        QVERIFY(w.round.blinkTimer->isActive());
+        QVERIFY(w.exitButton->isEnabled());
         QVERIFY(g.inputs.isEmpty());
         QCOMPARE(hof().hsfile, QStringLiteral("pairs1.hsc"));
         QVERIFY(g.readFile(QStringLiteral("pairs1.hsc")).startsWith("10,\"Sam\"\r\n"));
         // The pictures blink until Exit.
-        w.Timer1_Timer();
-        for (Picture* img : w.Image1)
+        w.round.blink();
+        for (Picture* img : w.faces)
             QVERIFY(img->isHidden());
-        w.Timer1_Timer();
-        for (Picture* img : w.Image1)
+        w.round.blink();
+        for (Picture* img : w.faces)
             QVERIFY(img->isVisible());
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QTest::mouseClick(w.exitButton, Qt::LeftButton);
         QVERIFY(!w.isVisible());
         QCOMPARE(state().pairsmode, 0);
     }
@@ -116,27 +124,56 @@ private slots:
             openCard(w, a);
             openCard(w, b);
         }
-        QCOMPARE(w.Label3->text(), QStringLiteral("8"));
+        QCOMPARE(w.goesLabel->text(), QStringLiteral("8"));
         QCOMPARE(g.acting.pauses, QList<int>({0}));
         QVERIFY(g.readFile(QStringLiteral("pairs1.hsc")).startsWith("8,\"Max\"\r\n"));
     }
 
-    void keyboardOpensNothing()
+    // A whole game from the keyboard alone, by a player who remembers every
+    // card: the ring goes the short way round, wrapping at the edges.
+    void keyboardGame()
     {
         PictureGame g;
         jig& w = *g.w;
-        w.Form_Activate();
-        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(w.Command1[16], key);
-        QCOMPARE(coversShown(w), 16);
-        QCOMPARE(w.turned, 0);
+        g.inputs << QStringLiteral("Kim");
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        int presses = 0;
+        auto press = [&](Qt::Key key) {
+            QTest::keyClick(w.focusWidget(), key);
+            ++presses;
+        };
+        auto turn = [&](int card) {
+            const int from = w.cards->current();
+            const int right = (card % 4 - from % 4 + 4) % 4;
+            const int down = (card / 4 - from / 4 + 4) % 4;
+            for (int i = 0; i < std::min(right, 4 - right); ++i)
+                press(right <= 2 ? Qt::Key_Right : Qt::Key_Left);
+            for (int i = 0; i < std::min(down, 4 - down); ++i)
+                press(down <= 2 ? Qt::Key_Down : Qt::Key_Up);
+            QCOMPARE(w.cards->current(), card);
+            press(Qt::Key_Space);
+        };
+        for (const auto& [a, b] : g.pairs()) {
+            turn(a);
+            turn(b);
+        }
+        QCOMPARE(w.goesLabel->text(), QStringLiteral("8"));
+        QCOMPARE(coversShown(w), 0);
+        QVERIFY(w.round.blinkTimer->isActive());
+        QVERIFY(g.readFile(QStringLiteral("pairs1.hsc")).startsWith("8,\"Kim\"\r\n"));
+        press(Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.exitButton);
+        press(Qt::Key_Space);
+        QVERIFY(!w.isVisible());
+        qInfo("key presses for the whole game: %d", presses);
     }
 
     void menus()
     {
         PictureGame g;
         jig& w = *g.w;
-        w.hlpply->trigger();
+        w.howToPlay->trigger();
         QCOMPARE(g.messages.takeFirst(),
                  QStringLiteral("The aim is to make all the boxes disappear by clicking on pairs "
                                 "of identical pictures.The problem is finding the pairs of "
@@ -144,7 +181,7 @@ private slots:
                                 "can enter best (lowest) scores into the Hall of Fame."));
         g.writeFile(QStringLiteral("pairs1.hsc"), "9,\"Bo\"\r\n");
         g.answers << true;
-        w.delhs->trigger();
+        w.clearHallOfFame->trigger();
         QCOMPARE(g.messages.takeFirst(),
                  QStringLiteral("Are you sure you want to completely erase previous high scores?"));
         QVERIFY(!QFile::exists(g.path(QStringLiteral("pairs1.hsc"))));

@@ -1,5 +1,6 @@
 #include "halloffame/halloffame.h"
 #include "numbers/widgets.h"
+#include "pairs/focusring.h"
 #include "pairs/pairs.h"
 #include "pairs/pairstest.h"
 #include "questions/engine.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QAccessible>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -53,20 +56,20 @@ private slots:
         SumGame g(2, 1, 100);
         pairs& w = *g.w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Matching Pairs"));
-        QCOMPARE(w.Label4->text(), QStringLiteral("Match sums with answers of the same colour."));
-        QCOMPARE(w.Label2->text(), QStringLiteral("Goes:"));
-        QCOMPARE(w.Label3->text(), QStringLiteral("0"));
+        QCOMPARE(w.instruction->text(), QStringLiteral("Match sums with answers of the same colour."));
+        QCOMPARE(w.goesCaption->text(), QStringLiteral("Goes:"));
+        QCOMPARE(w.goesLabel->text(), QStringLiteral("0"));
         QCOMPARE(state().pairsmode, 1);
         QCOMPARE(g.names().first(), QStringLiteral("fx1"));
-        QVERIFY(w.Picture1->isVisible());
+        QVERIFY(w.cardArea->isVisible());
         QCOMPARE(coversShown(w), 16);
         for (int p = 0; p < kPairCards; ++p) {
-            QCOMPARE(w.Label1[p]->text(), w.board[p].text);
-            QCOMPARE(w.Label1[p]->colour(), paletteColour(w.board[p].colour));
-            QVERIFY(w.Label1[p]->isHidden());   // under its cover
+            QCOMPARE(w.faces[p]->text(), w.board[p].text);
+            QCOMPARE(w.faces[p]->colour(), paletteColour(w.board[p].colour));
+            QVERIFY(w.faces[p]->isHidden());   // under its cover
         }
-        QVERIFY(!w.Timer1->isActive());
-        QVERIFY(w.Command2->isEnabled());
+        QVERIFY(!w.round.blinkTimer->isActive());
+        QVERIFY(w.exitButton->isEnabled());
     }
 
     // A whole game: four wrong goes (two sums) and eight right ones, clicked
@@ -81,20 +84,20 @@ private slots:
             if (k % 2 == 0) {
                 const int other = g.pair(k + 1).first;
                 openCard(w, sum);
-                QVERIFY(!w.Command2->isEnabled());
-                QVERIFY(w.Label1[sum]->isVisible());
+                QVERIFY(!w.exitButton->isEnabled());
+                QVERIFY(w.faces[sum]->isVisible());
                 openCard(w, other);
-                QVERIFY(!w.Command1[sum]->isHidden());
-                QVERIFY(!w.Command1[other]->isHidden());
-                QVERIFY(w.Command2->isEnabled());
-                QCOMPARE(w.turned, 0);
+                QVERIFY(!w.covers[sum]->isHidden());
+                QVERIFY(!w.covers[other]->isHidden());
+                QVERIFY(w.exitButton->isEnabled());
+                QCOMPARE(w.round.turned(), 0);
             }
             openCard(w, answer);
             openCard(w, sum);
-            QVERIFY(w.Command1[sum]->isHidden());
-            QVERIFY(w.Command1[answer]->isHidden());
+            QVERIFY(w.covers[sum]->isHidden());
+            QVERIFY(w.covers[answer]->isHidden());
         }
-        QCOMPARE(w.Label3->text(), QStringLiteral("12"));
+        QCOMPARE(w.goesLabel->text(), QStringLiteral("12"));
         QCOMPARE(hof().gamescore, 12.0);
         QCOMPARE(coversShown(w), 0);
         QCOMPARE(g.names().count(QStringLiteral("2")), 24);
@@ -103,23 +106,22 @@ private slots:
         QCOMPARE(g.names().mid(g.names().size() - 4),
                  QStringList({"r", "9", "v", "7"}));
         QCOMPARE(g.acting.pauses, QList<int>({0, 0, 0, 0, 0, 0}));
-        QVERIFY(w.Timer1->isActive());
-        QVERIFY(w.Command2->isEnabled());
+        QVERIFY(w.round.blinkTimer->isActive());
+        QVERIFY(w.exitButton->isEnabled());
         // The name was asked for and the first list of this variant written.
         QVERIFY(g.inputs.isEmpty());
         QCOMPARE(hof().hsfile, QStringLiteral("pairs2.hsc"));
         QVERIFY(g.readFile(QStringLiteral("pairs2.hsc")).startsWith("12,\"Anna\"\r\n"));
         // The faces blink until Exit.
-        w.Timer1_Timer();
-        for (CardFace* f : w.Label1)
+        w.round.blink();
+        for (CardFace* f : w.faces)
             QVERIFY(f->isHidden());
-        w.Timer1_Timer();
-        for (CardFace* f : w.Label1)
+        w.round.blink();
+        for (CardFace* f : w.faces)
             QVERIFY(f->isVisible());
-        openCard(w, 16);
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QTest::mouseClick(w.exitButton, Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QVERIFY(!w.Timer1->isActive());
+        QVERIFY(!w.round.blinkTimer->isActive());
         QCOMPARE(state().pairsmode, 0);
     }
 
@@ -131,11 +133,11 @@ private slots:
         pairs& w = *g.w;
         for (int k = 0; k < 8; ++k) {
             const auto [sum, answer] = g.pair(k);
-            QVERIFY(w.Label1[answer]->text().endsWith(u'%'));
+            QVERIFY(w.faces[answer]->text().endsWith(u'%'));
             openCard(w, sum);
             openCard(w, answer);
         }
-        QCOMPARE(w.Label3->text(), QStringLiteral("8"));
+        QCOMPARE(w.goesLabel->text(), QStringLiteral("8"));
         QCOMPARE(coversShown(w), 0);
         QCOMPARE(g.acting.pauses, QList<int>({0, 0}));
     }
@@ -151,41 +153,139 @@ private slots:
         bool exitEnabled = true;
         g.acting.during = [&] {
             openCard(w, c);
-            QTest::mouseClick(w.Command2, Qt::LeftButton);
+            QTest::mouseClick(w.exitButton, Qt::LeftButton);
             w.close();
-            exitEnabled = w.Command2->isEnabled();
+            exitEnabled = w.exitButton->isEnabled();
         };
         openCard(w, a);
         openCard(w, b);
         QVERIFY(!exitEnabled);
         QVERIFY(w.isVisible());
-        QVERIFY(!w.Command1[c]->isHidden());
+        QVERIFY(!w.covers[c]->isHidden());
         QCOMPARE(coversShown(w), 16);
-        QCOMPARE(w.Label3->text(), QStringLiteral("1"));
+        QCOMPARE(w.goesLabel->text(), QStringLiteral("1"));
         // The same cover twice is not a pair.
         g.acting.during = nullptr;
         openCard(w, a);
         openCard(w, a);
-        QCOMPARE(w.turned, 1);
+        QCOMPARE(w.round.turned(), 1);
     }
 
-    // Enter and Space open no card: the focus rests on the hidden button.
-    void keyboardOpensNothing()
+    // The board takes the focus; Tab goes between it and Exit only. Space
+    // and Enter turn the card under the ring as a click does, and are
+    // refused while a wrong pair is shown.
+    void keysTurnCards()
     {
         SumGame g(2, 1, 20);
         pairs& w = *g.w;
-        w.Form_Activate();
-        QCOMPARE(w.focusWidget(), w.Command1[16]);
-        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(w.Command1[16], key);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.focusWidget(), w.cards);
+        QVERIFY(!w.cards->ringShown());   // not before a key
+        QTest::keyClick(w.cards, Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.exitButton);
+        QTest::keyClick(w.exitButton, Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.cards);
+        QVERIFY(w.cards->ringShown());
+        for (QPushButton* b : w.covers)
+            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+
+        // Walk the ring to a place with the keys, then turn that card.
+        auto turnAt = [&](int card) {
+            QTest::keyClick(w.cards, Qt::Key_Home);
+            for (int i = 0; i < card % 4; ++i)
+                QTest::keyClick(w.cards, Qt::Key_Right);
+            for (int i = 0; i < card / 4; ++i)
+                QTest::keyClick(w.cards, Qt::Key_Down);
+            QCOMPARE(w.cards->current(), card);
+            QTest::keyClick(w.cards, card % 2 ? Qt::Key_Return : Qt::Key_Space);
+        };
+        const auto [sum0, answer0] = g.pair(0);
+        const int other = g.pair(1).first;   // two sums never match
+        int refused = 0;
+        while (refused == sum0 || refused == other)
+            ++refused;
+        g.acting.during = [&] {
+            turnAt(refused);
+            QTest::keyClick(w.cards, Qt::Key_Escape);
+        };
+        turnAt(sum0);
+        QVERIFY(w.covers[sum0]->isHidden());
+        QVERIFY(w.faces[sum0]->isVisible());
+        QVERIFY(!w.exitButton->isEnabled());
+        QCOMPARE(w.cards->accessibleName(), w.board[sum0].text);
+        turnAt(other);
+        QCOMPARE(g.acting.pauses.size(), 1);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.goesLabel->text(), QStringLiteral("1"));
         QCOMPARE(coversShown(w), 16);
-        QCOMPARE(w.turned, 0);
-        for (int i = 0; i < 16; ++i)
-            QCOMPARE(w.Command1[i]->focusPolicy(), Qt::NoFocus);
-        // Escape leaves like Exit, so the feedback sounds count faults again.
-        QTest::keyClick(w.Command1[16], Qt::Key_Escape);
+        QCOMPARE(w.cards->current(), refused);
+        QCOMPARE(w.cards->accessibleName(), QStringLiteral("Covered card %1").arg(refused + 1));
+        g.acting.during = nullptr;
+        turnAt(answer0);
+        turnAt(sum0);
+        QCOMPARE(coversShown(w), 14);
+        QCOMPARE(g.names().count(QStringLiteral("2")), 4);
+        QCOMPARE(g.names().count(QStringLiteral("r")), 1);
+        // A turned card stays up; Escape leaves like Exit, so the feedback
+        // sounds count faults again.
+        QTest::keyClick(w.cards, Qt::Key_Space);
+        QCOMPARE(w.round.turned(), 0);
+        QTest::keyClick(w.cards, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
         QCOMPARE(state().pairsmode, 0);
+    }
+
+    // A click moves the keyboard's place to the card, without a ring.
+    void clickMovesTheRing()
+    {
+        SumGame g(2, 1, 20);
+        pairs& w = *g.w;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.cards, Qt::Key_Right);
+        QVERIFY(w.cards->ringShown());
+        openCard(w, 9);
+        QCOMPARE(w.focusWidget(), w.cards);
+        QCOMPARE(w.cards->current(), 9);
+        QVERIFY(!w.cards->ringShown());
+        QTest::keyClick(w.cards, Qt::Key_Left);
+        QCOMPARE(w.cards->current(), 8);
+        QVERIFY(w.cards->ringShown());
+    }
+
+    // A covered face says nothing to a screen reader, not even to one that
+    // walks the window's whole tree; a turned face says its text.
+    void coveredFacesAreNameless()
+    {
+        SumGame g(2, 1, 20);
+        pairs& w = *g.w;
+        QSet<QString> faces;
+        for (const SumCard& c : w.board)
+            faces << c.text;
+        QStringList heard;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+            if (a->object() == w.goesLabel)
+                return;
+            for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
+                if (faces.contains(a->text(t)))
+                    heard << a->text(t);
+            for (int i = 0; i < a->childCount(); ++i)
+                walk(a->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(&w));
+        QCOMPARE(heard, QStringList());
+
+        const auto [sum, answer] = g.pair(3);
+        openCard(w, sum);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w.faces[sum]);
+        QCOMPARE(face->role(), QAccessible::StaticText);
+        QCOMPARE(face->text(QAccessible::Name), w.board[sum].text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.faces[answer])->text(QAccessible::Name),
+                 QString());
+        openCard(w, answer);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.faces[answer])->text(QAccessible::Name),
+                 w.board[answer].text);
     }
 
     // Every card text fits its card; long "of" texts sit lower and smaller.
@@ -195,7 +295,7 @@ private slots:
             SumGame g(3, 2, level, quint64(level));
             pairs& w = *g.w;
             for (int p = 0; p < kPairCards; ++p) {
-                CardFace* f = w.Label1[p];
+                CardFace* f = w.faces[p];
                 QFont font = f->font();
                 font.setPointSizeF(f->fittedSize());
                 QVERIFY2(QFontMetrics(font).horizontalAdvance(f->text()) <= f->width(),
@@ -211,13 +311,13 @@ private slots:
     {
         SumGame g(2, 2, 30);
         pairs& w = *g.w;
-        QCOMPARE(w.hlpmnu->title(), QStringLiteral("&Help"));
-        QCOMPARE(w.hlpply->text(), QStringLiteral("How to Play"));
-        QCOMPARE(w.hiscor->title(), QStringLiteral("&Hall of Fame"));
-        QCOMPARE(w.viewhs->text(), QStringLiteral("&View Hall of Fame"));
-        QCOMPARE(w.delhs->text(), QStringLiteral("&Clear Hall of Fame"));
+        QCOMPARE(w.helpMenu->title(), QStringLiteral("&Help"));
+        QCOMPARE(w.howToPlay->text(), QStringLiteral("How to Play"));
+        QCOMPARE(w.hallOfFameMenu->title(), QStringLiteral("&Hall of Fame"));
+        QCOMPARE(w.viewHallOfFame->text(), QStringLiteral("&View Hall of Fame"));
+        QCOMPARE(w.clearHallOfFame->text(), QStringLiteral("&Clear Hall of Fame"));
         state().colsuf = QStringLiteral("o");
-        w.hlpply->trigger();
+        w.howToPlay->trigger();
         QCOMPARE(g.messages.takeFirst(),
                  QStringLiteral("Click on pairs of boxes to match sums with answers of the same "
                                 "color. The game finishes when all the sums and answers have "
@@ -226,16 +326,16 @@ private slots:
         // Clearing asks first and removes this variant's list on Yes.
         g.writeFile(QStringLiteral("pairs3.hsc"), "9,\"Bo\"\r\n");
         g.answers << false;
-        w.delhs->trigger();
+        w.clearHallOfFame->trigger();
         QCOMPARE(g.messages.takeFirst(),
                  QStringLiteral("Are you sure you want to completely erase the list of previous "
                                 "best scores?"));
         QVERIFY(QFile::exists(g.path(QStringLiteral("pairs3.hsc"))));
         g.answers << true;
-        w.delhs->trigger();
+        w.clearHallOfFame->trigger();
         QVERIFY(!QFile::exists(g.path(QStringLiteral("pairs3.hsc"))));
         g.messages.clear();
-        w.viewhs->trigger();
+        w.viewHallOfFame->trigger();
         QCOMPARE(g.messages, QStringList({QStringLiteral("There are no High Scores.")}));
     }
 };

@@ -6,6 +6,7 @@
 #include "support/fakes.h"
 
 #include <QDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -491,6 +492,42 @@ private slots:
         QCOMPARE(state().usspell, 0);
         QVERIFY(!holdsData(dataFileToRead(QStringLiteral("numgame.opt"))));
         QCOMPARE(ts.readFile("numgame.opt"), gameWithName("\"Ann\""));
+    }
+
+    // A save killed after its temporary copy was linked in leaves the copy;
+    // start-up removes such copies of our own files from both folders, and
+    // nothing that only looks like one.
+    void strayCopiesRemoved()
+    {
+        test::TestServices ts;
+        QDir(ts.dir.path()).mkdir(QStringLiteral("user"));
+        services().dataDir = ts.path("user");
+        // One made the way a save makes it.
+        QTemporaryFile made(ts.path("user/pairs2.hsc"));
+        made.setAutoRemove(false);
+        QVERIFY(made.open());
+        const QString madeName = QFileInfo(made.fileName()).fileName();
+        made.close();
+        const QStringList stray{"user/pairs2.hsc.HewcmF", "user/NUMOPT.DAT.a1B2c3",
+                                "user/hiclock.hsc.000000", "numgame.opt.Zz9yX8",
+                                "clock.opt.abcdef", "pairs9.hsc.QwErTy"};
+        const QStringList kept{"user/pairs2.hsc",    "user/pairs2.hsc.HewcmF2", "user/pairs2.hsc.Hewc-F",
+                               "user/pairs2.hsc.bak", "user/notes.txt.abcdef",  "pairs10.hsc.abcdef",
+                               "pairs0.hsc.abcdef",  "xpairs2.hsc.abcdef",     "numopt.dat",
+                               "pairs2.hsc.abcde",   "numbers.hyp.abcdef",     "pairs2.hsc..abcdef"};
+        for (const QString& name : stray + kept)
+            ts.writeFile(name, "12,\"Anna\"\r\n");
+        QVERIFY(QDir(ts.dir.path()).mkdir(QStringLiteral("clock.opt.Folder")));
+        QVERIFY(QFile::link(ts.path("numopt.dat"), ts.path("numopt.dat.LinkTo")));
+
+        removeStrayCopies();
+        QVERIFY2(!QFile::exists(ts.path("user/" + madeName)), qPrintable(madeName));
+        for (const QString& name : stray)
+            QVERIFY2(!QFile::exists(ts.path(name)), qPrintable(name));
+        for (const QString& name : kept)
+            QVERIFY2(QFile::exists(ts.path(name)), qPrintable(name));
+        QVERIFY(QFileInfo(ts.path("clock.opt.Folder")).isDir());
+        QVERIFY(QFileInfo(ts.path("numopt.dat.LinkTo")).isSymLink());
     }
 
     void unreadableFilesReadNothing()

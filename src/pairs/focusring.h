@@ -1,0 +1,61 @@
+#pragma once
+// The keyboard focus on a board of cards or cells. drawFocusRing draws a
+// thick ring of two bands, dark outside and light inside, so that one of
+// them stands out on every card colour and picture. GridFocus is a board
+// that takes the focus: the arrows, Home and End move the ring over its
+// cells, and Space or Enter turns the cell under it.
+
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+namespace qm {
+
+// The ring just inside `box`, each band `band` pixels wide.
+void drawFocusRing(QPainter& p, const QRectF& box, qreal band);
+// The band width for a window drawn at `scale` times its design size.
+qreal focusBand(double scale);
+
+class GridFocus : public QWidget {
+    Q_OBJECT
+public:
+    // Lies over the whole of `parent`, which holds the cells; the mouse goes
+    // through it to them.
+    GridFocus(int columns, int count, QWidget* parent);
+
+    // Where cell i is, in the parent's coordinates.
+    std::function<QRect(int)> cellRect;
+    // What a screen reader says for cell i.
+    std::function<QString(int)> cellName;
+
+    int current() const { return current_; }
+    void setCurrent(int cell);
+    // A click on cell i: the focus comes here without a ring, as a mouse
+    // user never sees one.
+    void clickedAt(int cell);
+    // The ring shows while the board has the focus from the keyboard.
+    bool ringShown() const { return hasFocus() && keyboard_; }
+    // The cells changed: say the current one again, redraw the ring.
+    void refresh();
+
+signals:
+    void activated(int cell);   // Space or Enter on the current cell
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    int columns_;
+    int count_;
+    int current_ = 0;
+    bool keyboard_ = false;
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
+};
+
+}  // namespace qm
