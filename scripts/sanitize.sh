@@ -4,7 +4,7 @@
 # also one from a program a test starts: reports go to files, checked at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+./scripts/setup.sh test
 san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # Kept lean, as CI may run it on two cores: clang reads its precompiled
 # header lazily where g++ reloads a gch of hundreds of megabytes for every

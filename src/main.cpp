@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillomath"));
     // Ties the windows to the desktop entry, its name and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillomath.Quillomath"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillomath.quillomath"));
     const QString title = QStringLiteral("Quillomath");
 
     // Only a live copy refuses the start; a lock that cannot be made at all
@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     title1 = new qm::Form1([&] {
         // Set here, not at the start: an SVG icon loads its own plugin, which
         // the title window does not need.
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/org.quillomath.Quillomath.svg")));
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/org.quillomath.quillomath.svg")));
         mainWindow = new qm::main(title1);
         qm::connectWindows(mainWindow);
         mainWindow->Form_Load();

@@ -16,8 +16,8 @@ const char kModule[] = "libquillomath-print.so";
 
 const PrintingModule* load()
 {
-    // Beside the program; where a test has linked the module in, that copy.
-    const QByteArray beside = QFile::encodeName(QCoreApplication::applicationDirPath()) + '/' + kModule;
+    // In the program's folder; where a test has linked the module in, that copy.
+    const QByteArray beside = QFile::encodeName(QCoreApplication::applicationDirPath()) + '/' + QM_PRINT_MODULE;
     void* handle = dlopen(beside.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         handle = dlopen(kModule, RTLD_NOW | RTLD_NOLOAD);

@@ -3,7 +3,7 @@
 // its own, on the default printer or, on a machine without any printer, as a
 // one-page PDF in the user's documents folder.
 //
-// This is a module of its own (libquillomath-print.so beside the program),
+// This is a module of its own (print/libquillomath-print.so in the program folder),
 // loaded when the win window first asks for a printer: the printing library
 // is large, and the program's start does not need it.
 

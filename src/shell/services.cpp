@@ -114,10 +114,16 @@ QString dataFileToRead(const QString& name)
 
 QString programFile(const QString& name) { return findNoCase(services().programDir, name); }
 
+const QString kInstalledMark = QStringLiteral(QM_INSTALLED_MARK);
+
 QString chooseDataDir(const QString& programDir)
 {
+    // An installed copy keeps each user's files apart, even where its folder
+    // is writable (an install into ~/.local); a portable copy keeps them by
+    // the program while it can write there.
+    const bool installed = QFileInfo::exists(QDir(programDir).filePath(kInstalledMark));
     QTemporaryFile probe(QDir(programDir).filePath(QStringLiteral(".writeprobe-XXXXXX")));
-    if (probe.open())
+    if (!installed && probe.open())
         return programDir;
     QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(user);

@@ -68,7 +68,12 @@ QString dataFileToRead(const QString& name);
 // A file's full path in the program folder, matched without regard to case.
 QString programFile(const QString& name);
 
-// The first writable of: the program folder, the per-user data folder.
+// The file, made by installing, that marks an installed program folder.
+extern const QString kInstalledMark;
+
+// Where the option and score files go: the program folder of a portable copy
+// (its build tree) while it can be written, otherwise, and always for an
+// installed copy, the per-user data folder.
 QString chooseDataDir(const QString& programDir);
 
 }  // namespace qm

@@ -3,19 +3,20 @@
 
     package.py SOURCE_DIR BUILD_DIR
 
-Builds the package with scripts/package.sh, checks its dependencies and
-contents, unpacks it with dpkg-deb -x into a temporary root, and starts the
-program from there with an empty home: the installed program folder is
-read-only, so the options must go to the per-user data folder. Runs the
-program three times: a first run (no options: the main window, then the
-skill dialog), a run with a saved game (closed with Yes: the options are
-written), and a returning run that reads them back.
+Builds the package with scripts/package.sh, checks it with Debian's checker
+(lintian: no error or warning), its dependencies and contents, unpacks it with
+dpkg-deb -x into a temporary root, and starts the program from there with an
+empty home. The unpacked program folder is left writable to the user, as an
+install into ~/.local is: being installed, the program must still keep the
+options in the per-user data folder. Runs the program three times: a first
+run (no options: the main window, then the skill dialog), a run with a saved
+game (closed with Yes: the options are written), and a returning run that
+reads them back.
 """
 import ctypes
 import os
 import shutil
 import signal
-import stat
 import subprocess
 import sys
 import tempfile
@@ -24,7 +25,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from e2e import MAIN_TITLE, Screen, fail, wait_exit  # noqa: E402
 
-APP_ID = "org.quillomath.Quillomath"
+APP_ID = "org.quillomath.quillomath"
 NOBODY = 65534
 GAME = b'2\r\n1\r\n20\r\n2\r\n"Ann"\r\n"Bob"\r\n0\r\n2\r\n0\r\n0\r\n'
 
@@ -44,6 +45,14 @@ def check_package(source, build):
             fail(f"the package does not depend on {need}: {depends}")
     print(f"package: {os.path.getsize(deb) // 1024} KiB, installed "
           f"{run(['dpkg-deb', '-f', deb, 'Installed-Size']).strip()} KiB")
+    lint = subprocess.run(["lintian", "--pedantic", "--display-info", "--tag-display-limit", "0", deb],
+                          capture_output=True, text=True)
+    print(lint.stdout, end="")
+    tags = [line for line in lint.stdout.splitlines() if line.startswith(("E:", "W:"))]
+    # Lintian warns about root itself; a test machine often runs as root.
+    trouble = [line for line in lint.stderr.splitlines() if line.strip() and "root privileges" not in line]
+    if tags or lint.returncode not in (0, 1) or trouble:
+        fail(f"lintian: {tags or trouble}")
     return deb
 
 
@@ -58,18 +67,29 @@ def check_tree(root, build):
     if not built or built - installed:
         fail(f"recordings or help files not installed: {sorted(built - installed)}")
     # The program loads its printing module from its own folder, by this entry.
-    module = os.path.join(folder, "libquillomath-print.so")
+    module = os.path.join(folder, "print", "libquillomath-print.so")
     try:
         ctypes.CDLL(module).quillomathPrinting
     except (OSError, AttributeError) as e:
         fail(f"the printing module is not installed or has no entry point: {e}")
+    for binary in (os.path.join(folder, "quillomath"), module):
+        sections = run(["readelf", "-S", "-W", binary])
+        if ".symtab" in sections or ".comment" in sections:
+            fail(f"not stripped: {binary}")
+    if not os.path.isfile(os.path.join(folder, "installed")):
+        fail("the installed program folder is not marked as installed")
     for f in (f"share/applications/{APP_ID}.desktop", f"share/metainfo/{APP_ID}.metainfo.xml",
-              f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"):
+              f"share/icons/hicolor/scalable/apps/{APP_ID}.svg", "share/man/man6/quillomath.6.gz",
+              "share/doc/quillomath/copyright", "share/doc/quillomath/changelog.gz"):
         if not os.path.isfile(os.path.join(usr, f)):
             fail(f"not installed: /usr/{f}")
     run(["desktop-file-validate", os.path.join(usr, "share/applications", APP_ID + ".desktop")])
-    run(["appstreamcli", "validate", "--no-net",
-         os.path.join(usr, "share/metainfo", APP_ID + ".metainfo.xml")])
+    appstream = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net",
+                                os.path.join(usr, "share/metainfo", APP_ID + ".metainfo.xml")],
+                               capture_output=True, text=True)
+    if appstream.returncode != 0 or any(line[:2] in ("E:", "W:", "I:", "P:")
+                                        for line in appstream.stdout.splitlines()):
+        fail(f"appstreamcli validate --pedantic: {appstream.stdout}")
     return exe, folder
 
 
@@ -83,8 +103,8 @@ def main():
         run(["dpkg-deb", "-x", deb, root])
         exe, folder = check_tree(root, build)
 
-        # An installed folder is read-only to the user. Root may write
-        # anywhere, so as root the program runs as nobody.
+        # The program folder is writable to the user who runs it, as in an
+        # install into ~/.local. As root the program runs as nobody.
         home = os.path.join(work, "home")
         runtime = os.path.join(work, "run")
         for d in (home, runtime):
@@ -93,13 +113,10 @@ def main():
         if os.geteuid() == 0:
             for d in (home, runtime):
                 os.chown(d, NOBODY, NOBODY)
-            prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
-        else:
-            for d, _, files in os.walk(root):
+            for d, _, files in os.walk(folder):
                 for n in files + [""]:
-                    p = os.path.join(d, n)
-                    if not os.path.islink(p):
-                        os.chmod(p, os.stat(p).st_mode & ~(stat.S_IWUSR | stat.S_IWGRP | stat.S_IWOTH))
+                    os.chown(os.path.join(d, n), NOBODY, NOBODY, follow_symlinks=False)
+            prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("XDG_", "QT_")) and k != "HOME"}
         env.update(HOME=home, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy")

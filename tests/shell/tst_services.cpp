@@ -18,6 +18,11 @@ private slots:
         const QString fallback = chooseDataDir(QStringLiteral("/proc"));
         QVERIFY(fallback != QStringLiteral("/proc"));
         QVERIFY(QDir(fallback).exists());
+        // An installed copy uses the per-user folder even when its own is writable.
+        QFile mark(QDir(writable.path()).filePath(kInstalledMark));
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+        mark.close();
+        QCOMPARE(chooseDataDir(writable.path()), fallback);
     }
 
     void randomDrawsAreUniformAndDoNotRepeatAfterReseeding()
