@@ -43,8 +43,8 @@ private:
 };
 
 // A grid cell: a label with its answer. Left button answers, right button
-// previews; Enter or Space answers and the menu key previews, so the grid
-// can be played from the keyboard too.
+// previews. The keyboard reaches the cells through the grid's ring
+// (pairs/focusring.h), not one by one.
 class CellLabel : public QLabel {
     Q_OBJECT
 public:
@@ -55,7 +55,6 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent*) override;
-    void keyPressEvent(QKeyEvent*) override;
 };
 
 constexpr int kPieBoxTwips = 2175;  // Picture1's side at design size

@@ -49,7 +49,12 @@ qreal focusBand(double scale)
 }
 
 GridFocus::GridFocus(int columns, int count, QWidget* parent)
-    : QWidget(parent), columns_(columns), count_(count)
+    : GridFocus(rowPlaces(columns, count), parent)
+{
+}
+
+GridFocus::GridFocus(const QList<QPoint>& places, QWidget* parent)
+    : QWidget(parent), places_(places)
 {
     static const bool factory = (QAccessible::installFactory(gridAccessible), true);
     Q_UNUSED(factory);
@@ -71,7 +76,7 @@ GridFocus::GridFocus(int columns, int count, QWidget* parent)
 
 void GridFocus::setCurrent(int cell)
 {
-    if (cell < 0 || cell >= count_)
+    if (cell < 0 || cell >= places_.size())
         return;
     current_ = cell;
     refresh();
@@ -82,6 +87,13 @@ void GridFocus::clickedAt(int cell)
     keyboard_ = false;
     setCurrent(cell);
     setFocus(Qt::MouseFocusReason);
+    update();
+}
+
+void GridFocus::takeFocus(bool ring)
+{
+    keyboard_ = ring;
+    setFocus(Qt::OtherFocusReason);
     update();
 }
 
@@ -115,10 +127,10 @@ void GridFocus::keyPressEvent(QKeyEvent* e)
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         keyboard_ = true;
         update();
-        emit activated(current_);
+        emit activated(current_, key != Qt::Key_Space);
         return;
     }
-    const int next = gridMove(current_, key, columns_, count_);
+    const int next = gridMove(current_, key, places_);
     if (next < 0) {
         QWidget::keyPressEvent(e);
         return;

@@ -5,6 +5,8 @@
 // that takes the focus: the arrows, Home and End move the ring over its
 // cells, and Space or Enter turns the cell under it.
 
+#include <QList>
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +26,8 @@ public:
     // Lies over the whole of `parent`, which holds the cells; the mouse goes
     // through it to them.
     GridFocus(int columns, int count, QWidget* parent);
+    // Cells at any places, (column, row) per index.
+    GridFocus(const QList<QPoint>& places, QWidget* parent);
 
     // Where cell i is, in the parent's coordinates.
     std::function<QRect(int)> cellRect;
@@ -37,11 +41,14 @@ public:
     void clickedAt(int cell);
     // The ring shows while the board has the focus from the keyboard.
     bool ringShown() const { return hasFocus() && keyboard_; }
+    // Takes the focus, with the ring shown or not: the focus passing on
+    // from another board keeps the look it had there.
+    void takeFocus(bool ring);
     // The cells changed: say the current one again, redraw the ring.
     void refresh();
 
 signals:
-    void activated(int cell);   // Space or Enter on the current cell
+    void activated(int cell, bool enter);   // Space or Enter on the current cell
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -51,8 +58,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    int columns_;
-    int count_;
+    QList<QPoint> places_;
     int current_ = 0;
     bool keyboard_ = false;
     Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
