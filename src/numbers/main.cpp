@@ -294,6 +294,8 @@ void main::buildBoards()
         b->setAccessibleDescription(g ? QStringLiteral("player 2's grid")
                                       : QStringLiteral("player 1's grid"));
         b->cellRect = [this, g](int i) { return (g ? Label3 : opponent)[i]->geometry(); };
+        // The cells are smaller than cards: a thicker ring, 4 pixels a band at 800 x 600.
+        b->cellsPerBand = 10;
         b->cellName = [this, g](int i) {
             const Cell& c = game->board.cell(g, i);
             return c.covered ? c.text : symbolName(c.sym);

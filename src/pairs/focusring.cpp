@@ -43,11 +43,6 @@ void drawFocusRing(QPainter& p, const QRectF& box, qreal band)
     p.restore();
 }
 
-qreal focusBand(double scale)
-{
-    return qMax(2.0, std::round(3 * scale));
-}
-
 GridFocus::GridFocus(int columns, int count, QWidget* parent)
     : GridFocus(rowPlaces(columns, count), parent)
 {
@@ -113,8 +108,7 @@ void GridFocus::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     const QRect cell = cellRect(current_).translated(-pos());
-    // Bands of 3 pixels on a card 57 pixels high, the cards' size at 640 x 480.
-    drawFocusRing(p, cell, focusBand(qMin(cell.width(), cell.height()) / 57.0));
+    drawFocusRing(p, cell, qMax(2.0, std::round(qMin(cell.width(), cell.height()) / cellsPerBand)));
 }
 
 void GridFocus::keyPressEvent(QKeyEvent* e)

@@ -17,8 +17,6 @@ namespace qm {
 
 // The ring just inside `box`, each band `band` pixels wide.
 void drawFocusRing(QPainter& p, const QRectF& box, qreal band);
-// The band width for a window drawn at `scale` times its design size.
-qreal focusBand(double scale);
 
 class GridFocus : public QWidget {
     Q_OBJECT
@@ -33,6 +31,9 @@ public:
     std::function<QRect(int)> cellRect;
     // What a screen reader says for cell i.
     std::function<QString(int)> cellName;
+    // A band of the ring is the cell's side / this, at least 2 pixels: 3
+    // pixels on a card 57 pixels high, the cards' size at 640 x 480.
+    qreal cellsPerBand = 19;
 
     int current() const { return current_; }
     void setCurrent(int cell);

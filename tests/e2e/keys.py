@@ -45,6 +45,15 @@ class Keys:
         self.d = display.Display()
         self.count = 0
 
+    def focus(self, title, proc):
+        """Gives the window the X input focus: without a window manager
+        nobody else does, for the first window."""
+        from e2e import Screen
+        scr = Screen()
+        w = scr.wait_for(lambda n: n == title, title, proc)
+        w.set_input_focus(X.RevertToParent, X.CurrentTime)
+        scr.d.sync()
+
     def press(self, *names):
         """One key, or a chord held in order and let go in reverse."""
         codes = [self.d.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
@@ -95,7 +104,7 @@ def wait_for(pred, what, proc, timeout=TIMEOUT):
         if got:
             return got
         time.sleep(0.05)
-    fail(f"timed out waiting for {what}")
+    fail(f"timed out waiting for {what() if callable(what) else what}")
 
 
 def focused(nodes):
@@ -125,6 +134,8 @@ def play_numbers(tree, keys, proc):
         return b if begin and begin.showing and all(len(b.cells[g]) == 24 for g in (0, 1)) else None
 
     board = wait_for(ready_board, "the main window", proc)
+    keys.focus(a11y.MAIN_TITLE, proc)
+    time.sleep(0.5)
     Board.columns = [(min(c.box[0] for c in board.cells[g]),
                       max(c.box[0] + c.box[2] for c in board.cells[g])) for g in (0, 1)]
     # Tab until Begin has the focus, then Space.
@@ -140,6 +151,7 @@ def play_numbers(tree, keys, proc):
 
     last = None
     arrows_used = False
+    why = [""]
     for question in range(1, 200):
         def ready():
             ns = main_nodes()
@@ -159,11 +171,23 @@ def play_numbers(tree, keys, proc):
             # The keyboard is on the answering grid: the ring's board has the focus.
             f = focused(ns)
             if f is None or f.description != f"player {live[0] + 1}'s grid":
+                why[0] = f"focus on {f.role if f else None} {f.name if f else ''!r} " \
+                    f"{f.description if f else ''!r}, grid {live[0] + 1} answers {answer}"
                 return None
             return b, live[0], answer, f
 
-        board, g, answer, ring = wait_for(ready, f"question {question} on the answering grid",
-                                          proc)
+        # A snapshot read while the window changes may mix two moments: the
+        # question is taken once two reads agree.
+        def steady():
+            first = ready()
+            if first is None:
+                return None
+            time.sleep(0.3)
+            second = ready()
+            return second if second and second[1:3] == first[1:3] else None
+
+        board, g, answer, ring = wait_for(
+            steady, lambda: f"question {question} on the answering grid ({why[0]})", proc)
         covered = sum(1 for c in board.cells[g] if c.showing)
         if not arrows_used and ring.name == answer:
             keys.press("space")
@@ -207,6 +231,12 @@ def play_numbers(tree, keys, proc):
             left = sum(1 for c in b.cells[g] if c.showing)
             if left < covered:
                 return b
+            if any(c.showing and c.enabled and c.name for c in b.cells[1 - g]):
+                time.sleep(0.5)
+                again = Board(main_nodes() or [])
+                if sum(1 for c in again.cells[g] if c.showing) < covered:
+                    return again
+                fail(f"the answer {answer} was not taken: the turn passed")
             lab = b.label(NAMES[g])
             return b if lab is not None and lab.description == "winner" else None
 
