@@ -186,8 +186,17 @@ def play_numbers(tree, keys, proc):
             second = ready()
             return second if second and second[1:3] == first[1:3] else None
 
-        board, g, answer, ring = wait_for(
-            steady, lambda: f"question {question} on the answering grid ({why[0]})", proc)
+        def won():
+            b = Board(main_nodes() or [])
+            return next((("won", w) for w in (0, 1)
+                         if (lambda lab: lab is not None and lab.description == "winner")(
+                             b.label(NAMES[w]))), None)
+
+        got = wait_for(lambda: won() or steady(),
+                       lambda: f"question {question} on the answering grid ({why[0]})", proc)
+        if got[0] == "won":
+            return question - 1, got[1]
+        board, g, answer, ring = got
         covered = sum(1 for c in board.cells[g] if c.showing)
         if not arrows_used and ring.name == answer:
             keys.press("space")
@@ -295,7 +304,8 @@ def play_pairs(tree, keys, proc):
             position = position // 4 * 4 + (position + 1) % 4
         # The ring is on the covered card before Space turns it.
         wait_for(lambda: (lambda f: f is not None and f.name == f"Covered card {card + 1}")(ring()),
-                 f"the ring on card {card + 1}", proc)
+                 lambda: f"the ring on card {card + 1}; focused: "
+                 f"{[(n.role, n.name) for n in nodes() if n.focused]}", proc)
         keys.press("space")
 
         def face():
@@ -470,11 +480,11 @@ def main():
 
         # The win window: its OK has the focus; the bonus game follows.
         wait_for(lambda: len(window_names(tree)) > 1, "the win window", prog, 60)
-        for _ in range(5):
-            time.sleep(0.5)
-            keys.press("space")
-            if wait_for(lambda: True, "", prog) and "Matching Pairs" in window_names(tree):
-                break
+        # One Space on its OK; the bonus game opens a second later, and a
+        # second Space would turn its first card.
+        time.sleep(0.5)
+        keys.press("space")
+        wait_for(lambda: "Matching Pairs" in window_names(tree), "the sum pairs game", prog)
         goes = play_pairs(tree, keys, prog)
         print(f"Sum pairs: all 16 cards matched in {goes} goes", flush=True)
         finish_pairs(tree, keys, prog)
