@@ -247,7 +247,6 @@ void clock::buildControls()
     points->setFont(namedFont("Arial", 15.75, true));
     setColours(points, kBack, kRed);
     points->setAutoFillBackground(false);
-    points->setAccessibleName(QStringLiteral("points"));
 
     bonusPicture = new Picture(a);
     bonusPicture->setObjectName("Image2");
@@ -559,7 +558,17 @@ void clock::helpIndex()
 
 // ------------------------------------------------------------ the face
 
-void clock::showHands() { face->handsChanged(); }
+void clock::showHands()
+{
+    face->handsChanged();
+    // A screen reader hears the time in learning; in a game the child must
+    // read it from the hands.
+    const QString name = game.gameMode
+                             ? QStringLiteral("clock face")
+                             : phrasesInWords(saynowPhrases(face->shownHour(), face->shownMinutes()));
+    if (face->accessibleName() != name)
+        face->setAccessibleName(name);
+}
 
 void clock::standardNumbers()
 {
@@ -724,6 +733,7 @@ void clock::render()
     gameIcon->setVisible(v.gameIcon);
     light->setGreen(v.light);
     points->setText(QString::number(game.gamescore));
+    points->setAccessibleName(QStringLiteral("Points: %1").arg(game.gamescore));
 
     const State& s = state();
     timeBar->setVisible(v.gameControls && v.barVisible);

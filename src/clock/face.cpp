@@ -231,12 +231,16 @@ void ClockFace::handsChanged()
         if (d.visible)
             update(d.box);
     }
-    // Screen readers hear the time the face shows.
-    const int minutes = int(std::lround(model_.minDeg / 6)) % 60;
-    int hour = int(std::floor(model_.hourDeg / 30 + 1e-9)) % 12;
-    const QString shown = tr("%1:%2").arg(hour == 0 ? 12 : hour).arg(minutes, 2, 10, QLatin1Char('0'));
-    if (accessibleDescription() != shown)
-        setAccessibleDescription(shown);
+}
+
+int ClockFace::shownHour() const
+{
+    return int(std::floor(model_.hourDeg / 30 + 1e-9)) % 12;
+}
+
+int ClockFace::shownMinutes() const
+{
+    return int(std::lround(model_.minDeg / 6)) % 60;
 }
 
 void ClockFace::paintEvent(QPaintEvent*)

@@ -27,6 +27,9 @@ public:
     void setNumbers(const std::array<QString, 12>& captions, double designPt);
     // Call after the model's hands changed: repaints what moved.
     void handsChanged();
+    // The time the hands show: hour 0..11 and minutes.
+    int shownHour() const;
+    int shownMinutes() const;
     // Where a hand's moving end is drawn, in pixels (0 hour, 1 minute, 2 second).
     QPointF handTip(int hand) const;
 

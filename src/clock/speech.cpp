@@ -65,6 +65,31 @@ QStringList saynowPhrases(int hour, int minutes)
     return out + spoken(hour > 12 ? hour - 12 : hour, r);
 }
 
+QString phrasesInWords(const QStringList& phrases)
+{
+    static const char* const numbers[] = {"",       "one",   "two",    "three",  "four",
+                                          "five",   "six",   "seven",  "eight",  "nine",
+                                          "ten",    "eleven", "twelve"};
+    QStringList words;
+    for (const QString& p : phrases) {
+        if (p.startsWith(QLatin1String("Number"))) {
+            const int n = p.mid(6).toInt();
+            words << (n == 20   ? QStringLiteral("twenty")
+                      : n == 25 ? QStringLiteral("twenty-five")
+                                : QString::fromLatin1(numbers[qBound(0, n, 12)]));
+        } else if (p == QLatin1String("number2")) {
+            words << QStringLiteral("to");
+        } else if (p == QLatin1String("oclock")) {
+            words << QStringLiteral("o'clock");
+        } else if (p == QLatin1String("justgone")) {
+            words << QStringLiteral("just gone");
+        } else {
+            words << p;   // quarter, half, past, almost
+        }
+    }
+    return words.join(u' ');
+}
+
 void sayPhrases(const QStringList& phrases)
 {
     for (const QString& p : phrases) {

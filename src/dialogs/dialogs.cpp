@@ -129,6 +129,7 @@ void showElement(QWidget* parent, const QString& text)
     d.Form_Load();
     d.Label1->setText(keepBracketsTogether(text));
     d.Label1->setAccessibleName(text);
+    d.setAccessibleName(d.Label2->text());
     runModal(&d);
 }
 
@@ -143,6 +144,9 @@ void showElement(QWidget* parent, const QString& text, const QString& heading, d
     d.Label1->setText(keepBracketsTogether(text));
     d.Label1->setAccessibleName(text);
     d.Label1->setFont(dialogFont(textPt * x, true));
+    d.setAccessibleName(heading);
+    // A message that ends a game is closed from the keyboard as well.
+    d.focusOk();
     runModal(&d);
 }
 

@@ -29,6 +29,12 @@ element::element(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &element::accept);
 }
 
+void element::focusOk()
+{
+    focusOk_ = true;
+    Command1->setDefault(true);
+}
+
 void element::Form_Load()
 {
     place();
@@ -36,7 +42,7 @@ void element::Form_Load()
 
 void element::Form_Activate()
 {
-    Command2->setFocus(Qt::OtherFocusReason);
+    (focusOk_ ? Command1 : Command2)->setFocus(Qt::OtherFocusReason);
 }
 
 bool element::event(QEvent* e)

@@ -1,7 +1,7 @@
 #pragma once
 // The small message window: a heading and a text set by the caller, and an
 // OK button. Enter and Space do nothing: the focus rests on a button below
-// the visible window.
+// the visible window, unless the caller gives the focus to OK.
 
 #include "dialogs/optiondialog.h"
 
@@ -17,6 +17,8 @@ public:
 
     QLabel *Label1, *Label2;
     QPushButton *Command1, *Command2;
+    // OK takes the focus, so Enter or Space closes the window.
+    void focusOk();
 
 public slots:
     void Form_Activate();
@@ -24,6 +26,9 @@ public slots:
 protected:
     bool event(QEvent* e) override;
     void okClick() override { accept(); }
+
+private:
+    bool focusOk_ = false;
 };
 
 }  // namespace qm

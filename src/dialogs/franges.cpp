@@ -12,6 +12,8 @@ franges::franges(QWidget* parent)
     keepFirstHint = true;
     Label2 = addLabel("Label2", QStringLiteral("Choose the type of game"), {960, 135, 3975, 405},
                       12, true, kCentreTop);
+    // Without a title bar, the heading is the window's name for screen readers.
+    setAccessibleName(Label2->text());
     image3 = addSelector("image3", {555, 540, 495, 435}, QStringLiteral("Recognising fractions"));
     image4 = addSelector("image4", {2025, 540, 495, 435}, QStringLiteral("Working with fractions"));
     image5 = addSelector("image5", {3525, 540, 495, 435}, QStringLiteral("Fractions to decimals"));

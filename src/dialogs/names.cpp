@@ -41,6 +41,8 @@ names::names(QWidget* parent) : OptionDialog("names", 4395, 4080 + 90, kLightGre
 {
     Label1 = addLabel("Label1", QStringLiteral("How many players?"), {885, 60, 2535, 315}, 12, true,
                       kCentreTop);
+    // Without a title bar, the heading is the window's name for screen readers.
+    setAccessibleName(Label1->text());
     Label11 =
         addLabel("Label11", QStringLiteral("1 :"), {615, 405, 555, 375}, 12, true, kRightSide);
     Image6 = addSelector("Image6", {1125, 375, 480, 480}, QStringLiteral("1 player"));

@@ -34,6 +34,8 @@ optionn::optionn(QWidget* parent)
 {
     Label7 = addLabel("Label7", QStringLiteral("Please select your program options"),
                       {270, 135, 4665, 300}, 12, true, kCentred);
+    // Without a title bar, the heading is the window's name for screen readers.
+    setAccessibleName(Label7->text());
     Label4 = addLabel("Label4", QStringLiteral("Spelling Preference?"), {375, 930, 2385, 300}, 10,
                       true, kRightSide);
     Label1 = addLabel("Label1", QStringLiteral("US"), {3045, 675, 585, 240}, 9, true, kCentred);

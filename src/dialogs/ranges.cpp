@@ -11,6 +11,8 @@ ranges::ranges(QWidget* parent) : RangeDialog("ranges", 4830, 4035, state().numR
 {
     Label2 = addLabel("Label2", QStringLiteral("Choose the type of sum"), {450, 150, 3975, 405}, 12,
                       true, kCentreTop);
+    // Without a title bar, the heading is the window's name for screen readers.
+    setAccessibleName(Label2->text());
     image3 = addSelector("image3", {450, 540, 495, 495}, QStringLiteral("Addition"));
     image4 = addSelector("image4", {1650, 540, 495, 495}, QStringLiteral("Subtraction"));
     image5 = addSelector("image5", {2850, 540, 495, 495}, QStringLiteral("Multiplication"));

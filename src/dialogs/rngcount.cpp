@@ -9,6 +9,8 @@ rngcount::rngcount(QWidget* parent) : RangeDialog("rngcount", 4800, 3375, state(
 {
     Label2 = addLabel("Label2", QStringLiteral("Choose the type of game"), {390, 120, 3975, 330},
                       12, true, kCentreTop);
+    // Without a title bar, the heading is the window's name for screen readers.
+    setAccessibleName(Label2->text());
     Image3 = addSelector("Image3", {735, 510, 480, 480}, QStringLiteral("Counting"));
     Image4 = addSelector("Image4", {2325, 510, 480, 480}, QStringLiteral("Addition"));
     Image5 = addSelector("Image5", {3795, 510, 480, 480}, QStringLiteral("Subtraction"));

@@ -3,10 +3,46 @@
 #include "shell/pictures.h"
 #include "sound/sound.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace qm {
+
+namespace {
+
+// A button that is not auto-exclusive would be called a check box.
+class SelectorAccessible : public QAccessibleWidget {
+public:
+    explicit SelectorAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::RadioButton) { }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.checkable = true;
+        st.checked = static_cast<QAbstractButton*>(widget())->isChecked();
+        return st;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<QAbstractButton*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* selectorAccessible(const QString& key, QObject* obj)
+{
+    if (key != QLatin1String("qm::Selector"))
+        return nullptr;
+    return new SelectorAccessible(static_cast<QWidget*>(obj));
+}
+
+}  // namespace
 
 void paintChoice(QPainter& p, const QRect& r, bool checked, const QString& on, const QString& off,
                  bool focus)
@@ -27,6 +63,8 @@ Selector::Selector(QWidget* parent)
     : PictureChoice(QStringLiteral(":/pictures/choice_on.svg"),
                     QStringLiteral(":/pictures/choice_off.svg"), parent)
 {
+    static const bool factory = (QAccessible::installFactory(selectorAccessible), true);
+    Q_UNUSED(factory);
 }
 
 TickBox::TickBox(QWidget* parent)

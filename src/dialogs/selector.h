@@ -48,8 +48,11 @@ private:
     QString off_;
 };
 
-// "choice_on" / "choice_off".
+// "choice_on" / "choice_off". The dialog keeps one of a row selected, so
+// the buttons are not exclusive among themselves; a screen reader is told
+// they are radio buttons all the same.
 class Selector : public PictureChoice<QRadioButton> {
+    Q_OBJECT
 public:
     explicit Selector(QWidget* parent);
 };

@@ -18,6 +18,8 @@ sklchoos::sklchoos(QWidget* parent) : OptionDialog("sklchoos", 7350, 3450, kLigh
 {
     Label4 = addLabel("Label4", QStringLiteral("Which Skills?"), {2145, 105, 3255, 375}, 14, true,
                       kCentreTop);
+    // Without a title bar, the heading is the window's name for screen readers.
+    setAccessibleName(Label4->text());
     Image3 = addSelector("Image3", {765, 615, 480, 480}, QStringLiteral("Lower"));
     Label1 = addLabel("Label1", QStringLiteral("Lower"), {375, 975, 1215, 375}, 10, true, kUnder);
     Label5 = addLabel("Label5", QStringLiteral("Counting, simple addition and subtraction"),

@@ -41,6 +41,19 @@ QPoint cellTwipsPos(int grid, int index)
     return {kGridLeft[grid] + cr.x() * kPitch, kGridTop + cr.y() * kPitch};
 }
 
+QList<QPoint> gridPlaces(int grid)
+{
+    QList<QPoint> places;
+    for (int i = 0; i < kCells; ++i)
+        places.append(cellColRow(grid, i));
+    return places;
+}
+
+int samePlace(int from, int index, int to)
+{
+    return int(gridPlaces(to).indexOf(cellColRow(from, index)));
+}
+
 void GameBoard::uncover(int g, int i)
 {
     cell(g, i).covered = false;

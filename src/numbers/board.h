@@ -5,6 +5,7 @@
 
 #include "questions/grid.h"
 
+#include <QList>
 #include <QPoint>
 
 #include <array>
@@ -20,6 +21,11 @@ constexpr int kCellTwips = 495;
 QPoint cellColRow(int grid, int index);
 // Left and top of a cell in twips at design size.
 QPoint cellTwipsPos(int grid, int index);
+// Column and row of every cell of a grid, by index: the keyboard moves over
+// them in the order the eye reads them.
+QList<QPoint> gridPlaces(int grid);
+// The cell of grid `to` at the place of cell `index` of grid `from`.
+int samePlace(int from, int index, int to);
 
 // What a cell shows: its text label, its symbol, or (after a win, blinking)
 // neither.

@@ -2,6 +2,8 @@
 
 #include "dialogs/dialogs.h"
 #include "numbers/widgets.h"
+#include "pairs/focusring.h"
+#include "pairs/gridmove.h"
 #include "questions/engine.h"
 #include "shell/buttons.h"
 #include "shell/forms.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -135,6 +138,7 @@ main::main(QWidget* form1) : form1_(form1)
     area_->resize(twips(9600), twips(kAreaHeight));
     backdrop_->installEventFilter(this);
     buildControls();
+    buildBoards();
     buildMenus();
     installEventFilter(this);  // showing applies the activation rule
     wire();
@@ -255,6 +259,45 @@ void main::buildControls()
     Picture4->setPicture(QStringLiteral(":/pictures/cover.svg"), QStringLiteral("cover"));
     setBackground(Picture4, kBack);
     Picture4->hide();
+
+    // Under the face, between the names and the question.
+    typedBox = label(a, "typed", {4155, 2640, 1200, 420}, arial(14, true));
+    typedBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setBackground(typedBox, Qt::white);
+    typedBox->hide();
+}
+
+void main::buildBoards()
+{
+    for (int g = 0; g < 2; ++g) {
+        auto* b = new GridFocus(gridPlaces(g), area_);
+        b->setObjectName(g ? QStringLiteral("board2") : QStringLiteral("board1"));
+        b->setAccessibleDescription(g ? QStringLiteral("player 2's grid")
+                                      : QStringLiteral("player 1's grid"));
+        b->cellRect = [this, g](int i) { return (g ? Label3 : opponent)[i]->geometry(); };
+        // The cells are smaller than cards: a thicker ring, 4 pixels a band at 800 x 600.
+        b->cellsPerBand = 10;
+        b->cellName = [this, g](int i) {
+            const Cell& c = game->board.cell(g, i);
+            return c.covered ? c.text : symbolName(c.sym);
+        };
+        b->setCurrent(gridMove(0, Qt::Key_Home, gridPlaces(g)));
+        connect(b, &GridFocus::activated, this, [this, g](int i, bool enter) {
+            if (enter)
+                game->enterOnCell(g, i);
+            else
+                game->cellClicked(g, i, false);
+            render();
+        });
+        boards[g] = b;
+    }
+    boards[1]->hide();
+    setTabOrder(boards[0], boards[1]);
+    setTabOrder(boards[1], beginButton);
+    setTabOrder(beginButton, passButton);
+    setTabOrder(passButton, Image6);
+    setTabOrder(Image6, Image5);
+    setTabOrder(Image5, Image4);
 }
 
 void main::buildMenus()
@@ -328,14 +371,20 @@ void main::wire()
         for (int i = 0; i < kCells; ++i) {
             CellLabel* cell = (grid ? Label3 : opponent)[i];
             connect(cell, &CellLabel::mouseDown, this, [this, grid, i](bool right) {
+                if (boards[grid]->isVisible())
+                    boards[grid]->clickedAt(i);
                 game->cellClicked(grid, i, right);
                 render();
             });
         }
     }
     connect(beginButton, &PaintedButton::clicked, this, [this] {
+        const bool fromKeys = beginButton->hasFocus();
         game->beginClicked();
         render();
+        // From the keyboard, play goes on where the answers are.
+        if (fromKeys && game->Timer1->running())
+            boards[game->keyboardGrid()]->takeFocus(true);
     });
     connect(passButton, &PaintedButton::clicked, this, [this] {
         game->passClicked();
@@ -664,6 +713,46 @@ void main::render()
     Image4->setVisible(v.calcIcon);
     Image5->setVisible(v.tablesIcon);
     Image6->setVisible(v.clockIcon);
+
+    typedBox->setText(v.typed);
+    const QString typedName = QStringLiteral("Typed answer: ") + v.typed;
+    if (typedBox->accessibleName() != typedName)
+        typedBox->setAccessibleName(typedName);
+    typedBox->setVisible(!v.typed.isEmpty() || game->answering());
+    followTurn();
+    for (GridFocus* b : boards)
+        b->refresh();
+}
+
+void main::followTurn()
+{
+    const int now = game->keyboardGrid();
+    GridFocus* to = boards[now];
+    GridFocus* from = boards[1 - now];
+    if (to->isVisible() && !from->isVisible())
+        return;
+    to->setCurrent(samePlace(1 - now, from->current(), now));
+    to->show();
+    if (from->hasFocus())
+        to->takeFocus(from->ringShown());
+    from->hide();
+}
+
+void main::keyPressEvent(QKeyEvent* e)
+{
+    const QString text = e->text();
+    const GridFocus* board = boards[game->keyboardGrid()];
+    if (e->key() == Qt::Key_Backspace)
+        game->typedBackspace();
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        game->typedEntered();
+    else if (e->key() == Qt::Key_Menu)
+        game->cellClicked(game->keyboardGrid(), board->current(), true);  // a right click
+    else if (text.size() != 1 || !game->keyTyped(text[0])) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    render();
 }
 
 void main::hidetimer()

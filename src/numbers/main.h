@@ -19,6 +19,7 @@ class QMenu;
 namespace qm {
 
 class CellLabel;
+class GridFocus;
 class PaintedButton;
 class PieBox;
 class Picture;
@@ -77,6 +78,10 @@ public:
     QFrame* Label10;
     QLabel* Label8;
     Picture* Picture4;                  // the cover while the clock window is open
+    // The keyboard's way onto each grid: its ring shows the focused cell.
+    // Only the grid a person answers on takes the focus.
+    std::array<GridFocus*, 2> boards;
+    QLabel* typedBox;                   // the answer being typed
     int eyePicture = 5;                 // the eye picture shown, 1..9
 
     // Menus and items.
@@ -129,11 +134,15 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     void buildControls();
     void buildMenus();
+    void buildBoards();
+    // The focus follows the turn to the grid that now answers.
+    void followTurn();
     void wire();
     void placeFace();
     void fitBoard();

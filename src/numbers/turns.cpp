@@ -191,6 +191,7 @@ void Game::startturn()
     s.keepturn = 0;
     askedAt_ = services().clock->monotonic();
     answered_ = false;
+    view.typed.clear();
 }
 
 void Game::note(Outcome outcome, const QString& chosen)
@@ -237,6 +238,71 @@ void Game::cellClicked(int grid, int index, bool rightButton)
         checkp(grid);
     else if (s.gamtype != 1)
         preview(grid, index);
+}
+
+bool Game::answering() const
+{
+    return Timer1->running() && !Timer5->running() && !computerTurn() &&
+           !board.cell(0, 1).text.isEmpty();
+}
+
+int Game::keyboardGrid() const
+{
+    return state().players == 1 ? 0 : turn();
+}
+
+bool Game::keyTyped(QChar c)
+{
+    const State& s = state();
+    const bool fractions = s.gamtype == 3;
+    const bool typable = c.isDigit() || (c == u'.' && fractions && s.frtype == 3) ||
+                         (c == u'/' && fractions && s.frtype == 1) ||
+                         (c == u'%' && fractions && s.frtype == 4);
+    // Longer than any answer the grids show.
+    if (!typable || !answering() || view.typed.size() >= 8)
+        return false;
+    view.typed += c;
+    return true;
+}
+
+void Game::typedBackspace()
+{
+    view.typed.chop(1);
+}
+
+int Game::cellShowing(const QString& text) const
+{
+    QString t = text.trimmed();
+    // "25%" answers a percentage, which the cells show as 25.
+    if (t.endsWith(u'%'))
+        t.chop(1);
+    for (int i = 0; i < kCells; ++i) {
+        const Cell& c = board.cell(turn(), i);
+        if (c.covered && board.shown[turn()][i].text && !c.text.isEmpty() &&
+            c.text.trimmed() == t)
+            return i;
+    }
+    return -1;
+}
+
+void Game::typedEntered()
+{
+    if (view.typed.isEmpty() || !answering())
+        return;
+    const int i = cellShowing(view.typed);
+    if (i >= 0) {
+        cellClicked(turn(), i, false);
+        return;
+    }
+    wrongans();
+}
+
+void Game::enterOnCell(int grid, int index)
+{
+    if (view.typed.isEmpty())
+        cellClicked(grid, index, false);
+    else
+        typedEntered();
 }
 
 void Game::sayAnswer()
@@ -539,6 +605,7 @@ void Game::clearboard()
     s.winner = kGameRunning;
     view.barVisible = false;
     view.text1.clear();
+    view.typed.clear();
 }
 
 void Game::beginagain()

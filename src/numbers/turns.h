@@ -37,6 +37,7 @@ struct MainView {
     bool calcIcon = true;                // Image4
     bool tablesIcon = true;              // Image5
     bool clockIcon = true;               // Image6
+    QString typed;                       // the answer being typed
     MainView();
     bool menu(Menu m) const { return menus[int(m)]; }
     void setMenu(Menu m, bool on) { menus[int(m)] = on; }
@@ -83,6 +84,21 @@ public:
     void beginClicked();                       // Picture2(5) released
     void passClicked();                        // Picture2(0) released
     void cellClicked(int grid, int index, bool rightButton);
+    // The keyboard. An answer is typed as digits, with "." "/" "%" in the
+    // families whose answers have them; Enter gives it as a click on the
+    // cell that shows it would, and one on no cell counts wrong.
+    bool keyTyped(QChar c);                    // false: the key types nothing
+    void typedBackspace();
+    void typedEntered();
+    // Enter on a cell: the typed answer when there is one, else the cell.
+    void enterOnCell(int grid, int index);
+    // The covered cell of the answering grid that shows exactly `text`, or -1.
+    int cellShowing(const QString& text) const;
+    // The grid a person answers on from the keyboard: player 1's while the
+    // computer plays.
+    int keyboardGrid() const;
+    // A person may answer now (as the guards on a click say).
+    bool answering() const;
     void Timer1_Timer();
     void Timer3_Timer();
     void Timer4_Timer();

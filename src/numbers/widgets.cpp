@@ -44,7 +44,7 @@ QString operatorName(OpPic op)
 CellLabel::CellLabel(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
 }
@@ -53,17 +53,6 @@ void CellLabel::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)
         emit mouseDown(e->button() == Qt::RightButton);
-}
-
-void CellLabel::keyPressEvent(QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: emit mouseDown(false); return;
-    case Qt::Key_Menu: emit mouseDown(true); return;
-    default: QLabel::keyPressEvent(e);
-    }
 }
 
 }  // namespace qm

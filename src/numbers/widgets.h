@@ -20,8 +20,8 @@ QString operatorPath(OpPic op);
 QString operatorName(OpPic op);
 
 // A grid cell: a label with its answer. Left button answers, right button
-// previews; Enter or Space answers and the menu key previews, so the grid
-// can be played from the keyboard too.
+// previews. The keyboard reaches the cells through the grid's ring
+// (pairs/focusring.h), not one by one.
 class CellLabel : public QLabel {
     Q_OBJECT
 public:
@@ -32,7 +32,6 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent*) override;
-    void keyPressEvent(QKeyEvent*) override;
 };
 
 }  // namespace qm

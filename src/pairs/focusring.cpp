@@ -43,13 +43,13 @@ void drawFocusRing(QPainter& p, const QRectF& box, qreal band)
     p.restore();
 }
 
-qreal focusBand(double scale)
+GridFocus::GridFocus(int columns, int count, QWidget* parent)
+    : GridFocus(rowPlaces(columns, count), parent)
 {
-    return qMax(2.0, std::round(3 * scale));
 }
 
-GridFocus::GridFocus(int columns, int count, QWidget* parent)
-    : QWidget(parent), columns_(columns), count_(count)
+GridFocus::GridFocus(const QList<QPoint>& places, QWidget* parent)
+    : QWidget(parent), places_(places)
 {
     static const bool factory = (QAccessible::installFactory(gridAccessible), true);
     Q_UNUSED(factory);
@@ -71,7 +71,7 @@ GridFocus::GridFocus(int columns, int count, QWidget* parent)
 
 void GridFocus::setCurrent(int cell)
 {
-    if (cell < 0 || cell >= count_)
+    if (cell < 0 || cell >= places_.size())
         return;
     current_ = cell;
     refresh();
@@ -82,6 +82,13 @@ void GridFocus::clickedAt(int cell)
     keyboard_ = false;
     setCurrent(cell);
     setFocus(Qt::MouseFocusReason);
+    update();
+}
+
+void GridFocus::takeFocus(bool ring)
+{
+    keyboard_ = ring;
+    setFocus(Qt::OtherFocusReason);
     update();
 }
 
@@ -101,8 +108,7 @@ void GridFocus::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     const QRect cell = cellRect(current_).translated(-pos());
-    // Bands of 3 pixels on a card 57 pixels high, the cards' size at 640 x 480.
-    drawFocusRing(p, cell, focusBand(qMin(cell.width(), cell.height()) / 57.0));
+    drawFocusRing(p, cell, qMax(2.0, std::round(qMin(cell.width(), cell.height()) / cellsPerBand)));
 }
 
 void GridFocus::keyPressEvent(QKeyEvent* e)
@@ -115,10 +121,10 @@ void GridFocus::keyPressEvent(QKeyEvent* e)
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         keyboard_ = true;
         update();
-        emit activated(current_);
+        emit activated(current_, key != Qt::Key_Space);
         return;
     }
-    const int next = gridMove(current_, key, columns_, count_);
+    const int next = gridMove(current_, key, places_);
     if (next < 0) {
         QWidget::keyPressEvent(e);
         return;

@@ -5,6 +5,8 @@
 // that takes the focus: the arrows, Home and End move the ring over its
 // cells, and Space or Enter turns the cell under it.
 
+#include <QList>
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -15,8 +17,6 @@ namespace qm {
 
 // The ring just inside `box`, each band `band` pixels wide.
 void drawFocusRing(QPainter& p, const QRectF& box, qreal band);
-// The band width for a window drawn at `scale` times its design size.
-qreal focusBand(double scale);
 
 class GridFocus : public QWidget {
     Q_OBJECT
@@ -24,11 +24,16 @@ public:
     // Lies over the whole of `parent`, which holds the cells; the mouse goes
     // through it to them.
     GridFocus(int columns, int count, QWidget* parent);
+    // Cells at any places, (column, row) per index.
+    GridFocus(const QList<QPoint>& places, QWidget* parent);
 
     // Where cell i is, in the parent's coordinates.
     std::function<QRect(int)> cellRect;
     // What a screen reader says for cell i.
     std::function<QString(int)> cellName;
+    // A band of the ring is the cell's side / this, at least 2 pixels: 3
+    // pixels on a card 57 pixels high, the cards' size at 640 x 480.
+    qreal cellsPerBand = 19;
 
     int current() const { return current_; }
     void setCurrent(int cell);
@@ -37,11 +42,14 @@ public:
     void clickedAt(int cell);
     // The ring shows while the board has the focus from the keyboard.
     bool ringShown() const { return hasFocus() && keyboard_; }
+    // Takes the focus, with the ring shown or not: the focus passing on
+    // from another board keeps the look it had there.
+    void takeFocus(bool ring);
     // The cells changed: say the current one again, redraw the ring.
     void refresh();
 
 signals:
-    void activated(int cell);   // Space or Enter on the current cell
+    void activated(int cell, bool enter);   // Space or Enter on the current cell
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -51,8 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    int columns_;
-    int count_;
+    QList<QPoint> places_;
     int current_ = 0;
     bool keyboard_ = false;
     Qt::FocusReason focusReason_ = Qt::OtherFocusReason;

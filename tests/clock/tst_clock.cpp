@@ -200,6 +200,8 @@ private slots:
         QCOMPARE(w.model.thour, 4);
         QCOMPARE(w.model.tmin, 0);
         QCOMPARE(t.played(), QStringList{"2"});
+        // A screen reader hears the time the face shows, in words.
+        QCOMPARE(w.face->accessibleName(), QStringLiteral("four o'clock"));
         t.clickFace();
         QCOMPARE(t.played(), (QStringList{"Number4", "oclock"}));
         // The same second again, by the face or by "Click Me": nothing.
@@ -228,6 +230,7 @@ private slots:
         QVERIFY(t.played().isEmpty());
         t.clickFace();
         QCOMPARE(t.played(), (QStringList{"justgone", "Number20", "past", "Number2"}));
+        QCOMPARE(w.face->accessibleName(), QStringLiteral("just gone twenty past two"));
         QVERIFY(w.liveClock->running());
         QCOMPARE(w.model.tickcount, 0);
         // Random Time takes the face from the live clock.
@@ -248,6 +251,9 @@ private slots:
         QVERIFY(w.face->helpNumbers[0]->isHidden() && !w.hlpnum->isChecked() && !w.hlpnum->isEnabled());
         QVERIFY(!w.okButton->isEnabled());
         QCOMPARE(w.model.minDeg, 18.0);
+        // In the game the face keeps its time to itself: the child reads the hands.
+        QCOMPARE(w.face->accessibleName(), QStringLiteral("clock face"));
+        QVERIFY(w.face->accessibleDescription().isEmpty());
         t.clickFace();
         QCOMPARE(t.messages.takeLast(), QStringLiteral("Please click on the 'Begin' button first."));
         t.played();
@@ -278,6 +284,7 @@ private slots:
         QTest::keyClick(w.face, Qt::Key_Return);
         QCOMPARE(w.game.gamescore, 3);
         QCOMPARE(w.points->text(), QStringLiteral("3"));
+        QCOMPARE(w.points->accessibleName(), QStringLiteral("Points: 3"));
         QCOMPARE(w.game.gameTimer->interval(), 4545);
         QVERIFY(w.bonusPicture->isHidden());
         QCOMPARE(w.model.thour, 3);

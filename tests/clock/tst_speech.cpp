@@ -64,6 +64,27 @@ private slots:
         QCOMPARE(saynowPhrases(hour, minutes), said);
     }
 
+    // What a screen reader reads for the face: the same phrases, as words.
+    void inWords_data()
+    {
+        QTest::addColumn<QStringList>("phrases");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("o'clock") << saytimPhrases(7, 0) << "seven o'clock";
+        QTest::newRow("twenty past") << saytimPhrases(2, 20) << "twenty past two";
+        QTest::newRow("twenty-five to") << saytimPhrases(5, 35) << "twenty-five to six";
+        QTest::newRow("quarter to twelve") << saytimPhrases(11, 45) << "quarter to twelve";
+        QTest::newRow("half past") << saytimPhrases(0, 30) << "half past twelve";
+        QTest::newRow("ten to") << saytimPhrases(11, 50) << "ten to twelve";
+        QTest::newRow("almost") << saynowPhrases(14, 23) << "almost twenty-five past two";
+        QTest::newRow("just gone") << saynowPhrases(0, 1) << "just gone twelve o'clock";
+    }
+    void inWords()
+    {
+        QFETCH(QStringList, phrases);
+        QFETCH(QString, words);
+        QCOMPARE(phrasesInWords(phrases), words);
+    }
+
     void phrasesPlayInTurnAndWait()
     {
         // The speech waits for each phrase and sounds with the sound off.

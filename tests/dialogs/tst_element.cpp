@@ -3,6 +3,7 @@
 
 #include "dialogtest.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QtTest>
 
@@ -51,6 +52,34 @@ private slots:
         QCOMPARE(heading, "Game Over");
         QCOMPARE(headingPt, 14 * 1.25);
         QCOMPARE(text, "Well done!");
+    }
+    // The message that ends a clock game takes Enter on its OK, and both
+    // messages are named by their headings.
+    void gameOverClosesFromTheKeyboard()
+    {
+        test::DialogTest ts;
+        QString focus;
+        QString name;
+        bool closed = false;
+        ts.onModal = [&](QDialog* dlg) {
+            auto* d = static_cast<element*>(dlg);
+            d->show();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QWidget* f = QApplication::focusWidget();
+            focus = f ? f->objectName() : QString();
+            name = QAccessible::queryAccessibleInterface(d)->text(QAccessible::Name);
+            QTest::keyClick(f ? f : d, Qt::Key_Return);
+            closed = !d->isVisible();
+            d->hide();
+        };
+        showElement(nullptr, "\nYou have scored 3 points.", "Game Over", 14, 11);
+        QCOMPARE(name, QStringLiteral("Game Over"));
+        QCOMPARE(focus, QStringLiteral("Command1"));
+        QVERIFY(closed);
+        showElement(nullptr, "You will be playing a game of addition.");
+        QCOMPARE(name, QStringLiteral("Current Game Options"));
+        QCOMPARE(focus, QStringLiteral("Command2"));
+        QVERIFY(!closed);
     }
 };
 

@@ -7,12 +7,14 @@
 #include "dialogs/optionn.h"
 #include "dialogs/ranges.h"
 #include "dialogs/rngcount.h"
+#include "dialogs/selector.h"
 #include "dialogs/sklchoos.h"
 #include "questions/engine.h"
 #include "shell/buttons.h"
 
 #include "dialogtest.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -59,6 +61,39 @@ QStringList lines(const QLabel* label, const QString& text)
     }
     layout.endLayout();
     return out;
+}
+
+// What a screen reader finds: each dialog named by its heading, the
+// choices of a row as radio buttons with their state and the size
+// drawn, every button named.
+template <class D> void checkRoles(const QString& heading, int radios)
+{
+    D d;
+    d.Form_Load();
+    d.show();
+    QAccessibleInterface* win = QAccessible::queryAccessibleInterface(&d);
+    QCOMPARE(win->object(), &d);
+    QCOMPARE(d.accessibleName(), heading);
+    QCOMPARE(win->text(QAccessible::Name), heading);
+    int seen = 0;
+    for (Selector* s : d.template findChildren<Selector*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s);
+        QCOMPARE(a->role(), QAccessible::RadioButton);
+        QVERIFY(a->state().checkable);
+        QCOMPARE(bool(a->state().checked), s->isChecked());
+        QVERIFY(!a->text(QAccessible::Name).isEmpty());
+        QCOMPARE(a->rect().size(), s->size());
+        QVERIFY(s->width() >= 28 && s->height() >= 28);
+        ++seen;
+    }
+    QCOMPARE(seen, radios);
+    for (QAbstractButton* b : d.template findChildren<QAbstractButton*>())
+        if (b->isVisible())
+            QVERIFY2(!QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name).isEmpty(),
+                     qPrintable(b->objectName()));
+    for (PaintedButton* b : d.template findChildren<PaintedButton*>())
+        QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name),
+                 QStringLiteral("OK"));
 }
 
 }  // namespace
@@ -192,6 +227,16 @@ private slots:
                 QVERIFY2(!line.contains(open) && !line.contains(close),
                          qPrintable(broken[i].join(QLatin1Char('|'))));
         }
+    }
+    void screenReaderRoles()
+    {
+        test::DialogTest ts;
+        checkRoles<sklchoos>(QStringLiteral("Which Skills?"), 4);
+        checkRoles<names>(QStringLiteral("How many players?"), 6);
+        checkRoles<ranges>(QStringLiteral("Choose the type of sum"), 4);
+        checkRoles<rngcount>(QStringLiteral("Choose the type of game"), 3);
+        checkRoles<franges>(QStringLiteral("Choose the type of game"), 4);
+        checkRoles<optionn>(QStringLiteral("Please select your program options"), 2);
     }
 };
 

@@ -336,8 +336,10 @@ def play(tree, pointer, proc):
     fail("no winner after 200 questions")
 
 
-def main():
-    built = sys.argv[1]
+def run(built, game_opt, numopt, play, extra_env=None, log=None):
+    """Starts the program in a copy of its folder with these option files,
+    under a private session bus with accessibility on, and calls
+    play(tree, process); everything started is ended afterwards."""
     work = tempfile.mkdtemp(prefix="qm-a11y-")
     bus, address = start_session_bus(work)
     env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address)
@@ -353,27 +355,34 @@ def main():
 
         folder = os.path.join(work, "quillomath")
         shutil.copytree(built, folder, ignore=shutil.ignore_patterns("*.dat", "*.opt", "*.hsc"))
-        # Addition up to 10, two people, no answer timer, sound off.
         with open(os.path.join(folder, "numgame.opt"), "wb") as f:
-            f.write(b'2\r\n1\r\n10\r\n2\r\n"Ann"\r\n"Bob"\r\n0\r\n1\r\n1\r\n0\r\n')
+            f.write(game_opt)
         with open(os.path.join(folder, "numopt.dat"), "wb") as f:
-            f.write(b'1\r\n1\r\n""\r\n0\r\n')
+            f.write(numopt)
         runtime = os.path.join(work, "run")
         os.mkdir(runtime, 0o700)
+        out = open(log, "wb") if log else subprocess.DEVNULL
         prog = subprocess.Popen([os.path.join(folder, "quillomath")], cwd="/",
-                                env=dict(env, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy"),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        tree = Tree(pyatspi, prog.pid)
-        questions, winner, kind, uncovered, named = play(tree, Pointer(), prog)
-        print(f"{winner} won with five of {kind} after {questions} questions; uncovered "
-              f"{len(uncovered[0])} + {len(uncovered[1])} cells; named at the win: {named}")
-        print("PASS")
+                                env=dict(env, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy",
+                                         **(extra_env or {})),
+                                stdout=out, stderr=subprocess.STDOUT if log else out)
+        return play(Tree(pyatspi, prog.pid), prog)
     finally:
         for p in ([prog] if prog else []) + procs[::-1]:
             if p.poll() is None:
                 p.send_signal(signal.SIGKILL)
                 p.wait()
         shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    # Addition up to 10, two people, no answer timer, sound off.
+    questions, winner, kind, uncovered, named = run(
+        sys.argv[1], b'2\r\n1\r\n10\r\n2\r\n"Ann"\r\n"Bob"\r\n0\r\n1\r\n1\r\n0\r\n',
+        b'1\r\n1\r\n""\r\n0\r\n', lambda tree, prog: play(tree, Pointer(), prog))
+    print(f"{winner} won with five of {kind} after {questions} questions; uncovered "
+          f"{len(uncovered[0])} + {len(uncovered[1])} cells; named at the win: {named}")
+    print("PASS")
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #include "numbers/board.h"
+#include "pairs/gridmove.h"
 #include "shell/state.h"
 #include "support/fakes.h"
 
@@ -163,6 +164,66 @@ private slots:
                 QVERIFY(b.shown[g][i].text && !b.shown[g][i].sym);
             }
         QCOMPARE(ts.rng.randomizeCount, 1);  // dealt anew
+    }
+    // The keyboard's ring moves in the order the eye reads the grid, though
+    // the cells' index order is not that order. Places are (column, row).
+    void focusOrder_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QPoint>("to");
+        for (int g = 0; g < 2; ++g) {
+            const QByteArray p = g ? "player 2: " : "player 1: ";
+            QTest::newRow(p + "right along the top") << g << QPoint(2, 0) << int(Qt::Key_Right) << QPoint(3, 0);
+            QTest::newRow(p + "right wraps the top") << g << QPoint(6, 0) << int(Qt::Key_Right) << QPoint(0, 0);
+            QTest::newRow(p + "right across the gap") << g << QPoint(0, 3) << int(Qt::Key_Right) << QPoint(6, 3);
+            QTest::newRow(p + "right wraps a side row") << g << QPoint(6, 3) << int(Qt::Key_Right) << QPoint(0, 3);
+            QTest::newRow(p + "left wraps the bottom") << g << QPoint(0, 6) << int(Qt::Key_Left) << QPoint(6, 6);
+            QTest::newRow(p + "down a side") << g << QPoint(0, 1) << int(Qt::Key_Down) << QPoint(0, 2);
+            QTest::newRow(p + "down across the gap") << g << QPoint(4, 0) << int(Qt::Key_Down) << QPoint(4, 6);
+            QTest::newRow(p + "down wraps") << g << QPoint(6, 6) << int(Qt::Key_Down) << QPoint(6, 0);
+            QTest::newRow(p + "up wraps") << g << QPoint(0, 0) << int(Qt::Key_Up) << QPoint(0, 6);
+            QTest::newRow(p + "up across the gap") << g << QPoint(1, 0) << int(Qt::Key_Up) << QPoint(1, 6);
+            QTest::newRow(p + "home") << g << QPoint(6, 4) << int(Qt::Key_Home) << QPoint(0, 0);
+            QTest::newRow(p + "end") << g << QPoint(1, 0) << int(Qt::Key_End) << QPoint(6, 6);
+        }
+    }
+    void focusOrder()
+    {
+        QFETCH(int, grid);
+        QFETCH(QPoint, from);
+        QFETCH(int, key);
+        QFETCH(QPoint, to);
+        const QList<QPoint> places = gridPlaces(grid);
+        const int i = int(places.indexOf(from));
+        QVERIFY(i >= 0);
+        const int j = gridMove(i, key, places);
+        QVERIFY(j >= 0);
+        QCOMPARE(cellColRow(grid, j), to);
+    }
+
+    // Right goes round the top row in order, and Down round the left
+    // column; a key that moves nothing says so.
+    void focusWalks()
+    {
+        for (int g = 0; g < 2; ++g) {
+            const QList<QPoint> places = gridPlaces(g);
+            int i = int(places.indexOf(QPoint(0, 0)));
+            for (int step = 1; step <= 7; ++step) {
+                i = gridMove(i, Qt::Key_Right, places);
+                QCOMPARE(cellColRow(g, i), QPoint(step % 7, 0));
+            }
+            for (int step = 1; step <= 7; ++step) {
+                i = gridMove(i, Qt::Key_Down, places);
+                QCOMPARE(cellColRow(g, i), QPoint(0, step % 7));
+            }
+            QCOMPARE(gridMove(i, Qt::Key_A, places), -1);
+            QCOMPARE(gridMove(kCells, Qt::Key_Right, places), -1);
+        }
+        // The turn passing keeps the ring's place on the other grid.
+        for (int i = 0; i < kCells; ++i)
+            QCOMPARE(cellColRow(1, samePlace(0, i, 1)), cellColRow(0, i));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "dialogs/rules.h"
 #include "numbers/main.h"
 #include "numbers/widgets.h"
+#include "pairs/focusring.h"
 #include "questions/engine.h"
 #include "shell/buttons.h"
 #include "shell/form1.h"
@@ -1025,6 +1026,70 @@ private slots:
             w.close();
         }
         destroyDialogs();
+    }
+    // The board from the keyboard: Tab goes round the board, Begin, Pass
+    // and the tools; Begin from the keys brings the ring to the answering
+    // grid; the arrows move it in reading order; a typed answer shows in its
+    // box and Enter gives it; the focus follows the turn to the other grid.
+    void keyboardPlay()
+    {
+        Window t(gameOpt(2, 1, 20, 2));
+        main& w = *t.w;
+        Game& g = t.game();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.boards[0]->setFocus(Qt::TabFocusReason);
+        const QList<QWidget*> order{w.beginButton, w.passButton, w.Image6, w.Image5, w.Image4,
+                                    w.boards[0]};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QVERIFY(w.boards[1]->isHidden());
+
+        w.beginButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.beginButton, Qt::Key_Space);
+        QVERIFY(g.Timer1->running());
+        for (int turn = 0; turn < 2; ++turn) {
+            const int p = g.turn();
+            GridFocus* board = w.boards[p];
+            QCOMPARE(QApplication::focusWidget(), board);
+            QVERIFY(board->ringShown());
+            QVERIFY(w.boards[1 - p]->isHidden());
+            QVERIFY(w.typedBox->isVisible() && w.typedBox->text().isEmpty());
+            QTest::keyClick(board, Qt::Key_Home);
+            QCOMPARE(cellColRow(p, board->current()), QPoint(0, 0));
+            QTest::keyClick(board, Qt::Key_Down);
+            QTest::keyClick(board, Qt::Key_Right);
+            QCOMPARE(cellColRow(p, board->current()), QPoint(6, 1));
+            // A screen reader hears the cell under the ring.
+            QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(board);
+            QCOMPARE(acc->text(QAccessible::Name), g.board.cell(p, board->current()).text);
+
+            const int i = t.find(p, true);
+            const QString answer = g.board.cell(p, i).text;
+            QTest::keyClicks(board, answer + QStringLiteral("x"));
+            QCOMPARE(w.typedBox->text(), answer);
+            const int picked = g.cellShowing(answer);
+            QTest::keyClick(board, Qt::Key_Return);
+            QVERIFY(!g.board.cell(p, picked).covered);
+            QVERIFY(t.symbol(p, picked)->isVisible());
+            QCOMPARE(t.faults(), 0);
+            QCOMPARE(g.turn(), 1 - p);
+            // The ring keeps its place on the other grid.
+            QCOMPARE(cellColRow(1 - p, w.boards[1 - p]->current()), QPoint(6, 1));
+        }
+        // Space answers with the cell under the ring, as a click would.
+        const int p = g.turn();
+        GridFocus* board = w.boards[p];
+        board->setCurrent(t.find(p, false));
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(t.faults(), 1);
+        QCOMPARE(g.turn(), p);
+        // A click on a cell brings the focus without the ring.
+        t.click(t.cell(p, t.find(p, true)));
+        QCOMPARE(g.turn(), 1 - p);
+        QVERIFY(!w.boards[1 - p]->ringShown());
     }
 };
 

@@ -679,6 +679,115 @@ private slots:
         g.menuson();
         QVERIFY(g.view.menu(Menu::TellTime));
     }
+    // A typed answer and Enter pick the cell that shows it, as a click on it
+    // would: right answers in every written form of the families.
+    void typedRightAnswer_data()
+    {
+        QTest::addColumn<int>("gamtype");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("addition") << 2 << 1 << 100 << QString();
+        QTest::newRow("decimals") << 3 << 3 << 3 << QString();
+        QTest::newRow("pie fractions") << 3 << 1 << 3 << QString();
+        QTest::newRow("percentages, typed with %") << 3 << 4 << 3 << QStringLiteral("%");
+        QTest::newRow("percentages, typed plain") << 3 << 4 << 3 << QString();
+    }
+    void typedRightAnswer()
+    {
+        QFETCH(int, gamtype);
+        QFETCH(int, variant);
+        QFETCH(int, range);
+        QFETCH(QString, suffix);
+        Fixture f(gamtype, variant, range, 2);
+        f.begin();
+        Game& g = f.game;
+        const int i = f.matching(0);
+        const QString text = g.board.cell(0, i).text + suffix;
+        for (QChar c : text)
+            QVERIFY2(g.keyTyped(c), qPrintable(QStringLiteral("typing %1 of %2").arg(c).arg(text)));
+        QCOMPARE(g.view.typed, text);
+        QCOMPARE(g.cellShowing(text), g.cellShowing(g.board.cell(0, i).text));
+        const int picked = g.cellShowing(text);
+        QVERIFY(picked >= 0 && cellmatches(g.board.cell(0, picked)));
+        f.clearLog();
+        g.typedEntered();
+        QVERIFY(!g.board.cell(0, picked).covered);
+        QCOMPARE(state().cellidx, picked);
+        QCOMPARE(state().faults1, 0);
+        QCOMPARE(f.played().value(0), QStringLiteral("r.wav"));
+        // The next question goes to the other player, with an empty box.
+        QCOMPARE(g.turn(), 1);
+        QVERIFY(g.view.typed.isEmpty());
+    }
+
+    // A wrong typed answer is a wrong click; one on no cell is too; the
+    // second shows the answer and ends the turn.
+    void typedWrongAnswers_data()
+    {
+        QTest::addColumn<bool>("onGrid");
+        QTest::newRow("a wrong cell's text") << true;
+        QTest::newRow("on no cell") << false;
+    }
+    void typedWrongAnswers()
+    {
+        QFETCH(bool, onGrid);
+        Fixture f(2, 1, 20, 2);
+        f.begin();
+        Game& g = f.game;
+        const QString text = onGrid ? g.board.cell(0, f.wrong(0)).text : QStringLiteral("999");
+        QCOMPARE(g.cellShowing(text) >= 0, onGrid);
+        const auto before = g.board.shown;
+        for (QChar c : text)
+            g.keyTyped(c);
+        f.clearLog();
+        g.typedEntered();
+        QCOMPARE(state().faults1, 1);
+        QCOMPARE(state().wrongcnt, 1);
+        QCOMPARE(f.played(), QStringList{"w.wav"});
+        QVERIFY(!g.view.happy);
+        QCOMPARE(g.turn(), 0);
+        QVERIFY(g.board.shown == before);
+        // Backspace edits the entry; the second wrong answer shows the answer.
+        g.typedBackspace();
+        QCOMPARE(g.view.typed, text.chopped(1));
+        g.keyTyped(text.back());
+        g.typedEntered();
+        QCOMPARE(state().faults1, 3);
+        QCOMPARE(f.answerShown().label4, QStringLiteral("The answer is"));
+        QCOMPARE(g.turn(), 1);
+        QVERIFY(g.view.typed.isEmpty());
+    }
+
+    // Only what answers can hold is typed, and only while a person may
+    // answer; Enter with nothing typed answers with the focused cell.
+    void typingRules()
+    {
+        Fixture f(2, 1, 20, 1);
+        Game& g = f.game;
+        QVERIFY(!g.keyTyped(u'5'));  // no game yet
+        f.begin();
+        for (QChar c : {u'a', u'.', u'/', u'%', u'-', u' '})
+            QVERIFY2(!g.keyTyped(c), qPrintable(QString(c)));
+        for (int n = 0; n < 8; ++n)
+            QVERIFY(g.keyTyped(u'1'));
+        QVERIFY(!g.keyTyped(u'1'));
+        QCOMPARE(g.view.typed, QStringLiteral("11111111"));
+        for (int n = 0; n < 9; ++n)
+            g.typedBackspace();
+        QVERIFY(g.view.typed.isEmpty());
+        g.typedEntered();  // nothing typed: nothing happens
+        QCOMPARE(state().faults1, 0);
+
+        g.enterOnCell(0, f.matching(0));
+        QCOMPARE(g.turn(), 1);
+        QCOMPARE(state().faults1, 0);
+        // The computer's turn: nothing is typed, and player 1's grid keeps
+        // the keyboard.
+        QVERIFY(g.computerTurn());
+        QVERIFY(!g.keyTyped(u'1'));
+        QCOMPARE(g.keyboardGrid(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_turns)
