@@ -3,8 +3,9 @@
 
 #include "dialogtest.h"
 
+#include <QDialog>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 using test::click;

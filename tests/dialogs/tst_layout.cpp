@@ -13,10 +13,13 @@
 
 #include "dialogtest.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextLayout>
-#include <QtTest>
+#include <QTextOption>
+#include <QTest>
 
 #include <memory>
 

@@ -13,9 +13,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QtTest>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTest>
 
 #include <memory>
 
