@@ -8,6 +8,7 @@
 #include "dialogs/selector.h"
 #include "halloffame/halloffame.h"
 #include "ui/gametimer.h"
+#include "ui/make.h"
 #include "ui/picture.h"
 #include "shell/buttons.h"
 #include "shell/caption.h"
@@ -107,44 +108,6 @@ const QColor kBlue(0, 0, 255);
 constexpr int kAreaWidth = 7365;
 constexpr int kAreaHeight = 4995;
 
-QFont namedFont(const char* family, double pt, bool bold)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
-
-void setColours(QWidget* w, const QColor& back, const QColor& text)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect tw)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTwips(l, tw.x(), tw.y(), tw.width(), tw.height());
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-PaintedButton* button(QWidget* parent, int record, const char* name, QRect tw, const QColor& back,
-                      const QColor& fore, double pt)
-{
-    auto* b = new PaintedButton(record, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    placeTwips(b, tw.x(), tw.y(), tw.width(), tw.height());
-    b->setBackColor(back);
-    b->setForeColor(fore);
-    b->setFont(namedFont("Arial", pt, true));
-    return b;
-}
-
 void letEventsRun() { QCoreApplication::processEvents(); }
 
 }  // namespace
@@ -192,8 +155,8 @@ void clock::buildControls()
     face = new ClockFace(model, a);
     placeTwips(face, 1823, 355, 3910, 3720);
 
-    clickMe = label(face, "Label7", QStringLiteral("Click Me"), {1440, 2370, 1095, 300});
-    clickMe->setFont(namedFont("Times New Roman", 11.25, true));
+    clickMe = label(face, "Label7", {1440, 2370, 1095, 300}, namedFont("Times New Roman", 11.25, true),
+                    QStringLiteral("Click Me"));
     setColours(clickMe, QColor(255, 255, 128), kRed);
     clickMe->setAttribute(Qt::WA_TransparentForMouseEvents);
     clickMe->hide();
@@ -206,14 +169,13 @@ void clock::buildControls()
     beginButton->hide();
     okButton->hide();
 
-    learningLabel = label(a, "Label1", QStringLiteral("Learning"), {6015, 1170, 1320, 300});
-    gameLabel = label(a, "Label2", QStringLiteral("Game"), {6180, 2865, 975, 300});
-    timeLeftLabel = label(a, "Label4", QStringLiteral("Time Left"), {270, 495, 1290, 285});
-    pointsLabel = label(a, "Label5", QStringLiteral("Points"), {390, 3375, 1065, 300});
-    for (QLabel* l : {learningLabel, gameLabel, timeLeftLabel, pointsLabel}) {
-        l->setFont(namedFont("Arial", 11.25, true));
+    const QFont captions = arial(11.25, true);
+    learningLabel = label(a, "Label1", {6015, 1170, 1320, 300}, captions, QStringLiteral("Learning"));
+    gameLabel = label(a, "Label2", {6180, 2865, 975, 300}, captions, QStringLiteral("Game"));
+    timeLeftLabel = label(a, "Label4", {270, 495, 1290, 285}, captions, QStringLiteral("Time Left"));
+    pointsLabel = label(a, "Label5", {390, 3375, 1065, 300}, captions, QStringLiteral("Points"));
+    for (QLabel* l : {learningLabel, gameLabel, timeLeftLabel, pointsLabel})
         setColours(l, kPale, kBlue);
-    }
     learningSelector = new Selector(a);
     learningSelector->setObjectName("Image4");
     learningSelector->setAccessibleName(QStringLiteral("Learning"));
@@ -232,19 +194,20 @@ void clock::buildControls()
     light->setObjectName("Picture2");
     placeTwips(light, 165, 135, 330, 270);
 
-    barBacking = label(a, "Label10", QString(), {660, 870, 510, 2145});
+    barBacking = label(a, "Label10");
+    placeTwips(barBacking, {660, 870, 510, 2145});
     setColours(barBacking, kGrey, Qt::black);
     barFrame = new QFrame(a);
     barFrame->setObjectName("Picture3");
     barFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setColours(barFrame, kGrey, Qt::black);
     placeTwips(barFrame, 690, 915, 450, 2055);
-    timeBar = label(a, "label12", QString(), {715, 940, 400, 2005});
+    timeBar = label(a, "label12");
+    placeTwips(timeBar, {715, 940, 400, 2005});
     setColours(timeBar, kRed, Qt::black);
     timeBar->setAccessibleName(QStringLiteral("time left"));
 
-    points = label(a, "Label19(14)", QStringLiteral("0"), {450, 3645, 915, 360});
-    points->setFont(namedFont("Arial", 15.75, true));
+    points = label(a, "Label19(14)", {450, 3645, 915, 360}, arial(15.75, true), QStringLiteral("0"));
     setColours(points, kBack, kRed);
     points->setAutoFillBackground(false);
 
@@ -257,7 +220,7 @@ void clock::buildControls()
 
     helpBalloon = new Balloon(a);
     helpBalloon->setObjectName("Picture4");
-    helpBalloon->setFont(namedFont("Arial", 8.25, false));
+    helpBalloon->setFont(arial(8.25));
     placeTwips(helpBalloon, 6135, 2145, 1230, 645);
 
     for (QWidget* w : std::initializer_list<QWidget*>{gameIcon, light, timeLeftLabel, barBacking,

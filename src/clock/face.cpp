@@ -1,6 +1,7 @@
 #include "clock/face.h"
 
 #include "clock/clockmodel.h"
+#include "ui/make.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -63,14 +64,6 @@ int evenRound(double v)
     return int(r);
 }
 
-QFont namedFont(const char* family, double pt, bool bold)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
-
 }  // namespace
 
 ClockFace::ClockFace(const ClockModel& model, QWidget* parent) : QWidget(parent), model_(model)
@@ -93,7 +86,7 @@ ClockFace::ClockFace(const ClockModel& model, QWidget* parent) : QWidget(parent)
 
         auto* h = new QLabel(QString::fromLatin1(kHelpCaptions[k]), this);
         h->setObjectName(QStringLiteral("Label19(%1)").arg(k));
-        h->setFont(namedFont("Arial", 11.25, true));
+        h->setFont(arial(11.25, true));
         h->setAlignment(Qt::AlignCenter);
         pal = h->palette();
         pal.setColor(QPalette::WindowText, Qt::red);

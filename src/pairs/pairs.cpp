@@ -46,19 +46,13 @@ CardFace::CardFace(QWidget* parent) : QWidget(parent)
 {
     static const bool factory = (QAccessible::installFactory(faceAccessible), true);
     Q_UNUSED(factory);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kFaceBack);
-    setPalette(pal);
+    setBackground(this, kFaceBack);
 }
 
 void CardFace::setCard(const QString& text, const QColor& colour, double pt)
 {
     colour_ = colour;
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(true);
-    setFont(f);
+    setFont(arial(pt, true));
     text_ = text;
     update();
 }

@@ -5,6 +5,7 @@
 #include "pairs/focusring.h"
 #include "shell/forms.h"
 #include "shell/state.h"
+#include "ui/make.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,25 +15,6 @@
 #include <QVBoxLayout>
 
 namespace qm {
-
-namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QFont arial(double pt, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
-
-}  // namespace
 
 PairsGame::PairsGame(const char* name, const Layout& lay, Finale finale, QWidget* parent)
     : QDialog(parent), round(finale)

@@ -6,6 +6,7 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 #include "sound/sound.h"
+#include "ui/make.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -86,20 +87,14 @@ Form1::Form1(std::function<void()> loadMain, QWidget* parent)
                               QStringLiteral(":/pictures/caption-name.svg"), this);
     Label1->setObjectName("Label1");
     placeTwips(Label1, 1320, 840, 3585, 375);
-    QFont f1(QStringLiteral("Times New Roman"));
-    f1.setPointSizeF(15.75);
-    f1.setBold(true);
-    f1.setItalic(true);
-    Label1->setFont(f1);
+    Label1->setFont(namedFont("Times New Roman", 15.75, true, true));
     Label1->setAlignment(Qt::AlignCenter);
 
     Label2 = new TitleCaption(QStringLiteral("Incorporating 'Tavo's Numbers Game'"),
                               QStringLiteral(":/pictures/caption-strap.svg"), this);
     Label2->setObjectName("Label2");
     placeTwips(Label2, 480, 1710, 4995, 330);
-    QFont f2(QStringLiteral("Times New Roman"));
-    f2.setPointSizeF(10);
-    Label2->setFont(f2);
+    Label2->setFont(namedFont("Times New Roman", 10));
     Label2->setAlignment(Qt::AlignCenter);
     // The first frame is the gradient alone, so the window is up as soon as
     // a bare one would be; the artwork and captions follow in the next.

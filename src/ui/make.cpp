@@ -12,15 +12,6 @@
 
 namespace qm {
 
-QFont namedFont(const char* family, double pt, bool bold, bool italic)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
 QColor paletteColour(int entry)
 {
     static const std::array<QColor, 16> colours{

@@ -15,7 +15,15 @@ namespace qm {
 class PaintedButton;
 class Picture;
 
-QFont namedFont(const char* family, double pt, bool bold = false, bool italic = false);
+// Inline, so that the title window, below this library, can use it.
+inline QFont namedFont(const char* family, double pt, bool bold = false, bool italic = false)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(pt);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
 inline QFont arial(double pt, bool bold = false, bool italic = false)
 {
     return namedFont("Arial", pt, bold, italic);

@@ -13,7 +13,8 @@
 #include "support/fakes.h"
 
 #include <QDialog>
-#include <QtTest>
+#include <QMessageBox>
+#include <QTest>
 
 #include <functional>
 #include <memory>

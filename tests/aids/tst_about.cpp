@@ -6,6 +6,7 @@
 #include "aids/otherprog.h"
 #include "aidtest.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>

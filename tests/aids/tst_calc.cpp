@@ -3,7 +3,7 @@
 #include "aids/calc.h"
 #include "calccases.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

@@ -7,6 +7,7 @@
 #include "calccases.h"
 #include "shell/forms.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 

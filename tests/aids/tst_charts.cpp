@@ -6,6 +6,7 @@
 #include "aidtest.h"
 #include "shell/forms.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 

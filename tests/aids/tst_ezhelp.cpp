@@ -5,12 +5,13 @@
 #include "dialogs/modal.h"
 #include "shell/state.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

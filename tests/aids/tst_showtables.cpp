@@ -7,8 +7,10 @@
 #include "shell/buttons.h"
 #include "shell/forms.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionSlider>
 
 using namespace qm;

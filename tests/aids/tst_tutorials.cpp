@@ -5,6 +5,7 @@
 #include "aidtest.h"
 #include "shell/forms.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 

@@ -9,9 +9,10 @@
 #include "shell/state.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -12,9 +12,11 @@
 #include "shell/state.h"
 #include "support/fakes.h"
 
+#include <QDialog>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

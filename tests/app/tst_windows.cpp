@@ -6,7 +6,8 @@
 #include "questions/engine.h"
 #include "shell/state.h"
 
-#include <QtTest>
+#include <QDialog>
+#include <QTest>
 
 using namespace qm;
 

@@ -6,7 +6,8 @@
 #include "shell/state.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QDialog>
+#include <QTest>
 
 using namespace qm;
 

@@ -8,10 +8,11 @@
 #include "shell/state.h"
 #include "support/fakes.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPrinter>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

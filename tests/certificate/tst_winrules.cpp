@@ -3,8 +3,9 @@
 #include "print/printing.h"
 
 #include <QFile>
+#include <QPageSize>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

@@ -10,10 +10,11 @@
 #include "shell/state.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "shell/state.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

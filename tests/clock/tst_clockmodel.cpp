@@ -1,7 +1,7 @@
 #include "clock/clockmodel.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

@@ -4,8 +4,9 @@
 #include "dialogtest.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 using test::click;

@@ -15,10 +15,13 @@
 #include "dialogtest.h"
 
 #include <QAccessible>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextLayout>
-#include <QtTest>
+#include <QTextOption>
+#include <QTest>
 
 #include <memory>
 

@@ -4,8 +4,9 @@
 #include "dialogtest.h"
 #include "shell/buttons.h"
 
+#include <QDialog>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 using test::click;

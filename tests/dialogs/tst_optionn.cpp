@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 using test::click;

@@ -6,7 +6,9 @@
 #include "dialogtest.h"
 #include "shell/buttons.h"
 
-#include <QtTest>
+#include <QAbstractSlider>
+#include <QDialog>
+#include <QTest>
 
 using namespace qm;
 using test::click;

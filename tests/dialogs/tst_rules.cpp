@@ -2,7 +2,7 @@
 #include "dialogs/rules.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

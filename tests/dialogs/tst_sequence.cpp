@@ -10,9 +10,10 @@
 #include "questions/engine.h"
 #include "shell/buttons.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 using test::click;

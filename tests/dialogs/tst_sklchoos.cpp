@@ -5,8 +5,9 @@
 #include "shell/buttons.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 using test::click;

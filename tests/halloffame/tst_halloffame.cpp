@@ -6,11 +6,12 @@
 #include "dialogs/dialogtest.h"
 #include "shell/state.h"
 
+#include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

@@ -3,7 +3,7 @@
 #include "shell/state.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

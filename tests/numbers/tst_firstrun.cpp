@@ -13,8 +13,11 @@
 #include "shell/buttons.h"
 #include "support/fakes.h"
 
+#include <QDialog>
 #include <QFile>
-#include <QtTest>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
 
 using namespace qm;
 

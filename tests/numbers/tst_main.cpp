@@ -14,9 +14,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QtTest>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTest>
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "support/fakes.h"
 
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

@@ -4,7 +4,7 @@
 #include "shell/state.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

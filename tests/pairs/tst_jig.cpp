@@ -6,7 +6,7 @@
 #include "shell/state.h"
 
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <map>

@@ -6,7 +6,7 @@
 #include "support/fakes.h"
 
 #include <QSvgRenderer>
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

@@ -13,7 +13,7 @@
 #include <QAccessible>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 using namespace qm::test;

@@ -7,7 +7,7 @@
 #include "support/fakes.h"
 
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 using namespace qm::test;

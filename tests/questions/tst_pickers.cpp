@@ -5,7 +5,7 @@
 #include "questions/fixture.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

@@ -6,7 +6,7 @@
 #include "support/fakes.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

@@ -4,7 +4,7 @@
 #include "questions/fixture.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include "questions/engine.h"
 #include "support/fakes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

@@ -5,7 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace qm;
 

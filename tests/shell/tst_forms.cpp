@@ -4,7 +4,7 @@
 #include "support/fakes.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtTest>
+#include <QTest>
 
 class tst_pictures : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace qm;
 

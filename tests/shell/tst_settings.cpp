@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryFile>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/resource.h>
 #include <sys/stat.h>

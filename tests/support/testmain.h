@@ -4,7 +4,7 @@
 // its file name instead of defining main(); the folder's executable runs
 // the test named on its command line (support/testrunner.cpp).
 
-#include <QtTest>
+#include <QTest>
 
 namespace qm::test {
 
