@@ -8,8 +8,8 @@ tests/e2e/a11y.py does) with sound on (SDL's dummy driver still holds the
 program for each recording's length) and clicks the right cell CLICKS times
 (20 by default). For each click it reads the cell's pixels from the X server
 until they change: the time from the click reaching the server to the
-symbol on the screen. Between the game's clicks it clicks bench/bare_window
-as often, measured the same way: that window's own click-to-paint time.
+symbol on the screen. Before the games it clicks bench/bare_window as
+often, measured the same way: that window's own click-to-paint time.
 Prints the median and the worst of both, and their difference.
 """
 import os
@@ -59,7 +59,7 @@ def bare_click(pointer, bare_box):
     return click_to_change(pointer, box, (x + w // 2, y + h // 2))
 
 
-def game_clicks(tree, pointer, proc, bare_box, wanted, game_ms, bare_ms):
+def game_clicks(tree, pointer, proc, wanted, game_ms):
     """Right answers clicked in one game, until it ends or enough are measured."""
     board, _ = wait(tree, lambda b: b.button("Begin") and b.button("Begin").showing
                     and all(len(b.cells[g]) == 24 and all(c.showing for c in b.cells[g])
@@ -95,7 +95,6 @@ def game_clicks(tree, pointer, proc, bare_box, wanted, game_ms, bare_ms):
         game_ms.append(ms)
         last = g
         time.sleep(1.5)   # "r" and the next question
-        bare_ms.append(bare_click(pointer, bare_box))
 
 
 def bare_window_box(d, proc):
@@ -139,7 +138,13 @@ def main():
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         procs.append(bare)
         bare_box = bare_window_box(pointer.d, bare)
-        game_ms, bare_ms = [], []
+        # The bare window first: the program's windows would cover it.
+        bare_ms = []
+        for _ in range(wanted):
+            bare_ms.append(bare_click(pointer, bare_box))
+            time.sleep(0.2)
+        bare.kill()
+        game_ms = []
         games = 0
         while len(game_ms) < wanted and games < 10:
             games += 1
@@ -157,8 +162,7 @@ def main():
                                     env=dict(env, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy"),
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
-                game_clicks(Tree(pyatspi, prog.pid), pointer, prog, bare_box, wanted,
-                            game_ms, bare_ms)
+                game_clicks(Tree(pyatspi, prog.pid), pointer, prog, wanted, game_ms)
             finally:
                 prog.kill()
                 prog.wait()
