@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """CPU the program uses while the clock window runs "Time Now".
 
-Run under an X server (xvfb-run). Usage: clock_cpu.py SECONDS BUILD_FOLDER [--idle]
+Run under an X server (xvfb-run). Usage: clock_cpu.py SECONDS PROGRAM_FOLDER [--idle]
 (--idle leaves the live clock off, for comparison).
-First measures bench/bare_window over SECONDS (the floor), then opens the
+First measures bench/bare_window (beside PROGRAM_FOLDER) over SECONDS (the floor), then opens the
 clock from the main window's menu, starts the live clock, waits a few
 seconds, and reads the process's CPU time from /proc over SECONDS. Prints
 both as a percentage of one core, their difference and the load average.
@@ -32,8 +32,9 @@ def measure(pid, seconds):
     return 100 * (c1 - c0) / (t1 - t0), t1 - t0, c1 - c0
 
 
-def bare_floor(built, seconds):
-    proc = subprocess.Popen([os.path.join(built, "bench", "bare_window")],
+def bare_floor(folder, seconds):
+    bare = os.path.join(os.path.dirname(os.path.abspath(folder)), "bench", "bare_window")
+    proc = subprocess.Popen([bare],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(3)
