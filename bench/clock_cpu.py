@@ -3,9 +3,10 @@
 
 Run under an X server (xvfb-run). Usage: clock_cpu.py SECONDS PROGRAM_FOLDER [--idle]
 (--idle leaves the live clock off, for comparison).
-Opens the clock from the main window's menu, starts the live clock, waits a
-few seconds, then reads the process's CPU time from /proc over SECONDS and
-prints it as a percentage of one core.
+First measures bench/bare_window (beside PROGRAM_FOLDER) over SECONDS (the floor), then opens the
+clock from the main window's menu, starts the live clock, waits a few
+seconds, and reads the process's CPU time from /proc over SECONDS. Prints
+both as a percentage of one core, their difference and the load average.
 """
 import os
 import shutil
@@ -24,8 +25,30 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def measure(pid, seconds):
+    c0, t0 = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    c1, t1 = cpu_seconds(pid), time.monotonic()
+    return 100 * (c1 - c0) / (t1 - t0), t1 - t0, c1 - c0
+
+
+def bare_floor(folder, seconds):
+    bare = os.path.join(os.path.dirname(os.path.abspath(folder)), "bench", "bare_window")
+    proc = subprocess.Popen([bare],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(3)
+        return measure(proc.pid, seconds)
+    finally:
+        proc.kill()
+        proc.wait()
+
+
 def main():
     seconds = float(sys.argv[1])
+    floor = bare_floor(sys.argv[2], seconds)
+    print(f"bare window:            {floor[0]:.3f} % of one core over {floor[1]:.1f} s "
+          f"({floor[2]:.2f} s CPU)")
     work, folder, env = prepare(sys.argv[2])
     proc = subprocess.Popen([os.path.join(folder, "quillomath")], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -35,11 +58,10 @@ def main():
         if "--idle" not in sys.argv:
             click(scr, *Twips(scr, clock_w).at(5730 + 480, 4320 + 292))
         time.sleep(3)
-        c0, t0 = cpu_seconds(proc.pid), time.monotonic()
-        time.sleep(seconds)
-        c1, t1 = cpu_seconds(proc.pid), time.monotonic()
-        print(f"clock window, Time Now: {100 * (c1 - c0) / (t1 - t0):.3f} % of one core "
-              f"over {t1 - t0:.1f} s ({c1 - c0:.2f} s CPU)")
+        pct, span, cpu = measure(proc.pid, seconds)
+        what = "clock window, idle:    " if "--idle" in sys.argv else "clock window, Time Now:"
+        print(f"{what} {pct:.3f} % of one core over {span:.1f} s ({cpu:.2f} s CPU); "
+              f"{pct - floor[0]:+.3f} over the floor; load average {os.getloadavg()[0]:.2f}")
     finally:
         proc.kill()
         proc.wait()

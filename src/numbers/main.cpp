@@ -42,6 +42,26 @@ void moveTwips(QWidget* w, int left, int top)
 
 void moveLeft(QWidget* w, int left) { w->move(twips(left * state().xscale), w->y()); }
 
+// render runs on every blink of the "?": only what differs is passed on, so an
+// unchanged picture or name costs no repaint and tells no screen reader.
+void showPicture(Picture* p, const QString& path, const QString& name)
+{
+    if (p->picture() != path || p->accessibleName() != name)
+        p->setPicture(path, name);
+}
+
+void setName(QWidget* w, const QString& name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
+void setDescription(QWidget* w, const QString& text)
+{
+    if (w->accessibleDescription() != text)
+        w->setAccessibleDescription(text);
+}
+
 void setFontSize(QWidget* w, double designPt)
 {
     const double pt = designPt * state().xscale;
@@ -627,7 +647,7 @@ void main::render()
             setFontSize(l, c.font);
             // Screen readers learn a symbol only when a sighted child could see it.
             const bool told = !c.covered || shown.sym;
-            sym->setPicture(symbolPath(c.sym), told ? symbolName(c.sym) : QString());
+            showPicture(sym, symbolPath(c.sym), told ? symbolName(c.sym) : QString());
             sym->setVisible(shown.sym);
         }
     }
@@ -635,8 +655,8 @@ void main::render()
     Label2->setText(s.name2);
     Label1->setEnabled(turn == 0);
     Label2->setEnabled(turn == 1);
-    Label1->setAccessibleDescription(s.winner == kPlayer1Won ? QStringLiteral("winner") : QString());
-    Label2->setAccessibleDescription(s.winner == kPlayer2Won ? QStringLiteral("winner") : QString());
+    setDescription(Label1, s.winner == kPlayer1Won ? QStringLiteral("winner") : QString());
+    setDescription(Label2, s.winner == kPlayer2Won ? QStringLiteral("winner") : QString());
     for (int g = 0; g < 2; ++g) {
         QLabel* stars = g ? Label13 : Label11;
         stars->setText(v.stars[g]);
@@ -645,7 +665,7 @@ void main::render()
     }
 
     Label9->setText(a.label9Caption);
-    Label9->setAccessibleName(a.label9Caption.isEmpty() ? QString() : QStringLiteral("question"));
+    setName(Label9, a.label9Caption.isEmpty() ? QString() : QStringLiteral("question"));
     moveLeft(Label9, a.label9Left);
     Label9->setVisible(a.label9Visible);
     Label4->setText(a.label4Caption);
@@ -670,8 +690,8 @@ void main::render()
     moveTwips(Label5, a.label5At.left, a.label5At.top);
     Label5->setVisible(a.label5Visible);
     Label6->setVisible(a.label6Visible);
-    MathLbl[0]->setPicture(operatorPath(a.math0), operatorName(a.math0));
-    MathLbl[1]->setPicture(operatorPath(a.math1), operatorName(a.math1));
+    showPicture(MathLbl[0], operatorPath(a.math0), operatorName(a.math0));
+    showPicture(MathLbl[1], operatorPath(a.math1), operatorName(a.math1));
     moveTwips(MathLbl[0], a.math0At.left, a.math0At.top);
     MathLbl[0]->setVisible(a.math0Visible);
     MathLbl[1]->setVisible(a.math1Visible);
@@ -682,13 +702,13 @@ void main::render()
     for (int k = 0; k < 7; ++k) {
         const bool l = k < a.count.left, r = k < a.count.right;
         const QString pic = symbolPath(a.count.picset), name = symbolName(a.count.picset);
-        counter[k]->setPicture(l ? pic : blank, l ? name : QString());
-        counter1[k]->setPicture(r ? pic : blank, r ? name : QString());
+        showPicture(counter[k], l ? pic : blank, l ? name : QString());
+        showPicture(counter1[k], r ? pic : blank, r ? name : QString());
         moveTwips(counter[k], a.count.leftAt[k].left, a.count.leftAt[k].top);
         moveTwips(counter1[k], a.count.rightAt[k].left, a.count.rightAt[k].top);
     }
 
-    face->setPicture(v.happy ? QStringLiteral(":/pictures/face_happy.svg")
+    showPicture(face, v.happy ? QStringLiteral(":/pictures/face_happy.svg")
                              : QStringLiteral(":/pictures/face_sad.svg"),
                      v.happy ? QStringLiteral("happy face") : QStringLiteral("sad face"));
     eyes->setVisible(v.eyesVisible);

@@ -69,6 +69,7 @@ void PairsRound::cardClicked(int card)
 void PairsRound::matched()
 {
     ++goes_;
+    changed();   // the second card shows while "r" plays
     rightsnd();
     if (anyCovered()) {
         go_ = Go::Ready;

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -59,12 +60,15 @@ private:
     QElapsedTimer mono_;
 };
 
+int listings = 0;
+
 QString findNoCase(const QString& dir, const QString& name)
 {
     QDir d(dir);
     const QString exact = d.filePath(name);
     if (QFileInfo::exists(exact))
         return exact;
+    ++listings;
     const auto entries = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& e : entries)
         if (e.compare(name, Qt::CaseInsensitive) == 0)
@@ -72,9 +76,53 @@ QString findNoCase(const QString& dir, const QString& name)
     return exact;
 }
 
+// The recordings are looked up on every tick of a live clock. A name found is
+// kept while its file is there; a name not found is looked for again only
+// once the folder has changed.
+struct RecordingPaths {
+    struct Entry {
+        QString path;
+        QDateTime folderChanged;   // when missing: the folder's time then
+        bool found = false;
+    };
+    QHash<QString, Entry> byName;   // folder + '/' + case-folded name
+};
+
+QString findRecording(const QString& dir, const QString& name)
+{
+    auto& byName = program().seam<RecordingPaths>().byName;
+    const QString key = dir + QLatin1Char('/') + name.toCaseFolded();
+    auto it = byName.find(key);
+    if (it != byName.end()) {
+        // A folder's time is coarse: one changed in the last seconds may
+        // change again without its time moving.
+        const QDateTime changed = QFileInfo(dir).lastModified();
+        if (it->found ? QFileInfo::exists(it->path)
+                      : changed == it->folderChanged
+                            && changed.secsTo(QDateTime::currentDateTime()) > 2)
+            return it->path;
+    }
+    RecordingPaths::Entry e;
+    e.folderChanged = QFileInfo(dir).lastModified();
+    e.path = findNoCase(dir, name);
+    e.found = QFileInfo::exists(e.path);
+    byName.insert(key, e);
+    return e.path;
+}
+
 }  // namespace
 
 Services& services() { return program().services; }
+
+void showPendingPaint()
+{
+    // Widgets post their repaints; layouts first, so the paint sees the final
+    // geometry. The backing store flushes to the window system as it paints.
+    if (QCoreApplication::instance() == nullptr)
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 void installRealServices()
 {
@@ -112,7 +160,9 @@ QString dataFileToRead(const QString& name)
     return QFileInfo::exists(saved) ? saved : written;
 }
 
-QString programFile(const QString& name) { return findNoCase(services().programDir, name); }
+QString programFile(const QString& name) { return findRecording(services().programDir, name); }
+
+int folderListings() { return listings; }
 
 const QString kInstalledMark = QStringLiteral(QM_INSTALLED_MARK);
 

@@ -59,7 +59,14 @@ void installRealServices();
 // Shorthands.
 inline double rnd() { return services().rng->next(); }
 inline void randomize() { services().rng->randomize(); }
-inline void pause(int n) { services().clock->pause(n); }
+// Every wait that holds the user-interface thread first shows what changed
+// before it, so the screen answers the click rather than the end of the wait.
+void showPendingPaint();
+inline void pause(int n)
+{
+    showPendingPaint();
+    services().clock->pause(n);
+}
 QSize screenSize();
 // A data file's full path in the data folder, matched without regard to case.
 QString dataFile(const QString& name);
@@ -67,6 +74,8 @@ QString dataFile(const QString& name);
 QString dataFileToRead(const QString& name);
 // A file's full path in the program folder, matched without regard to case.
 QString programFile(const QString& name);
+// How often a folder has been listed to match a name's case.
+int folderListings();
 
 // The file, made by installing, that marks an installed program folder.
 extern const QString kInstalledMark;

@@ -21,6 +21,8 @@ bool on(int flag) { return flag == 1; }
 void playFile(const QString& base, const QString& extension, bool wait)
 {
     qCDebug(lcSound).nospace().noquote() << "play \"" << base << '"';
+    if (wait)
+        showPendingPaint();
     if (SoundBackend* backend = services().sound)
         backend->play(programFile(base + extension), wait);
 }

@@ -54,6 +54,34 @@ private slots:
         QCOMPARE(dataFile(QStringLiteral("absent.dat")), dir.filePath(QStringLiteral("absent.dat")));
         services() = saved;
     }
+
+    // The live clock asks for its tick every second: the folder is listed
+    // once per name, not once per tick, and a recording added later is found.
+    void recordingsAreResolvedOnce()
+    {
+        QTemporaryDir dir;
+        Services saved = services();
+        services().programDir = dir.path();
+        auto make = [&](const char* name) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        make("tick.wav");
+        const int before = folderListings();
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(programFile(QStringLiteral("tick.WAV")), dir.filePath(QStringLiteral("tick.wav")));
+        QCOMPARE(programFile(QStringLiteral("TICK.wav")), dir.filePath(QStringLiteral("tick.wav")));
+        QCOMPARE(folderListings() - before, 1);
+
+        QCOMPARE(programFile(QStringLiteral("Later.wav")), dir.filePath(QStringLiteral("Later.wav")));
+        make("later.WAV");
+        QCOMPARE(programFile(QStringLiteral("Later.wav")), dir.filePath(QStringLiteral("later.WAV")));
+
+        // A recording renamed under the program is looked for again.
+        QVERIFY(QFile::rename(dir.filePath(QStringLiteral("tick.wav")), dir.filePath(QStringLiteral("Tick.Wav"))));
+        QCOMPARE(programFile(QStringLiteral("tick.WAV")), dir.filePath(QStringLiteral("Tick.Wav")));
+        services() = saved;
+    }
 };
 
 QTEST_MAIN(tst_services)
