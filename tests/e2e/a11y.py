@@ -342,7 +342,9 @@ def run(built, game_opt, numopt, play, extra_env=None, log=None):
     play(tree, process); everything started is ended afterwards."""
     work = tempfile.mkdtemp(prefix="qm-a11y-")
     bus, address = start_session_bus(work)
-    env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address)
+    # Its own per-user folders: the games' progress record stays out of the real home.
+    env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address,
+               XDG_DATA_HOME=os.path.join(work, "data"), XDG_CONFIG_HOME=os.path.join(work, "config"))
     for var in ("QT_QPA_PLATFORM", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
                 "NO_AT_BRIDGE"):
         env.pop(var, None)

@@ -128,7 +128,10 @@ def prepare(built, **extra_env):
     shutil.copytree(built, folder, ignore=shutil.ignore_patterns("*.dat", "*.opt", "*.hsc"))
     runtime = os.path.join(work, "run")
     os.mkdir(runtime, 0o700)
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy", **extra_env)
+    # Its own per-user folders: the games' progress record stays out of the real home.
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy",
+               XDG_DATA_HOME=os.path.join(work, "data"), XDG_CONFIG_HOME=os.path.join(work, "config"),
+               **extra_env)
     env.pop("QT_QPA_PLATFORM", None)
     with open(os.path.join(folder, "numgame.opt"), "wb") as f:
         f.write(b'2\r\n1\r\n20\r\n2\r\n"Ann"\r\n"Bob"\r\n0\r\n2\r\n0\r\n0\r\n')

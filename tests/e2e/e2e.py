@@ -99,7 +99,9 @@ def main():
     shutil.copytree(built, folder, ignore=shutil.ignore_patterns("*.dat", "*.opt", "*.hsc"))
     runtime = os.path.join(work, "run")
     os.mkdir(runtime, 0o700)
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy")
+    # Its own per-user folders: the games' progress record stays out of the real home.
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy",
+               XDG_DATA_HOME=os.path.join(work, "data"), XDG_CONFIG_HOME=os.path.join(work, "config"))
     env.pop("QT_QPA_PLATFORM", None)
 
     # A returning user: saved game options, so no option dialogs open.
