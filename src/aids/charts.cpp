@@ -10,8 +10,8 @@ namespace qm {
 namespace {
 constexpr int kCellW = 615;
 constexpr int kCellH = 375;
-constexpr int kColPitch = 600;
-constexpr int kRowPitch = 360;
+constexpr int kChartColPitch = 600;
+constexpr int kChartRowPitch = 360;
 }  // namespace
 
 ChartPage::ChartPage(const char* name, int widthTw, int heightTw, const ChartGrid& grid,
@@ -50,12 +50,12 @@ ChartPage::ChartPage(const char* name, int widthTw, int heightTw, const ChartGri
 
 int ChartPage::columnLeft(int c) const
 {
-    return grid_.colLeft + kColPitch * (c - grid_.first + 1);
+    return grid_.colLeft + kChartColPitch * (c - grid_.first + 1);
 }
 
 int ChartPage::rowTop(int r) const
 {
-    return grid_.rowTop + kRowPitch * (r - grid_.first + 1);
+    return grid_.rowTop + kChartRowPitch * (r - grid_.first + 1);
 }
 
 void ChartPage::Form_Load()

@@ -16,7 +16,7 @@ namespace qm {
 
 namespace {
 
-const QColor kPaleYellow {255, 255, 224};
+const QColor kHelpPaper {255, 255, 224};
 // Label5 stands centred over the text panel, on this line.
 constexpr int kTitleCentreTw = 6000;
 constexpr int kTitleTopTw = 735;
@@ -44,7 +44,7 @@ ezhelp::ezhelp(const QString& helpfile, QWidget* parent)
     Label5->setWordWrap(false);
     setColours(Label5, kLightGreen, QColor(0, 0, 128));
     Label2 = addLabel("Label2", QString(), {3075, 1020, 5835, 2985});
-    setColours(Label2, kPaleYellow);
+    setColours(Label2, kHelpPaper);
     Label2->setFrameShape(QFrame::Box);
 
     Label6 = new QPlainTextEdit(this);
@@ -57,7 +57,7 @@ ezhelp::ezhelp(const QString& helpfile, QWidget* parent)
     serif.setPointSizeF(11.25);
     Label6->setFont(serif);
     QPalette pal = Label6->palette();
-    pal.setColor(QPalette::Base, kPaleYellow);
+    pal.setColor(QPalette::Base, kHelpPaper);
     pal.setColor(QPalette::Text, Qt::black);
     Label6->setPalette(pal);
     Label6->setPlainText(QStringLiteral("Click on an index item for help."));

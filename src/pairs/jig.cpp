@@ -11,7 +11,7 @@ namespace qm {
 
 namespace {
 
-const PairsGame::Layout kLayout{
+const PairsGame::Layout kJigLayout{
     {4470, 4890},
     {345, 120, 3795, 315},
     {540, 570, 3510, 3315},
@@ -23,12 +23,12 @@ const PairsGame::Layout kLayout{
     {1695, 4395},
 };
 
-constexpr std::array<int, 4> kFaceLeft{180, 1080, 1980, 2865};
-constexpr std::array<int, 4> kFaceTop{150, 990, 1830, 2685};
+constexpr std::array<int, 4> kJigFaceLeft{180, 1080, 1980, 2865};
+constexpr std::array<int, 4> kJigFaceTop{150, 990, 1830, 2685};
 
 }  // namespace
 
-jig::jig(QWidget* parent) : PairsGame("jig", kLayout, Finale::Pictures, parent)
+jig::jig(QWidget* parent) : PairsGame("jig", kJigLayout, Finale::Pictures, parent)
 {
     QPalette pal = cardArea->palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 224));
@@ -38,8 +38,8 @@ jig::jig(QWidget* parent) : PairsGame("jig", kLayout, Finale::Pictures, parent)
         auto* img = new Picture(cardArea);
         img->setObjectName(QStringLiteral("Image1_%1").arg(i));
         // The second row stands 15 twips to the right in its first three columns.
-        const int left = kFaceLeft[i % 4] + (i >= 4 && i <= 6 ? 15 : 0);
-        placeTwips(img, left, kFaceTop[i / 4], 480, 480);
+        const int left = kJigFaceLeft[i % 4] + (i >= 4 && i <= 6 ? 15 : 0);
+        placeTwips(img, left, kJigFaceTop[i / 4], 480, 480);
         faces[i] = img;
     }
 }
