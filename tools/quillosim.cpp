@@ -234,7 +234,7 @@ void playGame(qint64 game, Board& b, std::mt19937& player, Stats& s, QFile* trac
     using clock = std::chrono::steady_clock;
     b = Board{};
     placesym(b);
-    clearquestion();
+    clearquestion(qs().area);
     b.turn = 0;
     fillgrids(b);
     for (int qno = 1;; ++qno) {

@@ -122,7 +122,7 @@ void win::Form_Load()
     setprint(printButton);
 
     State& s = state();
-    gamename();
+    s.gamedesc = gamename(s);
     WinFacts f;
     f.players = s.players;
     f.name1 = facts_.name1;

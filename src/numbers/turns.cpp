@@ -60,7 +60,7 @@ QString familyName(int gamtype)
 
 QString variantName()
 {
-    const VariantInfo* v = currentVariant();
+    const VariantInfo* v = currentVariant(state());
     return v ? QString::fromLatin1(v->name).trimmed() : QString();
 }
 
@@ -597,7 +597,7 @@ void Game::clearboard()
     view.stars = {kAllStars, kAllStars};
     view.setMenu(Menu::GameOptions, true);
     view.beginagain = false;
-    clearquestion();
+    clearquestion(qs().area);
     clearCells(board);  // gives player 1 the turn and deals
     for (Grid& g : board.board.grid)
         for (Cell& c : g.cells)

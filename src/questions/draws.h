@@ -2,7 +2,7 @@
 // Random draws as the generators use them: single precision, and never 1.0
 // (a double just below 1 rounds up to 1.0f, which would overflow a range).
 // A `Draw` holds the generator for one picker call, so the hot loops do not
-// look the service up for every number.
+// look the service up for every number; a test hands it a scripted one.
 
 #include "shell/services.h"
 
@@ -17,6 +17,7 @@ inline int ip(float x) { return int(std::floor(x)); }
 class Draw {
 public:
     Draw() : rng_(*services().rng) {}
+    explicit Draw(Rng& rng) : rng_(rng) {}
     // A fresh uniform number in [0, 1), single precision.
     float r()
     {

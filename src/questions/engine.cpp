@@ -51,29 +51,34 @@ void showPrompt(const QString& text)
     a.label4Visible = true;
 }
 
+// Subtraction as dosub writes it: the operands in order, the answer in state().
+void storeSub(QuestionVars& q)
+{
+    const Sum s = dosub(q.num1, int(q.num2));
+    q.num1 = s.first;
+    q.num2 = s.second;
+    state().answer = s.answer;
+}
+
 // The arithmetic answer of the drawn operands; sets state().answer.
 double sumAnswer()
 {
     State& st = state();
-    const QuestionVars& q = qs();
+    QuestionVars& q = qs();
     double& answer = st.answer;
     switch (st.optype) {
     case 1: answer = q.num1 + q.num2; break;
-    case 2: dosub(); break;
+    case 2: storeSub(q); break;
     case 3: answer = q.num1 * q.num2; break;
-    case 4: dodiv(); break;
+    case 4: {
+        const Sum s = dodiv(q.num1, int(q.num2));
+        q.num3 = s.first;
+        answer = s.answer;
+        break;
+    }
     default: break;
     }
     return answer;
-}
-
-// Counting operands: pickpair, or picksmall for the range 3.
-void pickcount()
-{
-    if (qs().qmax > 3)
-        pickpair();
-    else
-        picksmall();
 }
 
 double countCellValue()
@@ -148,9 +153,8 @@ CountView::CountView()
 
 QuestionVars& qs() { return program().part<QuestionVars>(); }
 
-void clearquestion()
+void clearquestion(QuestionArea& a)
 {
-    QuestionArea& a = qs().area;
     a.label9Visible = false;
     a.pie.visible = false;
     a.label5Visible = false;
@@ -165,9 +169,8 @@ void clearquestion()
     a.newNumCaption.clear();
 }
 
-void sumlayout()
+void sumlayout(QuestionArea& a)
 {
-    QuestionArea& a = qs().area;
     a.pie.visible = false;
     a.label5Visible = false;
     a.label6Visible = false;
@@ -187,7 +190,7 @@ void fillsums(Board& b)
     const State& st = state();
     QuestionVars& q = qs();
     QuestionArea& a = q.area;
-    sumlayout();
+    sumlayout(a);
     a.math1Visible = false;
     a.label9Caption = QStringLiteral("?");
     q.qmax = st.numRange.value;
@@ -216,7 +219,7 @@ void fillfrac(Board& b)
     const State& st = state();
     QuestionVars& q = qs();
     QuestionArea& a = q.area;
-    sumlayout();
+    sumlayout(a);
     a.math1Visible = false;
     const int lvl = st.fracRange.value;
     if (st.frtype == 3 || st.frtype == 4) {
@@ -258,7 +261,7 @@ void fillcount(Board& b)
     const State& st = state();
     QuestionVars& q = qs();
     QuestionArea& a = q.area;
-    sumlayout();
+    sumlayout(a);
     if (st.cnttype != 1) {
         placeRow(a.count.leftAt, 3640, -580);
         placeRow(a.count.rightAt, 5560, 580);
@@ -348,7 +351,7 @@ const QuestionArea& askcount(const Board& b)
     QuestionArea& a = q.area;
     openTurn(b);
     a.math1Visible = st.cnttype > 1;
-    sumlayout();
+    sumlayout(a);
     drawUntilFound(b, [&st, &q] {
         pickcount();
         // Never the kind of the question before: a redraw is measured
@@ -361,7 +364,7 @@ const QuestionArea& askcount(const Board& b)
         if (st.cnttype == 2) {
             state().answer = q.num1 + q.num2;
         } else if (st.cnttype == 3) {
-            dosub();
+            storeSub(q);
         } else {
             q.num2 = q.num1 / 2;
             q.num1 -= int(q.num2);

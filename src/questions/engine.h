@@ -4,13 +4,17 @@
 // No widgets here: the pose routines describe the question area as data
 // (`QuestionArea`) and the main window renders it.
 //
-// Settings come from `state()` (gamtype, cnttype, optype, frtype, onetable,
-// rngmax, players, speed, timeroff, pairsmode). The range value is the
+// The generators take their limits, the operand memory and the random source
+// and return what they drew. Their forms without arguments are the program's:
+// settings come from `state()` (gamtype, cnttype, optype, frtype, onetable,
+// rngmax, players, speed, timeroff, pairsmode), the range value is the
 // CURRENT `.value` of the range bars `state().cntRange`, `numRange` and
-// `fracRange`, read afresh by every generator. `state().answer` and
-// `state().ansfound` receive the results. Random numbers come from `rnd()`.
+// `fracRange`, read afresh by every pick, and the results go to `qs()`,
+// `state().answer` and `state().ansfound`. Random numbers come from `rnd()`.
 
+#include "questions/draws.h"
 #include "questions/grid.h"
+#include "shell/state.h"
 
 #include <QString>
 
@@ -35,13 +39,17 @@ struct VariantInfo {
 const std::array<VariantInfo, 12>& variants();
 // The variant of these settings, or nullptr when the codes are out of range.
 const VariantInfo* findVariant(int gamtype, int code, int onetable);
-// The variant of the current settings in state(), or nullptr.
-const VariantInfo* currentVariant();
+// The variant of these settings, or nullptr.
+const VariantInfo* currentVariant(const State& settings);
 
-// Sets state().gamedesc to the current variant's name (kept when none matches).
-void gamename();
-// Applies the current variant's limits to its family's range bar in state();
-// the value moves to a limit it now lies beyond.
+// The name of the settings' variant; their gamedesc when none matches.
+QString gamename(const State& settings);
+// The variant whose limits the family's range bar takes, or nullptr.
+const VariantInfo* limitsVariant(const State& settings);
+// The bar with the variant's limits; the value moves to a limit it now lies
+// beyond.
+RangeBar setlimits(RangeBar bar, const VariantInfo& limits);
+// Applies the current settings' limits to their family's range bar in state().
 void setlimits();
 // "You will be playing a game of ..." for the current settings; also leaves
 // gamedesc and speedtext as they were built.
@@ -158,14 +166,73 @@ QuestionVars& qs();
 
 // ------------------------------------------------------------- generators
 
-void pickpair();   // num1, num2 in qmin..qmax with the operand memory
-void picktable();  // times-table mode: num1 0..10, num2 = the table (qmax)
-void dosub();      // larger operand first; answer = difference
-void dodiv();      // num3 = num1 x num2; answer = num1
-void pickfrac();   // pie: fracnum / num1
-void pickpart();   // "of": num3 / num1 of (num1 x num2)
-void pickdec();    // decimals and percentages: num1 / num2 and answer
-void picksmall();  // counting with range 3
+// The operands of the questions before, which a pick does not repeat.
+struct Recent {
+    double last1 = 0;   // first operand (decimals: the answer), one and two back
+    double last1b = 0;
+    int last2 = 0;      // second operand, one and two back
+    int last2b = 0;
+};
+
+// What pickpair, picktable, picksmall and pickcount draw.
+struct Pair {
+    int num1 = 0;
+    int num2 = 0;
+    Recent recent;   // the memory after the pick
+};
+
+struct PairRules {
+    int qmin = 0;
+    int qmax = 0;
+    bool countSub = false;   // counting subtraction: small differences are drawn again
+    bool table = false;      // one times table, qmax: picktable
+};
+
+// A question as it is written: first, operator, second; and its answer.
+struct Sum {
+    int first = 0;
+    int second = 0;
+    double answer = 0;
+};
+
+struct Fraction {   // fracnum / num1
+    int num1 = 0;
+    int fracnum = 0;
+};
+
+struct Part {   // num3 / num1 of (num1 x num2)
+    int num1 = 0;
+    int num2 = 0;
+    int num3 = 0;
+    Recent recent;
+};
+
+struct Decimal {   // num1 / num2 as a decimal or a percentage
+    int num1 = 0;
+    int num2 = 0;
+    double spin = 0;     // the draw that may turn the question into tenths
+    double answer = 0;
+    Recent recent;
+};
+
+Pair pickpair(const PairRules& rules, const Recent& recent, Draw& d);  // num1, num2 in qmin..qmax
+Pair picktable(int table, const Recent& recent, Draw& d);   // num1 0..10, num2 = the table
+Pair picksmall(int qmax, bool countSub, const Recent& recent, Draw& d);  // counting, range 3
+Pair pickcount(const PairRules& rules, const Recent& recent, Draw& d);   // pickpair or picksmall
+Sum dosub(int num1, int num2);       // larger operand first; answer = difference
+Sum dodiv(int num1, int num2);       // (num1 x num2) / num2; answer = num1
+Fraction pickfrac(int level, Draw& d);                        // the pie
+Part pickpart(int level, const Recent& recent, Draw& d);      // "of"
+Decimal pickdec(int level, int qmax, bool percent, const Recent& recent, Draw& d);
+
+// The program's picks: from the settings and qs(), into qs() (and pickdec's
+// answer into state().answer, its prompt into Label4 outside pairs mode).
+void pickpair();
+void picksmall();
+void pickcount();
+void pickfrac();
+void pickpart();
+void pickdec();
 
 // ------------------------------------------------- filling and posing
 // The window's order, as startgam and nextquest run it:
@@ -192,10 +259,10 @@ const QuestionArea& askquestion(const Board& board);   // the current family's p
 // Empties the question area as clearing the board does: hides Label9,
 // Picture1, Label5, Label6 and Label4; blanks the counting and operator
 // pictures; empties Num1, Num2 and newNum.
-void clearquestion();
+void clearquestion(QuestionArea& area);
 // Resets the question area to one line: Num1, operator, Num2; hides the
 // pie, bar, "of" and newNum; blanks the counting pictures.
-void sumlayout();
+void sumlayout(QuestionArea& area);
 
 // ------------------------------------------------------ answer matching
 

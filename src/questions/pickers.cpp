@@ -9,39 +9,32 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace qm {
 
 namespace {
 
-int level() { return state().fracRange.value; }
-
 // A number in qmin..qmax.
-int inRange(Draw& d, const QuestionVars& q) { return d.below(q.qmax - q.qmin + 1) + q.qmin; }
+int inRange(Draw& d, int qmin, int qmax) { return d.below(qmax - qmin + 1) + qmin; }
 
 // Neither operand repeats either of the two before it in its position.
-bool isNew(const QuestionVars& q, int n1, int n2)
+bool isNew(const Recent& r, int n1, int n2)
 {
-    return n1 != q.last1 && n1 != q.last1b && n2 != q.last2 && n2 != q.last2b;
+    return n1 != r.last1 && n1 != r.last1b && n2 != r.last2 && n2 != r.last2b;
 }
 
-void remember(QuestionVars& q, double n1, int n2)
-{
-    q.last1b = q.last1;
-    q.last2b = q.last2;
-    q.last1 = n1;
-    q.last2 = n2;
-}
+Recent remember(const Recent& r, double n1, int n2) { return {n1, r.last1, n2, r.last2}; }
 
 // The pair is drawn again when one of these holds.
-bool rejectPair(Draw& d, const State& st, const QuestionVars& q, int n1, int n2)
+bool rejectPair(Draw& d, const PairRules& rules, const Recent& r, int n1, int n2)
 {
-    if (q.qmax > 4) {
+    if (rules.qmax > 4) {
         const bool fresh = d.above(0.6f);
         if (n2 < 2 || (n1 < 2 && fresh))
             return true;
     }
-    if (st.gamtype == 1 && st.cnttype == 3) {
+    if (rules.countSub) {
         const bool fresh = d.above(0.4f);
         if (n1 - n2 < 2 && fresh)
             return true;
@@ -49,7 +42,7 @@ bool rejectPair(Draw& d, const State& st, const QuestionVars& q, int n1, int n2)
     const bool fresh = d.above(0.4f);
     if (n2 == 0 || (n1 == 0 && fresh))
         return true;
-    return !isNew(q, n1, n2);
+    return !isNew(r, n1, n2);
 }
 
 // Percent of a single-precision fraction, rounded to seven significant
@@ -79,14 +72,14 @@ double percentof(float a)
 namespace {
 
 // One draw of pickdec's steps 2 to 7: num1 / num2 with the level's rules.
-void drawDecimal(Draw& d, QuestionVars& q, int lvl)
+void drawDecimal(Draw& d, Decimal& q, int qmax, int lvl)
 {
-    q.num1 = d.below(q.qmax) + 1;
-    q.num2 = d.below(q.qmax) + 1;
+    q.num1 = d.below(qmax) + 1;
+    q.num2 = d.below(qmax) + 1;
     if (lvl < 3) {
         do {
-            q.num1 = d.below(q.qmax) + 1;
-            q.num2 = d.below(q.qmax) + 1;
+            q.num1 = d.below(qmax) + 1;
+            q.num2 = d.below(qmax) + 1;
         } while (q.num1 + q.num2 == 8 || q.num1 + q.num2 == 9);
     }
     if (q.num1 > 1 && q.num2 == 3 && lvl == 1)
@@ -107,62 +100,209 @@ void drawDecimal(Draw& d, QuestionVars& q, int lvl)
 
 }  // namespace
 
-void pickpair()
+Pair pickpair(const PairRules& rules, const Recent& recent, Draw& d)
 {
-    const State& st = state();
-    if (st.onetable == 1 && st.gamtype == 2 && st.optype == 3) {
-        picktable();
-        return;
-    }
-    QuestionVars& q = qs();
-    Draw d;
+    if (rules.table)
+        return picktable(rules.qmax, recent, d);
     int n1 = 0;
     int n2 = 0;
     do {
         d.reseed();
-        n1 = inRange(d, q);
-        n2 = inRange(d, q);
-    } while (rejectPair(d, st, q, n1, n2));
-    q.num1 = n1;
-    q.num2 = n2;
-    remember(q, n1, n2);
+        n1 = inRange(d, rules.qmin, rules.qmax);
+        n2 = inRange(d, rules.qmin, rules.qmax);
+    } while (rejectPair(d, rules, recent, n1, n2));
+    return {n1, n2, remember(recent, n1, n2)};
 }
 
-void picktable()
+Pair picktable(int table, const Recent& recent, Draw& d)
 {
-    QuestionVars& q = qs();
-    Draw d;
+    int n1 = 0;
     for (;;) {
         do {
             d.reseed();
-            q.num1 = int(std::nearbyint(d.r() * 10.0f));   // halves to even
-        } while (q.num1 == q.last1 || q.num1 == q.last1b);
+            n1 = int(std::nearbyint(d.r() * 10.0f));   // halves to even
+        } while (n1 == recent.last1 || n1 == recent.last1b);
         const bool dropOne = d.above(0.4f);
         const bool dropZero = d.above(0.4f);
-        if (!((q.num1 == 1 && dropOne) || (q.num1 == 0 && dropZero)))
+        if (!((n1 == 1 && dropOne) || (n1 == 0 && dropZero)))
             break;
     }
-    q.last1b = q.last1;
-    q.last1 = q.num1;
-    q.num2 = q.qmax;
+    Recent after = recent;   // the table itself is not remembered
+    after.last1b = recent.last1;
+    after.last1 = n1;
+    return {n1, table, after};
 }
 
-void dosub()
+Pair picksmall(int qmax, bool countSub, const Recent& recent, Draw& d)
 {
-    QuestionVars& q = qs();
-    if (q.num2 > q.num1) {
-        const int n2 = int(q.num2);
-        q.num2 = q.num1;
-        q.num1 = n2;
+    int n1 = 0;
+    int n2 = 0;
+    for (;;) {
+        d.reseed();
+        n1 = ip(float(qmax) * d.r()) + 1;
+        d.reseed();
+        n2 = ip(float(qmax) * d.r()) + 1;
+        if (n1 == recent.last1 || n2 == recent.last2)
+            continue;
+        const bool fresh = d.above(0.6f);
+        if (countSub && n1 - n2 == 1 && fresh)
+            continue;
+        break;
     }
-    state().answer = q.num1 - q.num2;
+    Recent after = recent;   // one question back only
+    after.last1 = countSub ? n1 - n2 : n1;
+    after.last2 = n2;
+    return {n1, n2, after};
 }
 
-void dodiv()
+Pair pickcount(const PairRules& rules, const Recent& recent, Draw& d)
+{
+    if (rules.qmax > 3)
+        return pickpair(rules, recent, d);
+    return picksmall(rules.qmax, rules.countSub, recent, d);
+}
+
+Sum dosub(int num1, int num2)
+{
+    if (num2 > num1)
+        std::swap(num1, num2);
+    return {num1, num2, double(num1 - num2)};
+}
+
+Sum dodiv(int num1, int num2)
+{
+    return {num1 * num2, num2, double(num1)};   // num2 is never 0
+}
+
+Fraction pickfrac(int lvl, Draw& d)
+{
+    Fraction f;
+    d.reseed();
+    if (lvl >= 3)
+        f.num1 = d.below(9) + 2;
+    else if (lvl == 2)
+        f.num1 = d.below(10) + 1;
+    else
+        f.num1 = d.below(8) + 1;
+
+    if (lvl >= 3) {
+        f.fracnum = ip(d.r() * float(f.num1 - 2)) + 2;
+        if (f.num1 == 2)
+            f.fracnum = 1;
+    } else if (lvl == 2) {
+        f.fracnum = ip(d.r() * float(f.num1 - 1) / 2.0f) + 1;
+    } else {
+        f.fracnum = 1;
+    }
+    return f;
+}
+
+Part pickpart(int lvl, const Recent& recent, Draw& d)
+{
+    Part p;
+    p.recent = recent;
+    d.reseed();
+    if (lvl <= 1) {
+        p.num3 = 1;
+        do {
+            p.num1 = d.below(5) + 2;
+            p.num2 = d.below(8) + 1;
+        } while (!isNew(p.recent, p.num1, p.num2));
+        p.recent = remember(p.recent, p.num1, p.num2);
+        return p;
+    }
+    do {
+        do {
+            p.num1 = d.below(4 + lvl) + 2;
+            p.num2 = d.below(7) + lvl;
+        } while (!isNew(p.recent, p.num1, p.num2));
+        p.recent = remember(p.recent, p.num1, p.num2);
+        p.num3 = lvl == 2 ? d.below(2) + 1 : ip(float(p.num1) * d.r()) + 1;
+    } while (!(4 < p.num3 * p.num2 && p.num3 * p.num2 < 37));
+    return p;
+}
+
+Decimal pickdec(int lvl, int qmax, bool percent, const Recent& recent, Draw& d)
+{
+    Decimal q;
+    q.recent = recent;
+    d.reseed();
+    for (;;) {
+        drawDecimal(d, q, qmax, lvl);
+        float a = float(q.num1) / float(q.num2);
+        if (a == 1.0f / 3.0f)
+            a = 0.33f;
+        const bool dropWhole = d.above(0.3f);
+        if (a >= 1.0f && dropWhole)
+            continue;
+        if (a == q.recent.last1 || a == q.recent.last1b)
+            continue;
+        q.recent.last1b = q.recent.last1;
+        q.recent.last1 = a;
+        q.answer = percent ? percentof(a) : double(a);
+        return q;
+    }
+}
+
+// ------------------------------------------------------ the program's picks
+
+namespace {
+
+int level() { return state().fracRange.value; }
+
+Recent recentOf(const QuestionVars& q) { return {q.last1, q.last1b, q.last2, q.last2b}; }
+
+void keep(QuestionVars& q, const Recent& r)
+{
+    q.last1 = r.last1;
+    q.last1b = r.last1b;
+    q.last2 = r.last2;
+    q.last2b = r.last2b;
+}
+
+PairRules pairRules(const State& st, const QuestionVars& q)
+{
+    return {q.qmin, q.qmax, st.gamtype == 1 && st.cnttype == 3,
+            st.onetable == 1 && st.gamtype == 2 && st.optype == 3};
+}
+
+void store(QuestionVars& q, const Pair& p)
+{
+    q.num1 = p.num1;
+    q.num2 = p.num2;
+    keep(q, p.recent);
+}
+
+// Draws a pair with the program's generator and keeps it in qs().
+template <typename Pick>
+void pairInto(Pick pick)
 {
     QuestionVars& q = qs();
-    q.num3 = q.num1 * int(q.num2);
-    state().answer = q.num1;   // num3 / num2; num2 is never 0
+    Draw d;
+    store(q, pick(q, d));
+}
+
+}  // namespace
+
+void pickpair()
+{
+    pairInto([](const QuestionVars& q, Draw& d) {
+        return pickpair(pairRules(state(), q), recentOf(q), d);
+    });
+}
+
+void picksmall()
+{
+    pairInto([](const QuestionVars& q, Draw& d) {
+        return picksmall(q.qmax, state().cnttype == 3, recentOf(q), d);
+    });
+}
+
+void pickcount()
+{
+    pairInto([](const QuestionVars& q, Draw& d) {
+        return pickcount(pairRules(state(), q), recentOf(q), d);
+    });
 }
 
 void pickfrac()
@@ -170,49 +310,20 @@ void pickfrac()
     QuestionVars& q = qs();
     Draw d;
     q.area.label9Caption.clear();
-    const int lvl = level();
-    d.reseed();
-    if (lvl >= 3)
-        q.num1 = d.below(9) + 2;
-    else if (lvl == 2)
-        q.num1 = d.below(10) + 1;
-    else
-        q.num1 = d.below(8) + 1;
-
-    if (lvl >= 3) {
-        q.fracnum = ip(d.r() * float(q.num1 - 2)) + 2;
-        if (q.num1 == 2)
-            q.fracnum = 1;
-    } else if (lvl == 2) {
-        q.fracnum = ip(d.r() * float(q.num1 - 1) / 2.0f) + 1;
-    } else {
-        q.fracnum = 1;
-    }
+    const Fraction f = pickfrac(level(), d);
+    q.num1 = f.num1;
+    q.fracnum = f.fracnum;
 }
 
 void pickpart()
 {
     QuestionVars& q = qs();
     Draw d;
-    const int lvl = level();
-    d.reseed();
-    if (lvl <= 1) {
-        q.num3 = 1;
-        do {
-            q.num1 = d.below(5) + 2;
-            q.num2 = d.below(8) + 1;
-        } while (!isNew(q, q.num1, int(q.num2)));
-        remember(q, q.num1, int(q.num2));
-        return;
-    }
-    do {
-        do {
-            q.num1 = d.below(4 + lvl) + 2;
-            q.num2 = d.below(7) + lvl;
-        } while (!isNew(q, q.num1, int(q.num2)));
-        remember(q, q.num1, int(q.num2));
-        q.num3 = lvl == 2 ? d.below(2) + 1 : ip(float(q.num1) * d.r()) + 1;
-    } while (!(4 < q.num3 * q.num2 && q.num3 * q.num2 < 37));
+    const Part p = pickpart(level(), recentOf(q), d);
+    q.num1 = p.num1;
+    q.num2 = p.num2;
+    q.num3 = p.num3;
+    keep(q, p.recent);
 }
 
 void pickdec()
@@ -220,47 +331,15 @@ void pickdec()
     State& st = state();
     QuestionVars& q = qs();
     Draw d;
-    const int lvl = level();
-    d.reseed();
-    for (;;) {
-        if (st.pairsmode == 0)
-            q.area.label4Caption = st.frtype == 4 ? QStringLiteral("What %?")
-                                                  : QStringLiteral("What decimal?");
-        drawDecimal(d, q, lvl);
-        float a = float(q.num1) / float(q.num2);
-        if (a == 1.0f / 3.0f)
-            a = 0.33f;
-        const bool dropWhole = d.above(0.3f);
-        if (a >= 1.0f && dropWhole)
-            continue;
-        if (a == q.last1 || a == q.last1b)
-            continue;
-        q.last1b = q.last1;
-        q.last1 = a;
-        st.answer = st.frtype == 4 ? percentof(a) : double(a);
-        return;
-    }
-}
-
-void picksmall()
-{
-    const State& st = state();
-    QuestionVars& q = qs();
-    Draw d;
-    for (;;) {
-        d.reseed();
-        q.num1 = ip(float(q.qmax) * d.r()) + 1;
-        d.reseed();
-        q.num2 = ip(float(q.qmax) * d.r()) + 1;
-        if (q.num1 == q.last1 || q.num2 == q.last2)
-            continue;
-        const bool fresh = d.above(0.6f);
-        if (st.cnttype == 3 && q.num1 - q.num2 == 1 && fresh)
-            continue;
-        break;
-    }
-    q.last1 = st.cnttype == 3 ? q.num1 - q.num2 : q.num1;
-    q.last2 = int(q.num2);
+    if (st.pairsmode == 0)
+        q.area.label4Caption = st.frtype == 4 ? QStringLiteral("What %?")
+                                              : QStringLiteral("What decimal?");
+    const Decimal dec = pickdec(level(), q.qmax, st.frtype == 4, recentOf(q), d);
+    q.num1 = dec.num1;
+    q.num2 = dec.num2;
+    q.spin = dec.spin;
+    keep(q, dec.recent);
+    st.answer = dec.answer;
 }
 
 }  // namespace qm

@@ -25,24 +25,6 @@ const std::array<VariantInfo, 12> kVariants{{
     {3, 4, 0, "fractions to percentages", 1, 3, 1},
 }};
 
-// The variant whose limits a range bar takes. Codes outside the table fall
-// to the neighbouring variant, as the bar's own rules do ("below 2", "3 or 4").
-const VariantInfo* limitsVariant()
-{
-    const State& st = state();
-    switch (st.gamtype) {
-    case 1: return findVariant(1, st.cnttype < 2 ? 1 : 2, 0);
-    case 2:
-        if (st.optype < 3)
-            return findVariant(2, 1, 0);
-        if (st.optype == 3 && st.onetable == 1)
-            return findVariant(2, 3, 1);
-        return findVariant(2, 4, 0);
-    case 3: return findVariant(3, 1, 0);
-    default: return nullptr;
-    }
-}
-
 QString speedphrase(const QString& previous)
 {
     const State& st = state();
@@ -68,9 +50,8 @@ const VariantInfo* findVariant(int gamtype, int code, int onetable)
     return nullptr;
 }
 
-const VariantInfo* currentVariant()
+const VariantInfo* currentVariant(const State& st)
 {
-    const State& st = state();
     switch (st.gamtype) {
     case 1: return findVariant(1, st.cnttype, 0);
     case 2: return findVariant(2, st.optype, st.optype == 3 && st.onetable != 0 ? 1 : 0);
@@ -79,28 +60,51 @@ const VariantInfo* currentVariant()
     }
 }
 
-void gamename()
+QString gamename(const State& st)
 {
-    if (const VariantInfo* v = currentVariant())
-        state().gamedesc = QString::fromLatin1(v->name);
+    const VariantInfo* v = currentVariant(st);
+    return v ? QString::fromLatin1(v->name) : st.gamedesc;
+}
+
+// The variant whose limits a range bar takes. Codes outside the table fall
+// to the neighbouring variant, as the bar's own rules do ("below 2", "3 or 4").
+const VariantInfo* limitsVariant(const State& st)
+{
+    switch (st.gamtype) {
+    case 1: return findVariant(1, st.cnttype < 2 ? 1 : 2, 0);
+    case 2:
+        if (st.optype < 3)
+            return findVariant(2, 1, 0);
+        if (st.optype == 3 && st.onetable == 1)
+            return findVariant(2, 3, 1);
+        return findVariant(2, 4, 0);
+    case 3: return findVariant(3, 1, 0);
+    default: return nullptr;
+    }
+}
+
+RangeBar setlimits(RangeBar bar, const VariantInfo& v)
+{
+    bar.min = v.min;
+    bar.max = v.max;
+    bar.smallChange = v.step;
+    bar.value = std::clamp(bar.value, bar.min, bar.max);
+    return bar;
 }
 
 void setlimits()
 {
-    const VariantInfo* v = limitsVariant();
-    RangeBar* bar = familyBar(state(), state().gamtype);
-    if (!v || !bar)
-        return;
-    bar->min = v->min;
-    bar->max = v->max;
-    bar->smallChange = v->step;
-    bar->value = std::clamp(bar->value, bar->min, bar->max);
+    State& st = state();
+    const VariantInfo* v = limitsVariant(st);
+    RangeBar* bar = familyBar(st, st.gamtype);
+    if (v && bar)
+        *bar = setlimits(*bar, *v);
 }
 
 QString makedesc()
 {
     State& st = state();
-    gamename();
+    st.gamedesc = gamename(st);
     if (st.gamtype < 3)
         st.gamedesc += QStringLiteral(" up to %1, ").arg(st.rngmax);
     else

@@ -9,6 +9,8 @@
 
 #include <set>
 
+Q_DECLARE_METATYPE(qm::PairRules)
+
 using namespace qm;
 
 using test::at;
@@ -52,6 +54,12 @@ private slots:
     void pieLevels();
     void fractionOfNumberLevels();
     void decimalLevels();
+
+    void sumWrittenInOrder_data();
+    void sumWrittenInOrder();
+    void pairRulesAlone_data();
+    void pairRulesAlone();
+    void drawsTouchOnlyTheirOwnSource();
 };
 
 // `first` is the first pair and the fresh draws it uses: for qmax above 4,
@@ -444,6 +452,126 @@ void TestPickers::decimalLevels()
             }
         }
     }
+}
+
+// dosub and dodiv: the question as written and its answer.
+void TestPickers::sumWrittenInOrder_data()
+{
+    QTest::addColumn<bool>("division");
+    QTest::addColumn<int>("num1");
+    QTest::addColumn<int>("num2");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<double>("answer");
+    QTest::newRow("3 - 8 shown as 8 - 3") << false << 3 << 8 << 8 << 3 << 5.0;
+    QTest::newRow("8 - 3 kept") << false << 8 << 3 << 8 << 3 << 5.0;
+    QTest::newRow("5 - 5") << false << 5 << 5 << 5 << 5 << 0.0;
+    QTest::newRow("0 - 7 shown as 7 - 0") << false << 0 << 7 << 7 << 0 << 7.0;
+    QTest::newRow("4, 3: 12 / 3") << true << 4 << 3 << 12 << 3 << 4.0;
+    QTest::newRow("0, 5: 0 / 5") << true << 0 << 5 << 0 << 5 << 0.0;
+    QTest::newRow("12, 12: 144 / 12") << true << 12 << 12 << 144 << 12 << 12.0;
+}
+
+void TestPickers::sumWrittenInOrder()
+{
+    QFETCH(bool, division);
+    QFETCH(int, num1);
+    QFETCH(int, num2);
+    const Sum s = division ? dodiv(num1, num2) : dosub(num1, num2);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(double, answer);
+    QCOMPARE(s.first, first);
+    QCOMPARE(s.second, second);
+    QCOMPARE(s.answer, answer);
+}
+
+// The pair pickers from their rules and memory alone, over seeded runs: the
+// operands stay in their range, the second is never 0 (nor 1 above 4), and
+// neither repeats the values its memory holds.
+void TestPickers::pairRulesAlone_data()
+{
+    QTest::addColumn<int>("picker");   // 0 pickpair, 1 picksmall, 2 pickcount
+    QTest::addColumn<PairRules>("rules");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<int>("remembered");   // questions a value is kept from
+    QTest::newRow("addition 25..100") << 0 << PairRules{25, 100, false, false} << 25 << 100 << 2;
+    QTest::newRow("multiplication 2..7") << 0 << PairRules{2, 7, false, false} << 2 << 7 << 2;
+    QTest::newRow("up to 4 keeps 1") << 0 << PairRules{0, 4, false, false} << 0 << 4 << 2;
+    QTest::newRow("counting sub 1..6") << 2 << PairRules{1, 6, true, false} << 1 << 6 << 2;
+    QTest::newRow("counting range 3") << 2 << PairRules{1, 3, false, false} << 1 << 3 << 1;
+    QTest::newRow("counting sub range 3") << 1 << PairRules{1, 3, true, false} << 1 << 3 << 1;
+    QTest::newRow("table 9") << 0 << PairRules{0, 9, false, true} << 0 << 10 << 2;
+}
+
+void TestPickers::pairRulesAlone()
+{
+    QFETCH(int, picker);
+    QFETCH(PairRules, rules);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    QFETCH(int, remembered);
+    std::set<int> seen1;
+    for (quint64 seed = 1; seed <= 10; ++seed) {
+        test::FakeRng rng(seed);
+        Draw d(rng);
+        Recent r;
+        for (int i = 0; i < 300; ++i) {
+            const Pair p = picker == 0   ? pickpair(rules, r, d)
+                           : picker == 1 ? picksmall(rules.qmax, rules.countSub, r, d)
+                                         : pickcount(rules, r, d);
+            QVERIFY(p.num1 >= lowest && p.num1 <= highest);
+            seen1.insert(p.num1);
+            if (rules.table) {
+                QCOMPARE(p.num2, rules.qmax);
+                QVERIFY(p.num1 != r.last1 && p.num1 != r.last1b);
+                QCOMPARE(p.recent.last2, r.last2);
+            } else {
+                QVERIFY(p.num2 >= lowest && p.num2 <= highest);
+                QVERIFY(p.num2 != 0 && !(rules.qmax > 4 && p.num2 < 2));
+                QVERIFY(p.num1 != r.last1 && p.num2 != r.last2);
+                // Counting subtraction at range 3 remembers the difference.
+                const int first = rules.countSub && remembered == 1 ? p.num1 - p.num2 : p.num1;
+                if (remembered == 2)
+                    QVERIFY(p.num1 != r.last1b && p.num2 != r.last2b);
+                QCOMPARE(p.recent.last1, double(first));
+                QCOMPARE(p.recent.last2, p.num2);
+            }
+            QCOMPARE(p.recent.last1b, remembered == 2 ? r.last1 : r.last1b);
+            r = p.recent;
+        }
+    }
+    QCOMPARE(int(seen1.size()), highest - lowest + 1);
+}
+
+// A draw given its own source neither takes from the program's generator
+// nor writes the program's question.
+void TestPickers::drawsTouchOnlyTheirOwnSource()
+{
+    test::TestServices services;
+    setFamily(3, 3, 3);
+    setOperands(0, 5);
+    qs().num1 = 77;
+    qs().last1 = 0.5;
+    state().answer = 77;
+    test::FakeRng own(3);
+    Draw d(own);
+    const Recent r{0.5, 0.25, 0, 0};
+    for (int i = 0; i < 200; ++i) {
+        pickpair({0, 12, false, false}, r, d);
+        picksmall(3, true, r, d);
+        pickfrac(3, d);
+        pickpart(3, r, d);
+        const Decimal dec = pickdec(3, 5, true, r, d);
+        QVERIFY(dec.answer != 50 && dec.answer != 25);   // not the two answers remembered
+    }
+    QCOMPARE(qs().num1, 77);
+    QCOMPARE(qs().last1, 0.5);
+    QCOMPARE(state().answer, 77.0);
+    QCOMPARE(services.rng.drawCount, 0);
+    QCOMPARE(services.rng.randomizeCount, 0);
+    QVERIFY(own.drawCount > 0);
 }
 
 QTEST_GUILESS_MAIN(TestPickers)

@@ -462,7 +462,7 @@ void TestPose::answeringSide()
     QCOMPARE(a.label4Left, 6060);
     QCOMPARE(a.correctAnsLeft, 6030);
 
-    clearquestion();
+    clearquestion(qs().area);
     a = qs().area;
     QVERIFY(!a.label9Visible && !a.pie.visible && !a.label5Visible && !a.label6Visible);
     QVERIFY(a.num1Caption.isEmpty() && a.newNumCaption.isEmpty());

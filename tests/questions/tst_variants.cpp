@@ -90,11 +90,11 @@ void TestVariants::gamenameKeepsTextWhenNothingMatches()
     state().gamedesc = "before";
     state().gamtype = 2;
     state().optype = 9;
-    gamename();
+    state().gamedesc = gamename(state());
     QCOMPARE(state().gamedesc, QString("before"));
     state().optype = 3;
     state().onetable = 1;
-    gamename();
+    state().gamedesc = gamename(state());
     QCOMPARE(state().gamedesc, QString(" multiplication (times tables)"));
 
     // An unknown speed keeps the speed text of the last description.
