@@ -9,12 +9,19 @@ reads from the accessibility tree or hears (the sound log).
    each question the answer typed as digits and Enter. One question is answered
    with the arrows and Space on the cell under the ring instead.
 2. The win window closed with Space; the sum pairs bonus game played with the
-   arrows and Space: the test remembers each face it has turned, as a player
-   would, and turns pairs whose numbers match. The Hall of Fame's name box is
-   answered with a name and Enter; Exit by Tab and Space.
+   arrows and Space: the test remembers what each card said when turned (its
+   text and colour), as a player would, and turns pairs that must match; a
+   pair it heard as one must stay up, any other must be covered again. The
+   Hall of Fame's name box is answered with a name and Enter, the Hall of
+   Fame that follows (the name first) closed with Enter on its OK, and Exit
+   reached by Tab from the cards and pressed with Space.
 3. "Play again?" answered Yes; the clock from the keyboard ("Tell the Time"
    menu), the game option and Begin from Tab and Space, then the face changed
-   with Space and OK given with Enter until a spoken time is answered right.
+   with Space and OK given with Enter until a spoken time is answered right:
+   heard as "r", and the points read above 0.
+
+There is no window manager: where one would give the focus back to a window
+under a modal one that closed, the test does.
 
 Prints the key presses and seconds the Numbers Game took.
 Exit code 77 (skipped) only when no D-Bus session bus can be started.
@@ -46,8 +53,9 @@ class Keys:
         self.count = 0
 
     def focus(self, title, proc):
-        """Gives the window the X input focus: without a window manager
-        nobody else does, for the first window."""
+        """Gives the window the X input focus, as a window manager does for
+        the first window and for the window under a modal one that closed:
+        without one nobody else does."""
         from e2e import Screen
         scr = Screen()
         w = scr.wait_for(lambda n: n == title, title, proc)
@@ -399,7 +407,11 @@ def finish_pairs(tree, keys, proc):
         return focused(nodes_of(tree, "Matching Pairs") or [])
 
     # Back in the game the focus is on the cards again, and Tab goes to Exit.
-    wait_for(pairs_focus, "the focus back in the pairs game", proc)
+    keys.focus("Matching Pairs", proc)
+    wait_for(lambda: (lambda f: f is not None and f.role == "push button"
+                      and f.name != "Exit")(pairs_focus()),
+             lambda: f"the focus back on the cards, not on {pairs_focus() and pairs_focus().name!r}",
+             proc)
     for _ in range(3):
         f = pairs_focus()
         if f is not None and f.name == "Exit" and f.enabled:
@@ -429,15 +441,12 @@ def play_clock(tree, keys, proc, log):
         return any(n.role == "push button" and n.name == "Begin" and n.showing for n in ns)
 
     wait_for(main_focused, "the main window again", proc)
-    for _ in range(10):
-        keys.press("Alt_L", "t")
-        time.sleep(0.5)
-        keys.press("s")
-        if wait_for(lambda: True, "", proc) and \
-                any(CLOCK_TITLE == n for n in window_names(tree)):
-            break
-        time.sleep(0.5)
-        keys.press("Escape")
+    keys.focus(a11y.MAIN_TITLE, proc)
+    time.sleep(0.3)
+    # "&Tell the Time", then "&Start clock module".
+    keys.press("Alt_L", "t")
+    time.sleep(0.5)
+    keys.press("s")
 
     def clock_nodes():
         return nodes_of(tree, CLOCK_TITLE) or []
@@ -484,12 +493,20 @@ def play_clock(tree, keys, proc, log):
     wait_for(face_focused, "the face focused, not telling the time", proc)
     for tries in range(1, 40):
         keys.press("space")
-        time.sleep(0.3)
+        mark = len(played(log))
         keys.press("Return")
-        time.sleep(1.2)
-        got = wait_for(lambda: points() is not None and (points(),), "the points", proc)[0]
-        if got > 0:
+        # The answer is heard: "r" right, "sfx1" wrong. A second wrong try in
+        # the same second is not counted and says nothing.
+        end = time.monotonic() + 4
+        result = None
+        while result is None and time.monotonic() < end:
+            result = next((x for x in played(log)[mark:] if x in ("r", "sfx1")), None)
+            time.sleep(0.05)
+        if result == "r":
+            got = wait_for(lambda: (points() or 0) > 0 and (points(),), "the points", proc)[0]
             return heard, tries, got
+        if result == "sfx1" and points() != 0:
+            fail(f"a wrong answer from 0 points shows {points()} points")
         wait_for(face_focused, "the face focused again", proc)
     fail("no right answer in 40 tries")
 
