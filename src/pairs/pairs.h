@@ -12,7 +12,8 @@ namespace qm {
 
 // A card face: the text in the pair's colour on light yellow, outlined so
 // the white and yellow pairs stay readable, and made smaller when it would
-// not fit the card. A screen reader hears the text only once it is told.
+// not fit the card. A screen reader hears it (text and colour) only once it
+// is turned.
 class CardFace : public QWidget {
     Q_OBJECT
 public:

@@ -83,7 +83,8 @@ struct Begun {
     }
     QLabel* stars() const
     {
-        return w->findChild<QLabel*>(player() ? QStringLiteral("Label13") : QStringLiteral("Label11"));
+        return w->findChild<QLabel*>(player() ? QStringLiteral("Label13")
+                                              : QStringLiteral("Label11"));
     }
     // Previews cell i the way `how` does; what showed during the wait.
     QList<Seen> preview(int i, const std::function<void()>& how)
