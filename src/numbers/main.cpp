@@ -766,7 +766,7 @@ void main::keyPressEvent(QKeyEvent* e)
         game->typedBackspace();
     else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         game->typedEntered();
-    else if (e->key() == Qt::Key_Menu)
+    else if (e->key() == Qt::Key_Menu || e->keyCombination() == (Qt::ShiftModifier | Qt::Key_F10))
         game->cellClicked(game->keyboardGrid(), board->current(), true);  // a right click
     else if (text.size() != 1 || !game->keyTyped(text[0])) {
         QMainWindow::keyPressEvent(e);

@@ -89,6 +89,17 @@ bool cardsMatch(const SumCard& a, const SumCard& b)
     return value.value == sum.cardval;
 }
 
+QString cardName(const SumCard& card)
+{
+    // Palette entries 9..15, named as a child would.
+    static const std::array<const char*, 7> names{"blue",    "green",  "light blue", "red",
+                                                  "pink",    "yellow", "white"};
+    const int k = card.colour - 9;
+    if (k < 0 || k >= int(names.size()))
+        return card.text;
+    return card.text + QStringLiteral(", ") + QLatin1String(names[size_t(k)]);
+}
+
 // ------------------------------------------------------------ pictures
 
 namespace {

@@ -46,6 +46,10 @@ void cardFont(SumCard& card);
 // being the sum's value ("25%" reads as 25). Either order.
 bool cardsMatch(const SumCard& a, const SumCard& b);
 
+// What a screen reader says for a turned card: its text and its colour
+// ("3 + 4, red"), as two pairs with the same answer differ only by colour.
+QString cardName(const SumCard& card);
+
 // ------------------------------------------------------------ pictures
 
 constexpr int kPictures = 24;

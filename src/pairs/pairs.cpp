@@ -57,9 +57,8 @@ void CardFace::setCard(const QString& text, const QColor& colour, double pt)
     update();
 }
 
-void CardFace::setTold(bool told)
+void CardFace::setTold(const QString& name)
 {
-    const QString name = told ? text_ : QString();
     if (name != accessibleName())
         setAccessibleName(name);
 }

@@ -12,7 +12,8 @@ namespace qm {
 
 // A card face: the text in the pair's colour on light yellow, outlined so
 // the white and yellow pairs stay readable, and made smaller when it would
-// not fit the card. A screen reader hears the text only once it is told.
+// not fit the card. A screen reader hears it (text and colour) only once it
+// is turned.
 class CardFace : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +21,8 @@ public:
     void setCard(const QString& text, const QColor& colour, double pt);
     QString text() const { return text_; }
     QColor colour() const { return colour_; }
-    void setTold(bool told);
+    // The name a screen reader hears: empty while the card is covered.
+    void setTold(const QString& name);
     // The point size the text is drawn at.
     double fittedSize() const;
 
@@ -43,8 +45,8 @@ public:
 
 protected:
     QWidget* face(int i) const override { return faces[i]; }
-    void tellFace(int i, bool told) override { faces[i]->setTold(told); }
-    QString faceName(int i) const override { return board[i].text; }
+    void tellFace(int i, bool told) override { faces[i]->setTold(told ? faceName(i) : QString()); }
+    QString faceName(int i) const override { return cardName(board[i]); }
     bool matches(int a, int b) const override;
     QString helpText() const override;
     QString clearQuestion() const override;

@@ -9,12 +9,19 @@ reads from the accessibility tree or hears (the sound log).
    each question the answer typed as digits and Enter. One question is answered
    with the arrows and Space on the cell under the ring instead.
 2. The win window closed with Space; the sum pairs bonus game played with the
-   arrows and Space: the test remembers each face it has turned, as a player
-   would, and turns pairs whose numbers match. The Hall of Fame's name box is
-   answered with a name and Enter; Exit by Tab and Space.
+   arrows and Space: the test remembers what each card said when turned (its
+   text and colour), as a player would, and turns pairs that must match; a
+   pair it heard as one must stay up, any other must be covered again. The
+   Hall of Fame's name box is answered with a name and Enter, the Hall of
+   Fame that follows (the name first) closed with Enter on its OK, and Exit
+   reached by Tab from the cards and pressed with Space.
 3. "Play again?" answered Yes; the clock from the keyboard ("Tell the Time"
    menu), the game option and Begin from Tab and Space, then the face changed
-   with Space and OK given with Enter until a spoken time is answered right.
+   with Space and OK given with Enter until a spoken time is answered right:
+   heard as "r", and the points read above 0.
+
+There is no window manager: where one would give the focus back to a window
+under a modal one that closed, the test does.
 
 Prints the key presses and seconds the Numbers Game took.
 Exit code 77 (skipped) only when no D-Bus session bus can be started.
@@ -46,8 +53,9 @@ class Keys:
         self.count = 0
 
     def focus(self, title, proc):
-        """Gives the window the X input focus: without a window manager
-        nobody else does, for the first window."""
+        """Gives the window the X input focus, as a window manager does for
+        the first window and for the window under a modal one that closed:
+        without one nobody else does."""
         from e2e import Screen
         scr = Screen()
         w = scr.wait_for(lambda n: n == title, title, proc)
@@ -257,17 +265,20 @@ def play_numbers(tree, keys, proc):
     fail("no winner after 200 questions")
 
 
-def card_value(text):
-    """The number a card stands for: a sum's result, or an answer."""
+COLOURS = ("blue", "green", "light blue", "red", "pink", "yellow", "white")
+
+
+def card(name):
+    """(is a sum, its number, its colour) of a turned card's spoken name,
+    "3 + 4, red": the colour is half of a match, so it must be heard."""
+    text, sep, colour = name.rpartition(", ")
+    if not sep or colour not in COLOURS:
+        fail(f"the card {name!r} does not say its colour")
     m = re.fullmatch(r"\s*(\d+)\s*([-+x/])\s*(\d+)\s*", text)
     if not m:
-        return int(text.strip().rstrip("%"))
+        return False, int(text.strip().rstrip("%")), colour
     a, op, b = int(m.group(1)), m.group(2), int(m.group(3))
-    return {"+": a + b, "-": a - b, "x": a * b, "/": a // b if b else None}[op]
-
-
-def is_sum(text):
-    return re.search(r"\d\s*[-+x/]\s*\d", text) is not None
+    return True, {"+": a + b, "-": a - b, "x": a * b, "/": a // b if b else None}[op], colour
 
 
 def play_pairs(tree, keys, proc):
@@ -291,7 +302,17 @@ def play_pairs(tree, keys, proc):
     def exit_enabled(ns):
         return any(n.role == "push button" and n.name == "Exit" and n.enabled for n in ns)
 
-    wait_for(ring, "the pairs game with its cards focused", proc)
+    # The board keeps one accessible object, named for the card under the
+    # ring: read it alone, fast enough to catch a wrong pair's second card in
+    # the second it shows.
+    board = wait_for(ring, "the pairs game with its cards focused", proc).acc
+
+    def ring_name():
+        try:
+            return board.name or ""
+        except Exception:
+            return ""
+
     position = 0   # the ring starts on the first card
 
     def turn(card):
@@ -303,41 +324,39 @@ def play_pairs(tree, keys, proc):
             keys.press("Right")
             position = position // 4 * 4 + (position + 1) % 4
         # The ring is on the covered card before Space turns it.
-        wait_for(lambda: (lambda f: f is not None and f.name == f"Covered card {card + 1}")(ring()),
-                 lambda: f"the ring on card {card + 1}; focused: "
-                 f"{[(n.role, n.name) for n in nodes() if n.focused]}", proc)
+        wait_for(lambda: ring_name() == f"Covered card {card + 1}",
+                 lambda: f"the ring on card {card + 1}; it is on {ring_name()!r}", proc)
         keys.press("space")
 
         def face():
-            f = ring()
-            return f.name if f is not None and f.name and not f.name.startswith("Covered") \
-                else None
+            name = ring_name()
+            return name if name and not name.startswith("Covered") else None
 
         return wait_for(face, f"card {card + 1} turned", proc)
 
-    known = {}     # card -> face text
+    known = {}     # card -> what it said when turned
     done = set()
-    tried = set()
 
-    def could(a, b):
-        return (a != b and a not in done and b not in done and (min(a, b), max(a, b)) not in tried
-                and is_sum(known[a]) != is_sum(known[b])
-                and card_value(known[a]) == card_value(known[b]))
+    def pair(a, b):
+        """Whether the two cards, by what they said, are a pair."""
+        return (a != b and a not in done and b not in done
+                and card(known[a])[0] != card(known[b])[0]
+                and card(known[a])[1:] == card(known[b])[1:])
 
     goes = 0
     while len(done) < 16:
-        pair = next(((a, b) for a in known for b in known if a < b and could(a, b)), None)
-        if pair is None:
+        both = next(((a, b) for a in known for b in known if a < b and pair(a, b)), None)
+        if both is None:
             first = next(c for c in range(16) if c not in known)
             known[first] = turn(first)
-            second = next((c for c in known if could(c, first)), None)
+            second = next((c for c in known if pair(c, first)), None)
             if second is None:
                 second = next(c for c in range(16) if c not in known)
                 known[second] = turn(second)
             else:
                 turn(second)
         else:
-            first, second = pair
+            first, second = both
             turn(first)
             turn(second)
         goes += 1
@@ -350,9 +369,13 @@ def play_pairs(tree, keys, proc):
 
         ns = wait_for(judged, f"go {goes} judged", proc)
         covers = {n.name for n in ns if n.role == "push button" and n.showing}
-        if f"Covered card {first + 1}" in covers or f"Covered card {second + 1}" in covers:
-            tried.add((min(first, second), max(first, second)))
-        else:
+        stayed = f"Covered card {first + 1}" not in covers and \
+            f"Covered card {second + 1}" not in covers
+        # What the cards said is all a player needs to know a pair.
+        if stayed != pair(first, second):
+            fail(f"{known[first]!r} and {known[second]!r} "
+                 f"{'stayed up' if stayed else 'were covered again'}")
+        if stayed:
             done.update((first, second))
         if goes > 40:
             fail(f"no end after {goes} goes; known {known}")
@@ -360,28 +383,45 @@ def play_pairs(tree, keys, proc):
 
 
 def finish_pairs(tree, keys, proc):
-    """The Hall of Fame's name box, then Exit from the keyboard."""
-    def box():
-        return "High Score" in window_names(tree)
-
-    wait_for(box, "the Hall of Fame's name box", proc)
+    """The Hall of Fame's name box, the Hall of Fame with the name in it
+    closed from its OK, then Exit: Tab from the cards and Space."""
+    wait_for(lambda: "High Score" in window_names(tree), "the Hall of Fame's name box", proc)
     time.sleep(0.3)
     keys.type("kim")
     keys.press("Return")
-    wait_for(lambda: "High Score" not in window_names(tree), "the name box closed", proc)
 
-    def exit_focused():
-        ns = nodes_of(tree, "Matching Pairs") or []
+    def hall():
+        ns = nodes_of(tree, "Hall of Fame") or []
         f = focused(ns)
-        return f is not None and f.name == "Exit" and f.enabled
+        listed = any(n.name.split() == ["1.", "kim"] for n in ns)
+        return (f, ns) if listed and f is not None and f.role == "push button" else None
 
-    for _ in range(4):
-        if wait_for(lambda: True, "", proc) and exit_focused():
+    ok, ns = wait_for(hall, lambda: f"the Hall of Fame listing kim first, its OK focused; "
+                      f"windows {window_names(tree)}", proc)
+    if ok.name != "OK":
+        fail(f"the Hall of Fame opens with the focus on {ok.name!r}, not OK")
+    keys.press("Return")
+    wait_for(lambda: "Hall of Fame" not in window_names(tree), "the Hall of Fame closed", proc)
+
+    def pairs_focus():
+        return focused(nodes_of(tree, "Matching Pairs") or [])
+
+    # Back in the game the focus is on the cards again, and Tab goes to Exit.
+    keys.focus("Matching Pairs", proc)
+    wait_for(lambda: (lambda f: f is not None and f.role == "push button"
+                      and f.name != "Exit")(pairs_focus()),
+             lambda: f"the focus back on the cards, not on {pairs_focus() and pairs_focus().name!r}",
+             proc)
+    for _ in range(3):
+        f = pairs_focus()
+        if f is not None and f.name == "Exit" and f.enabled:
             break
         keys.press("Tab")
         time.sleep(0.2)
-    if not exit_focused():
-        fail("Tab did not reach Exit")
+    else:
+        f = pairs_focus()
+        fail(f"Tab did not reach Exit; the focus is on {f.role if f else None} "
+             f"{f.name if f else ''!r}")
     keys.press("space")
     wait_for(lambda: "Matching Pairs" not in window_names(tree), "the pairs game closed", proc)
 
@@ -401,15 +441,12 @@ def play_clock(tree, keys, proc, log):
         return any(n.role == "push button" and n.name == "Begin" and n.showing for n in ns)
 
     wait_for(main_focused, "the main window again", proc)
-    for _ in range(10):
-        keys.press("Alt_L", "t")
-        time.sleep(0.5)
-        keys.press("s")
-        if wait_for(lambda: True, "", proc) and \
-                any(CLOCK_TITLE == n for n in window_names(tree)):
-            break
-        time.sleep(0.5)
-        keys.press("Escape")
+    keys.focus(a11y.MAIN_TITLE, proc)
+    time.sleep(0.3)
+    # "&Tell the Time", then "&Start clock module".
+    keys.press("Alt_L", "t")
+    time.sleep(0.5)
+    keys.press("s")
 
     def clock_nodes():
         return nodes_of(tree, CLOCK_TITLE) or []
@@ -456,12 +493,20 @@ def play_clock(tree, keys, proc, log):
     wait_for(face_focused, "the face focused, not telling the time", proc)
     for tries in range(1, 40):
         keys.press("space")
-        time.sleep(0.3)
+        mark = len(played(log))
         keys.press("Return")
-        time.sleep(1.2)
-        got = wait_for(lambda: points() is not None and (points(),), "the points", proc)[0]
-        if got > 0:
+        # The answer is heard: "r" right, "sfx1" wrong. A second wrong try in
+        # the same second is not counted and says nothing.
+        end = time.monotonic() + 4
+        result = None
+        while result is None and time.monotonic() < end:
+            result = next((x for x in played(log)[mark:] if x in ("r", "sfx1")), None)
+            time.sleep(0.05)
+        if result == "r":
+            got = wait_for(lambda: (points() or 0) > 0 and (points(),), "the points", proc)[0]
             return heard, tries, got
+        if result == "sfx1" and points() != 0:
+            fail(f"a wrong answer from 0 points shows {points()} points")
         wait_for(face_focused, "the face focused again", proc)
     fail("no right answer in 40 tries")
 

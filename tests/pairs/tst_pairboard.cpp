@@ -230,6 +230,27 @@ private slots:
         QVERIFY(cardsMatch(a, s2));
     }
 
+    // The colour is half of a match, so it is heard with the text; two
+    // sums of the same answer in different colours sound different.
+    void cardNames_data()
+    {
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("9") << 9 << "3 + 4, blue";
+        QTest::newRow("10") << 10 << "3 + 4, green";
+        QTest::newRow("11") << 11 << "3 + 4, light blue";
+        QTest::newRow("12") << 12 << "3 + 4, red";
+        QTest::newRow("13") << 13 << "3 + 4, pink";
+        QTest::newRow("14") << 14 << "3 + 4, yellow";
+        QTest::newRow("15") << 15 << "3 + 4, white";
+    }
+    void cardNames()
+    {
+        QFETCH(int, colour);
+        QFETCH(QString, name);
+        QCOMPARE(cardName(SumCard{QStringLiteral("3 + 4"), colour, true, 7}), name);
+    }
+
     void instruction()
     {
         test::TestServices ts;

@@ -213,7 +213,7 @@ private slots:
         QVERIFY(w.covers[sum0]->isHidden());
         QVERIFY(w.faces[sum0]->isVisible());
         QVERIFY(!w.exitButton->isEnabled());
-        QCOMPARE(w.cards->accessibleName(), w.board[sum0].text);
+        QCOMPARE(w.cards->accessibleName(), cardName(w.board[sum0]));
         turnAt(other);
         QCOMPARE(g.acting.pauses.size(), 1);
         QVERIFY(w.isVisible());
@@ -262,7 +262,7 @@ private slots:
         pairs& w = *g.w;
         QSet<QString> faces;
         for (const SumCard& c : w.board)
-            faces << c.text;
+            faces << c.text << cardName(c);
         QStringList heard;
         std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
             if (a->object() == w.goesLabel)
@@ -280,12 +280,12 @@ private slots:
         openCard(w, sum);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w.faces[sum]);
         QCOMPARE(face->role(), QAccessible::StaticText);
-        QCOMPARE(face->text(QAccessible::Name), w.board[sum].text);
+        QCOMPARE(face->text(QAccessible::Name), cardName(w.board[sum]));
         QCOMPARE(QAccessible::queryAccessibleInterface(w.faces[answer])->text(QAccessible::Name),
                  QString());
         openCard(w, answer);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.faces[answer])->text(QAccessible::Name),
-                 w.board[answer].text);
+                 cardName(w.board[answer]));
     }
 
     // Every card text fits its card; long "of" texts sit lower and smaller.
