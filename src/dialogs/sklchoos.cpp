@@ -14,8 +14,8 @@
 
 namespace qm {
 
-namespace
-{
+namespace {
+
 // The question family of a skill other than the clock.
 int familyOf(sklchoos::Skill k)
 {
@@ -23,6 +23,7 @@ int familyOf(sklchoos::Skill k)
         return kCountingGame;
     return k == sklchoos::Higher ? kFractionGame : kArithmeticGame;
 }
+
 }  // namespace
 
 sklchoos::sklchoos(QWidget* parent) : OptionDialog("sklchoos", 7350, 3450, kLightGreen, parent)
