@@ -42,9 +42,9 @@ void openClock(main* hub)
         hub->render();
     };
     w.host.cover = [hub](bool on) {
-        hub->Picture4->setVisible(on);
+        hub->clockCover->setVisible(on);
         if (on)
-            hub->Picture4->raise();
+            hub->clockCover->raise();
     };
     w.Form_Load();
     runModal(&w);
@@ -55,8 +55,8 @@ void openClock(main* hub)
 void openWinWindow(main* hub)
 {
     MainFacts f;
-    f.name1 = hub->Label1->text();
-    f.name2 = hub->Label2->text();
+    f.name1 = hub->player1Name->text();
+    f.name2 = hub->player2Name->text();
     f.player1Won = hub->game->player1Won();
     f.certificate = hub->printcert->isChecked();
     f.alwaysPictures = hub->jigsw->isChecked();

@@ -7,6 +7,7 @@
 #include "dialogs/optionn.h"
 #include "dialogs/ranges.h"
 #include "dialogs/rngcount.h"
+#include "dialogs/rules.h"
 #include "dialogs/sklchoos.h"
 #include "shell/program.h"
 #include "shell/state.h"
@@ -49,9 +50,9 @@ template <class D> D* loaded(QPointer<D>& slot, QWidget* parent)
 RangeDialog* rangeDialog(QWidget* parent)
 {
     switch (state().gamtype) {
-    case 1:
+    case kCountingGame:
         return loaded(kept().counting, parent);
-    case 3:
+    case kFractionGame:
         return loaded(kept().fractions, parent);
     default:
         return loaded(kept().numbers, parent);
@@ -79,7 +80,7 @@ QString keepBracketsTogether(QString text)
 bool skillHintsTicked()
 {
     if (const sklchoos* s = kept().skill)
-        return s->Check1->isChecked();
+        return s->popHelpBox->isChecked();
     return state().pophelp == 1;
 }
 
@@ -88,7 +89,7 @@ void showSkillDialog(QWidget* parent)
     Kept& k = kept();
     sklchoos* d = loaded(k.skill, parent);
     if (k.popHelpTick) {
-        d->Check1->setChecked(*k.popHelpTick);
+        d->popHelpBox->setChecked(*k.popHelpTick);
         k.popHelpTick.reset();
     }
     runModal(d);
@@ -127,9 +128,9 @@ void showElement(QWidget* parent, const QString& text)
 {
     element d(parent);
     d.Form_Load();
-    d.Label1->setText(keepBracketsTogether(text));
-    d.Label1->setAccessibleName(text);
-    d.setAccessibleName(d.Label2->text());
+    d.messageText->setText(keepBracketsTogether(text));
+    d.messageText->setAccessibleName(text);
+    d.setAccessibleName(d.heading->text());
     runModal(&d);
 }
 
@@ -139,21 +140,19 @@ void showElement(QWidget* parent, const QString& text, const QString& heading, d
     element d(parent);
     d.Form_Load();
     const double x = state().xscale;
-    d.Label2->setText(heading);
-    d.Label2->setFont(dialogFont(headingPt * x, true));
-    d.Label1->setText(keepBracketsTogether(text));
-    d.Label1->setAccessibleName(text);
-    d.Label1->setFont(dialogFont(textPt * x, true));
+    d.heading->setText(heading);
+    d.heading->setFont(dialogFont(headingPt * x, true));
+    d.messageText->setText(keepBracketsTogether(text));
+    d.messageText->setAccessibleName(text);
+    d.messageText->setFont(dialogFont(textPt * x, true));
     d.setAccessibleName(heading);
-    // A message that ends a game is closed from the keyboard as well.
-    d.focusOk();
     runModal(&d);
 }
 
 void setPopHelpTick(bool on)
 {
     if (sklchoos* s = kept().skill)
-        s->Check1->setChecked(on);
+        s->popHelpBox->setChecked(on);
     else
         kept().popHelpTick = on;
 }

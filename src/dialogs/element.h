@@ -1,7 +1,7 @@
 #pragma once
 // The small message window: a heading and a text set by the caller, and an
-// OK button. Enter and Space do nothing: the focus rests on a button below
-// the visible window, unless the caller gives the focus to OK.
+// OK button that has the focus, so Enter, Space or Escape close it as a
+// click on OK does.
 
 #include "dialogs/optiondialog.h"
 
@@ -15,10 +15,13 @@ public:
     explicit element(QWidget* parent = nullptr);
     void Form_Load();
 
-    QLabel *Label1, *Label2;
-    QPushButton *Command1, *Command2;
-    // OK takes the focus, so Enter or Space closes the window.
-    void focusOk();
+    // Controls; the program's own names are their object names.
+    QLabel* messageText;    // Label1
+    QLabel* heading;        // Label2
+    QPushButton* okButton;  // Command1
+
+    // The window only tells: leaving it any way is OK.
+    void reject() override { accept(); }
 
 public slots:
     void Form_Activate();
@@ -26,9 +29,6 @@ public slots:
 protected:
     bool event(QEvent* e) override;
     void okClick() override { accept(); }
-
-private:
-    bool focusOk_ = false;
 };
 
 }  // namespace qm

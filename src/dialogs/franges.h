@@ -12,8 +12,15 @@ public:
     explicit franges(QWidget* parent = nullptr);
     void Form_Load();
 
-    Selector *image3, *image4, *image5, *image6;
-    QLabel *Label3, *Label4, *Label5, *Label7;
+    // Controls; the program's own names are their object names.
+    Selector* recognisingChoice;  // image3
+    Selector* workingChoice;      // image4
+    Selector* decimalsChoice;     // image5
+    Selector* percentagesChoice;  // image6
+    QLabel* recognisingLabel;     // Label3
+    QLabel* workingLabel;         // Label4
+    QLabel* decimalsLabel;        // Label5
+    QLabel* percentagesLabel;     // Label7
 
     void chooseVariant(int frtype) override;
 };

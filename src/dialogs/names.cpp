@@ -39,51 +39,54 @@ constexpr int kMaxName = 14;
 // window's edge.
 names::names(QWidget* parent) : OptionDialog("names", 4395, 4080 + 90, kLightGreen, parent)
 {
-    Label1 = addLabel("Label1", QStringLiteral("How many players?"), {885, 60, 2535, 315}, 12, true,
-                      kCentreTop);
+    heading = addLabel("Label1", QStringLiteral("How many players?"), {885, 60, 2535, 315}, 12,
+                       true, kCentreTop);
     // Without a title bar, the heading is the window's name for screen readers.
-    setAccessibleName(Label1->text());
-    Label11 =
+    setAccessibleName(heading->text());
+    onePlayerLabel =
         addLabel("Label11", QStringLiteral("1 :"), {615, 405, 555, 375}, 12, true, kRightSide);
-    Image6 = addSelector("Image6", {1125, 375, 480, 480}, QStringLiteral("1 player"));
-    Label10 =
+    onePlayer = addSelector("Image6", {1125, 375, 480, 480}, QStringLiteral("1 player"));
+    twoPlayersLabel =
         addLabel("Label10", QStringLiteral("2 :"), {2535, 375, 555, 375}, 12, true, kRightSide);
-    Image7 = addSelector("Image7", {3030, 375, 480, 480}, QStringLiteral("2 players"));
-    Label2 = addLabel("Label2", QStringLiteral("Type in players names"), {225, 975, 3735, 285}, 10,
-                      true, kCentreTop);
-    Label3 = addLabel("Label3", QStringLiteral("Your  name?"), {-15, 1335, 2265, 375}, 10, false,
-                      kRightSide);
-    Text1 = addTextBox("Text1", QStringLiteral("Your name"), 1305);
-    Label4 = addLabel("Label4", QStringLiteral("Computer  name?"), {-15, 1815, 2235, 375}, 10,
-                      false, kRightSide);
-    Text2 = addTextBox("Text2", QStringLiteral("Computer name"), 1785);
-    Label5 = addLabel("Label5", QStringLiteral("Game Speed?"), {1425, 2370, 1695, 315}, 10, true,
-                      kCentreTop);
-    Image8 = addSelector("Image8", {465, 2700, 480, 480}, QStringLiteral("No timer"));
-    Label12 =
+    twoPlayers = addSelector("Image7", {3030, 375, 480, 480}, QStringLiteral("2 players"));
+    namesLabel = addLabel("Label2", QStringLiteral("Type in players names"), {225, 975, 3735, 285},
+                          10, true, kCentreTop);
+    name1Label = addLabel("Label3", QStringLiteral("Your  name?"), {-15, 1335, 2265, 375}, 10,
+                          false, kRightSide);
+    name1Box = addTextBox("Text1", QStringLiteral("Your name"), 1305);
+    name2Label = addLabel("Label4", QStringLiteral("Computer  name?"), {-15, 1815, 2235, 375}, 10,
+                          false, kRightSide);
+    name2Box = addTextBox("Text2", QStringLiteral("Computer name"), 1785);
+    speedLabel = addLabel("Label5", QStringLiteral("Game Speed?"), {1425, 2370, 1695, 315}, 10,
+                          true, kCentreTop);
+    noTimer = addSelector("Image8", {465, 2700, 480, 480}, QStringLiteral("No timer"));
+    noTimerLabel =
         addLabel("Label12", QStringLiteral("No timer"), {75, 3060, 1155, 255}, 8, false, kUnder);
-    Image3 = addSelector("Image3", {1470, 2700, 480, 480}, QStringLiteral("Slow"));
-    Label7 = addLabel("Label7", QStringLiteral("Slow"), {1380, 3060, 615, 255}, 8, false, kUnder);
-    Image4 = addSelector("Image4", {2550, 2700, 480, 480}, QStringLiteral("Medium"));
-    Label8 = addLabel("Label8", QStringLiteral("Medium"), {2310, 3060, 975, 255}, 8, false, kUnder);
-    Image5 = addSelector("Image5", {3570, 2700, 480, 480}, QStringLiteral("Fast"));
-    Label9 = addLabel("Label9", QStringLiteral("Fast"), {3465, 3060, 615, 255}, 8, false, kUnder);
+    slow = addSelector("Image3", {1470, 2700, 480, 480}, QStringLiteral("Slow"));
+    slowLabel =
+        addLabel("Label7", QStringLiteral("Slow"), {1380, 3060, 615, 255}, 8, false, kUnder);
+    medium = addSelector("Image4", {2550, 2700, 480, 480}, QStringLiteral("Medium"));
+    mediumLabel =
+        addLabel("Label8", QStringLiteral("Medium"), {2310, 3060, 975, 255}, 8, false, kUnder);
+    fast = addSelector("Image5", {3570, 2700, 480, 480}, QStringLiteral("Fast"));
+    fastLabel =
+        addLabel("Label9", QStringLiteral("Fast"), {3465, 3060, 615, 255}, 8, false, kUnder);
     hint = new HintLabel("Label6", 2145, 3345, kLightYellow, this);
-    Picture5 = addOk(1, "Picture5(1)", {1695, 3660, 990, 330});
+    okButton = addOk(1, "Picture5(1)", {1695, 3660, 990, 330});
 
-    addGroup(players_, {Image6, Image7}, [this](int i) { choosePlayers(i + 1); });
-    addGroup(speed_, {Image8, Image3, Image4, Image5}, [this](int i) { chooseSpeed(i); });
-    Label2->installEventFilter(this);
+    addGroup(players_, {onePlayer, twoPlayers}, [this](int i) { choosePlayers(i + 1); });
+    addGroup(speed_, {noTimer, slow, medium, fast}, [this](int i) { chooseSpeed(i); });
+    namesLabel->installEventFilter(this);
 
-    addHint(Label1, QStringLiteral(" If 1 player is chosen, the 2nd player is the computer. "));
-    addHint(Label2, QStringLiteral(" If no names are entered, default names will be used. "));
-    addHint(Label3, QStringLiteral(" Enter your name and press 'enter'. "));
-    addHint(Label4, [this] {
-        return Label4->text().contains(QLatin1Char('2'))
-            ? QStringLiteral(" Type in the name of player 2. ")
-            : QStringLiteral(" Give the computer a name - maybe a friend or a toy. ");
+    addHint(heading, QStringLiteral(" If 1 player is chosen, the 2nd player is the computer. "));
+    addHint(namesLabel, QStringLiteral(" If no names are entered, default names will be used. "));
+    addHint(name1Label, QStringLiteral(" Enter your name and press 'enter'. "));
+    addHint(name2Label, [this] {
+        return name2Label->text().contains(QLatin1Char('2'))
+                   ? QStringLiteral(" Type in the name of player 2. ")
+                   : QStringLiteral(" Give the computer a name - maybe a friend or a toy. ");
     });
-    addHint(Label5, QStringLiteral(" Choose a speed to suit your child. "));
+    addHint(speedLabel, QStringLiteral(" Choose a speed to suit your child. "));
 }
 
 QLineEdit* names::addTextBox(const char* name, const QString& accessibleName, int topTw)
@@ -104,33 +107,34 @@ QLineEdit* names::addTextBox(const char* name, const QString& accessibleName, in
 void names::Form_Load()
 {
     place();
-    speed_.select(2);
+    speed_.select(Medium);
     players_.select(0);
     State& s = state();
     if (s.players != 1 && s.players != 2)
         s.players = 1;
     if (s.players == 2)
         choosePlayers(2);
-    if (s.speed != 1 && s.speed != 3)
-        s.speed = 2;
-    if (s.speed == 1)
-        chooseSpeed(1);
-    else if (s.speed == 3)
-        chooseSpeed(3);
+    if (s.speed != Slow && s.speed != Fast)
+        s.speed = Medium;
+    if (s.speed == Slow)
+        chooseSpeed(Slow);
+    else if (s.speed == Fast)
+        chooseSpeed(Fast);
     if (s.timeroff == 1)
-        chooseSpeed(0);
+        chooseSpeed(NoTimer);
     if (!s.name1.isEmpty())
-        Text1->setText(s.name1);
+        name1Box->setText(s.name1);
     if (!s.name2.isEmpty())
-        Text2->setText(s.name2);
+        name2Box->setText(s.name2);
 }
 
 void names::choosePlayers(int n)
 {
     players_.select(n - 1);
-    Label4->setText(n == 1 ? QStringLiteral("Computer name?") : QStringLiteral("Player 2  name?"));
-    Text2->setAccessibleName(n == 1 ? QStringLiteral("Computer name")
-                                    : QStringLiteral("Player 2 name"));
+    name2Label->setText(n == 1 ? QStringLiteral("Computer name?")
+                               : QStringLiteral("Player 2  name?"));
+    name2Box->setAccessibleName(n == 1 ? QStringLiteral("Computer name")
+                                       : QStringLiteral("Player 2 name"));
     state().players = n;
 }
 
@@ -138,13 +142,13 @@ void names::chooseSpeed(int i)
 {
     speed_.select(i);
     // "No timer" is read at OK; the speed keeps its last value.
-    if (i > 0)
+    if (i != NoTimer)
         state().speed = i;
 }
 
 void names::Form_Activate()
 {
-    focusAtEnd(Text1);
+    focusAtEnd(name1Box);
 }
 
 bool names::event(QEvent* e)
@@ -156,32 +160,32 @@ bool names::event(QEvent* e)
 
 bool names::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Text1 && isEnter(e)) {
-        focusAtEnd(Text2);
+    if (o == name1Box && isEnter(e)) {
+        focusAtEnd(name2Box);
         return true;
     }
-    if (o == Text2 && isEnter(e)) {
-        if (Text1->text().isEmpty())
-            focusAtEnd(Text1);
+    if (o == name2Box && isEnter(e)) {
+        if (name1Box->text().isEmpty())
+            focusAtEnd(name1Box);
         return true;
     }
-    if (o == Label2 && e->type() == QEvent::MouseButtonRelease)
-        Label2->setText(QStringLiteral("Type in your name."));
+    if (o == namesLabel && e->type() == QEvent::MouseButtonRelease)
+        namesLabel->setText(QStringLiteral("Type in your name."));
     return OptionDialog::eventFilter(o, e);
 }
 
 void names::okClick()
 {
-    raiseOk(Picture5);
+    raiseOk(okButton);
     clicksnd();
     State& s = state();
-    s.timeroff = Image8->isChecked() ? 1 : 0;
-    if (Text1->text().isEmpty())
-        Text1->setText(defaultName1());
-    s.name1 = Text1->text();
-    if (Text2->text().isEmpty())
-        Text2->setText(defaultName2(s.players));
-    s.name2 = Text2->text();
+    s.timeroff = noTimer->isChecked() ? 1 : 0;
+    if (name1Box->text().isEmpty())
+        name1Box->setText(defaultName1());
+    s.name1 = name1Box->text();
+    if (name2Box->text().isEmpty())
+        name2Box->setText(defaultName2(s.players));
+    s.name2 = name2Box->text();
     accept();
 }
 

@@ -15,16 +15,34 @@ public:
     explicit names(QWidget* parent = nullptr);
     void Form_Load();
 
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label7, *Label8, *Label9, *Label10,
-        *Label11, *Label12;
-    Selector *Image6, *Image7;  // one player, two players
-    Selector *Image8, *Image3, *Image4, *Image5;  // no timer, slow, medium, fast
-    QLineEdit *Text1, *Text2;
-    PaintedButton* Picture5;  // "Picture5(1)", the OK button
+    // Controls; the program's own names are their object names.
+    QLabel* heading;          // Label1 "How many players?"
+    QLabel* onePlayerLabel;   // Label11
+    QLabel* twoPlayersLabel;  // Label10
+    Selector* onePlayer;      // Image6
+    Selector* twoPlayers;     // Image7
+    QLabel* namesLabel;       // Label2
+    QLabel* name1Label;       // Label3
+    QLabel* name2Label;       // Label4
+    QLineEdit* name1Box;      // Text1
+    QLineEdit* name2Box;      // Text2
+    QLabel* speedLabel;       // Label5
+    Selector* noTimer;        // Image8
+    Selector* slow;           // Image3
+    Selector* medium;         // Image4
+    Selector* fast;           // Image5
+    QLabel* noTimerLabel;     // Label12
+    QLabel* slowLabel;        // Label7
+    QLabel* mediumLabel;      // Label8
+    QLabel* fastLabel;        // Label9
+    PaintedButton* okButton;  // Picture5(1)
+
+    // The speed row; a game speed (`speed`) is its place in it.
+    enum Speed { NoTimer, Slow, Medium, Fast };
 
 public slots:
     void choosePlayers(int n);
-    // 0 no timer, 1 slow, 2 medium, 3 fast.
+    // A Speed.
     void chooseSpeed(int i);
     void Form_Activate();
 

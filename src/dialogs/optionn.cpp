@@ -32,60 +32,61 @@ optionn::optionn(QWidget* parent)
     : OptionDialog("optionn", 5250, 2475 + kMargin, QApplication::palette().color(QPalette::Window),
                    parent)
 {
-    Label7 = addLabel("Label7", QStringLiteral("Please select your program options"),
-                      {270, 135, 4665, 300}, 12, true, kCentred);
+    heading = addLabel("Label7", QStringLiteral("Please select your program options"),
+                       {270, 135, 4665, 300}, 12, true, kCentred);
     // Without a title bar, the heading is the window's name for screen readers.
-    setAccessibleName(Label7->text());
-    Label4 = addLabel("Label4", QStringLiteral("Spelling Preference?"), {375, 930, 2385, 300}, 10,
-                      true, kRightSide);
-    Label1 = addLabel("Label1", QStringLiteral("US"), {3045, 675, 585, 240}, 9, true, kCentred);
-    Label2 = addLabel("Label2", QStringLiteral("UK"), {3840, 675, 705, 240}, 9, true, kCentred);
-    image3 = addSelector("image3", {3090, 915, 500, 495}, QStringLiteral("US spelling"));
-    image4 = addSelector("image4", {3945, 915, 500, 495}, QStringLiteral("UK spelling"));
-    Label9 = addLabel("Label9", QStringLiteral("Uninstall Password?"), {0, 1485, 2745, 300}, 10,
-                      true, kRightSide);
-    Command4 = addButton(this, "Command4", QStringLiteral("Password ..."), {2955, 1485, 1260, 285});
-    Command3 = addButton(this, "Command3", QStringLiteral("Help"), {4395, 1485, 705, 270});
-    Label8 = addLabel(
+    setAccessibleName(heading->text());
+    spellingLabel = addLabel("Label4", QStringLiteral("Spelling Preference?"),
+                             {375, 930, 2385, 300}, 10, true, kRightSide);
+    usLabel = addLabel("Label1", QStringLiteral("US"), {3045, 675, 585, 240}, 9, true, kCentred);
+    ukLabel = addLabel("Label2", QStringLiteral("UK"), {3840, 675, 705, 240}, 9, true, kCentred);
+    usChoice = addSelector("image3", {3090, 915, 500, 495}, QStringLiteral("US spelling"));
+    ukChoice = addSelector("image4", {3945, 915, 500, 495}, QStringLiteral("UK spelling"));
+    passwordLabel = addLabel("Label9", QStringLiteral("Uninstall Password?"), {0, 1485, 2745, 300},
+                             10, true, kRightSide);
+    passwordButton =
+        addButton(this, "Command4", QStringLiteral("Password ..."), {2955, 1485, 1260, 285});
+    helpButton = addButton(this, "Command3", QStringLiteral("Help"), {4395, 1485, 705, 270});
+    laterNote = addLabel(
         "Label8",
         QStringLiteral("Change this option in future?  Select 'Options' from the menu bar."),
         {60, 1860, 5145, 240}, 8, false, kCentred);
-    Command1 = addButton(this, "Command1", QStringLiteral("OK"), {2235, 2145, 765, 270});
-    Command1->setDefault(true);
+    okButton = addButton(this, "Command1", QStringLiteral("OK"), {2235, 2145, 765, 270});
+    okButton->setDefault(true);
 
-    addGroup(spelling_, {image3, image4},
-             [this](int i) { i == 0 ? image3_Click() : image4_Click(); });
-    connect(Command1, &QPushButton::clicked, this, &optionn::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &optionn::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &optionn::Command4_Click);
+    addGroup(spelling_, {usChoice, ukChoice},
+             [this](int i) { i == 0 ? chooseUsSpelling() : chooseUkSpelling(); });
+    connect(okButton, &QPushButton::clicked, this, &optionn::saveAndClose);
+    connect(helpButton, &QPushButton::clicked, this, &optionn::showPasswordHelp);
+    connect(passwordButton, &QPushButton::clicked, this, &optionn::askPassword);
 }
 
 void optionn::Form_Load()
 {
     place();
-    Label8->setVisible(noProgramOptions());
+    laterNote->setVisible(noProgramOptions());
     spelling_.select(0);
     if (state().usspell == 0)
-        image4_Click();
+        chooseUkSpelling();
     if (!state().unpass.isEmpty())
-        Command4->setEnabled(false);
+        passwordButton->setEnabled(false);
 }
 
-void optionn::image3_Click()
+void optionn::chooseUsSpelling()
 {
     spelling_.select(0);
     state().usspell = 1;
     setColsuf();
 }
 
-void optionn::image4_Click()
+void optionn::chooseUkSpelling()
 {
     spelling_.select(1);
     state().usspell = 0;
     setColsuf();
 }
 
-void optionn::Command3_Click()
+void optionn::showPasswordHelp()
 {
     message(this, MsgIcon::Information,
             QStringLiteral("If you want, you can enter a password here, so that your child can't "
@@ -94,7 +95,7 @@ void optionn::Command3_Click()
                            "the online manual."));
 }
 
-void optionn::Command4_Click()
+void optionn::askPassword()
 {
     for (;;) {
         const QString newpw = inputText(this, QStringLiteral("Please enter a memorable password"),
@@ -129,12 +130,12 @@ void optionn::Command4_Click()
             continue;
         }
         state().unpass = pwscramble(newpw);
-        Command4->setEnabled(false);
+        passwordButton->setEnabled(false);
         return;
     }
 }
 
-void optionn::Command1_Click()
+void optionn::saveAndClose()
 {
     const State& s = state();
     const ProgramOptions o {s.soundoff, s.tsoundoff, s.unpass, s.usspell};

@@ -15,19 +15,28 @@ public:
     explicit optionn(QWidget* parent = nullptr);
     void Form_Load();
 
-    QLabel *Label1, *Label2, *Label4, *Label7, *Label8, *Label9;
-    Selector *image3, *image4;  // US, UK
-    QPushButton *Command1, *Command3, *Command4;
+    // Controls; the program's own names are their object names.
+    QLabel* heading;              // Label7
+    QLabel* spellingLabel;        // Label4
+    QLabel* usLabel;              // Label1
+    QLabel* ukLabel;              // Label2
+    Selector* usChoice;           // image3
+    Selector* ukChoice;           // image4
+    QLabel* passwordLabel;        // Label9
+    QPushButton* passwordButton;  // Command4
+    QPushButton* helpButton;      // Command3
+    QLabel* laterNote;            // Label8 "Change this option in future? ..."
+    QPushButton* okButton;        // Command1
 
 public slots:
-    void image3_Click();
-    void image4_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command1_Click();
+    void chooseUsSpelling();
+    void chooseUkSpelling();
+    void showPasswordHelp();
+    void askPassword();
+    void saveAndClose();
 
 protected:
-    void okClick() override { Command1_Click(); }
+    void okClick() override { saveAndClose(); }
 
 private:
     SelectorGroup spelling_ {this, false};

@@ -32,13 +32,13 @@ RangeDialog::RangeDialog(const char* name, int widthTw, int heightTw, RangeBar& 
 
 void RangeDialog::addRange(const RangeLayout& l)
 {
-    Label1 = addLabel("Label1", l.label1Text, l.label1, 10, true, kCentreTop);
-    MaxLbl = addLabel("MaxLbl", l.maxLblText, l.maxLbl, 10, false, kRightSide);
-    max = addLabel("max", QString(), l.max, 12, true, kCentred);
-    MaxSet = new RangeScroll(bar_, max, this);
-    MaxSet->setObjectName("MaxSet");
-    MaxSet->setAccessibleName(l.maxLblText);
-    placeTwips(MaxSet, l.maxSet.x(), l.maxSet.y(), l.maxSet.width(), l.maxSet.height());
+    rangeLabel = addLabel("Label1", l.label1Text, l.label1, 10, true, kCentreTop);
+    maxCaption = addLabel("MaxLbl", l.maxLblText, l.maxLbl, 10, false, kRightSide);
+    maxValue = addLabel("max", QString(), l.max, 12, true, kCentred);
+    rangeScroll = new RangeScroll(bar_, maxValue, this);
+    rangeScroll->setObjectName("MaxSet");
+    rangeScroll->setAccessibleName(l.maxLblText);
+    placeTwips(rangeScroll, l.maxSet.x(), l.maxSet.y(), l.maxSet.width(), l.maxSet.height());
 }
 
 SvgPicture* RangeDialog::addPicture(const char* name, const QString& picture, const QString& what,
@@ -66,28 +66,28 @@ void RangeDialog::loadVariant(int& code, int count)
 
 void RangeDialog::setMaxLbl(const QString& text)
 {
-    MaxLbl->setText(text);
-    MaxSet->setAccessibleName(text);
+    maxCaption->setText(text);
+    rangeScroll->setAccessibleName(text);
 }
 
 void RangeDialog::applySaved()
 {
-    applySavedRange(state(), MaxSet->bar());
-    MaxSet->pull();
+    applySavedRange(state(), rangeScroll->bar());
+    rangeScroll->pull();
 }
 
 void RangeDialog::okClick()
 {
-    raiseOk(ok);
+    raiseOk(okButton);
     clicksnd();
-    state().rngmax = MaxSet->bar().value;
+    state().rngmax = rangeScroll->bar().value;
     accept();
 }
 
 void RangeDialog::showEvent(QShowEvent* e)
 {
     // The engine may have set the limits while the dialog was hidden.
-    MaxSet->pull();
+    rangeScroll->pull();
     OptionDialog::showEvent(e);
 }
 

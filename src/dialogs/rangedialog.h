@@ -39,9 +39,13 @@ public:
     // Puts the saved rngmax on the bar when it may be used, and shows the bar.
     void applySaved();
 
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *MaxLbl = nullptr, *max = nullptr;
-    RangeScroll* MaxSet = nullptr;
-    PaintedButton* ok = nullptr;  // "Picture5(1)", or "Picture2(1)" in the fraction dialog
+    // Controls; the program's own names are their object names.
+    QLabel* heading = nullptr;           // Label2
+    QLabel* rangeLabel = nullptr;        // Label1 "Select the ..."
+    QLabel* maxCaption = nullptr;        // MaxLbl
+    QLabel* maxValue = nullptr;          // max
+    RangeScroll* rangeScroll = nullptr;  // MaxSet
+    PaintedButton* okButton = nullptr;   // Picture5(1), or Picture2(1) in the fraction dialog
 
 protected:
     void addRange(const RangeLayout& l);

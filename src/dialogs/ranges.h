@@ -12,10 +12,18 @@ public:
     explicit ranges(QWidget* parent = nullptr);
     void Form_Load();
 
-    Selector *image3, *image4, *image5, *image6;  // addition .. division
-    SvgPicture *Picture1, *Picture2, *Picture3, *Picture4;
-    QLabel *Label3_0, *Label3_1;  // "Label3(0)", "Label3(1)"
-    TickBox* check1;  // times-table mode
+    // Controls; the program's own names are their object names.
+    Selector* additionChoice;        // image3
+    Selector* subtractionChoice;     // image4
+    Selector* multiplicationChoice;  // image5
+    Selector* divisionChoice;        // image6
+    SvgPicture* plusPicture;         // Picture1
+    SvgPicture* minusPicture;        // Picture2
+    SvgPicture* timesPicture;        // Picture3
+    SvgPicture* dividePicture;       // Picture4
+    QLabel* tableLine1;              // Label3(0)
+    QLabel* tableLine2;              // Label3(1)
+    TickBox* tableBox;               // check1: times-table mode
 
     void chooseVariant(int optype) override;
 

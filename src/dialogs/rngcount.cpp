@@ -7,31 +7,32 @@ namespace qm {
 
 rngcount::rngcount(QWidget* parent) : RangeDialog("rngcount", 4800, 3375, state().cntRange, parent)
 {
-    Label2 = addLabel("Label2", QStringLiteral("Choose the type of game"), {390, 120, 3975, 330},
-                      12, true, kCentreTop);
+    heading = addLabel("Label2", QStringLiteral("Choose the type of game"), {390, 120, 3975, 330},
+                       12, true, kCentreTop);
     // Without a title bar, the heading is the window's name for screen readers.
-    setAccessibleName(Label2->text());
-    Image3 = addSelector("Image3", {735, 510, 480, 480}, QStringLiteral("Counting"));
-    Image4 = addSelector("Image4", {2325, 510, 480, 480}, QStringLiteral("Addition"));
-    Image5 = addSelector("Image5", {3795, 510, 480, 480}, QStringLiteral("Subtraction"));
-    Label3 =
+    setAccessibleName(heading->text());
+    countingChoice = addSelector("Image3", {735, 510, 480, 480}, QStringLiteral("Counting"));
+    additionChoice = addSelector("Image4", {2325, 510, 480, 480}, QStringLiteral("Addition"));
+    subtractionChoice = addSelector("Image5", {3795, 510, 480, 480}, QStringLiteral("Subtraction"));
+    countingLabel =
         addLabel("Label3", QStringLiteral("Counting"), {270, 930, 1335, 375}, 10, true, kCentred);
-    Picture1 = addPicture("Picture1", "plus.svg", QStringLiteral("plus"), {2325, 870, 495, 495});
-    Picture2 = addPicture("Picture2", "minus.svg", QStringLiteral("minus"), {3780, 870, 495, 495});
+    plusPicture = addPicture("Picture1", "plus.svg", QStringLiteral("plus"), {2325, 870, 495, 495});
+    minusPicture =
+        addPicture("Picture2", "minus.svg", QStringLiteral("minus"), {3780, 870, 495, 495});
     addRange({{555, 1755, 3615, 330},
               QStringLiteral("Select the number range"),
               {750, 2115, 2415, 345},
               QStringLiteral("Highest number :"),
               {3030, 2055, 615, 345},
               {645, 2475, 3480, 315}});
-    ok = addOk(1, "Picture5(1)", {1860, 2925, 990, 330});
+    okButton = addOk(1, "Picture5(1)", {1860, 2925, 990, 330});
     hint = new HintLabel("Label6", 2310, 1395, kLightGreen, this);
 
-    addVariants({Image3, Image4, Image5});
-    addHint(Label1, QStringLiteral(" Select the number range to learn/test."));
-    addHint(Label3, QStringLiteral(" Counting with the aid of pictures. "));
-    addHint(Picture1, QStringLiteral(" Simple addition with the aid of pictures. "));
-    addHint(Picture2, QStringLiteral(" Simple subtraction with the aid of pictures. "));
+    addVariants({countingChoice, additionChoice, subtractionChoice});
+    addHint(rangeLabel, QStringLiteral(" Select the number range to learn/test."));
+    addHint(countingLabel, QStringLiteral(" Counting with the aid of pictures. "));
+    addHint(plusPicture, QStringLiteral(" Simple addition with the aid of pictures. "));
+    addHint(minusPicture, QStringLiteral(" Simple subtraction with the aid of pictures. "));
 }
 
 void rngcount::Form_Load()
@@ -44,7 +45,7 @@ void rngcount::chooseVariant(int cnttype)
 {
     selectVariant(cnttype);
     chooseCounting(state(), cnttype);
-    MaxSet->pull();
+    rangeScroll->pull();
 }
 
 }  // namespace qm

@@ -12,9 +12,13 @@ public:
     explicit rngcount(QWidget* parent = nullptr);
     void Form_Load();
 
-    Selector *Image3, *Image4, *Image5;  // counting, addition, subtraction
-    QLabel* Label3;
-    SvgPicture *Picture1, *Picture2;
+    // Controls; the program's own names are their object names.
+    Selector* countingChoice;     // Image3
+    Selector* additionChoice;     // Image4
+    Selector* subtractionChoice;  // Image5
+    QLabel* countingLabel;        // Label3
+    SvgPicture* plusPicture;      // Picture1
+    SvgPicture* minusPicture;     // Picture2
 
     void chooseVariant(int cnttype) override;
 

@@ -13,19 +13,34 @@ namespace qm {
 class sklchoos : public OptionDialog {
     Q_OBJECT
 public:
+    // The selectors in their row.
+    enum Skill { Lower, Intermediate, Higher, ClockModule };
+
     explicit sklchoos(QWidget* parent = nullptr);
     void Form_Load();
 
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9, *Label10,
-        *Label11;
-    Selector *Image3, *Image4, *Image5, *Image6;
-    QCheckBox* Check1;
-    PaintedButton* Picture2;  // "Picture2(3)", the OK button
-    QTimer* Timer1;  // opens the program options on a first run
+    // Controls; the program's own names are their object names.
+    QLabel* heading;               // Label4 "Which Skills?"
+    Selector* lowerChoice;         // Image3
+    Selector* intermediateChoice;  // Image4
+    Selector* higherChoice;        // Image5
+    Selector* clockChoice;         // Image6
+    QLabel* lowerLabel;            // Label1
+    QLabel* intermediateLabel;     // Label2
+    QLabel* higherLabel;           // Label3
+    QLabel* clockLabel;            // Label10
+    QLabel* lowerText;             // Label5
+    QLabel* intermediateText;      // Label6
+    QLabel* higherText;            // Label7
+    QLabel* clockText;             // Label11
+    QLabel* popHelpLabel;          // Label9
+    QCheckBox* popHelpBox;         // Check1
+    PaintedButton* okButton;       // Picture2(3)
+    QTimer* firstRunTimer;         // Timer1: opens the program options on a first run
 
 public slots:
-    void Timer1_Timer();
-    // Selector clicks: 0 Lower, 1 Intermediate, 2 Higher, 3 clock.
+    void firstRunTick();
+    // A selector click: a Skill.
     void choose(int i);
     // F1: the Numbers Game's help index, with the first-run timer held.
     void showHelp();

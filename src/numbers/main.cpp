@@ -1,6 +1,7 @@
 #include "numbers/main.h"
 
 #include "dialogs/dialogs.h"
+#include "dialogs/rules.h"
 #include "numbers/widgets.h"
 #include "pairs/focusring.h"
 #include "pairs/gridmove.h"
@@ -32,6 +33,9 @@ const QColor kCell2(192, 255, 255);         // player 2's cells
 const QColor kNames(0, 0, 128);
 const QColor kHint(255, 255, 192);
 constexpr int kAreaHeight = 6360;           // the board below the menu bar, twips
+// Without saved options the option dialogs open at this tick of Timer2, a
+// moment after the window shows.
+constexpr int kDialogsTick = 2;
 
 // Moves a control to a design position, scaled; its size stays.
 void moveTwips(QWidget* w, int left, int top)
@@ -192,44 +196,45 @@ void main::buildControls()
             cell->setAccessibleDescription(g ? QStringLiteral("player 2's grid")
                                              : QStringLiteral("player 1's grid"));
             setBackground(cell, g ? kCell2 : kCell1);
-            (g ? Image3 : Image2)[i] = sym;
-            (g ? Label3 : opponent)[i] = cell;
+            (g ? player2Symbols : player1Symbols)[i] = sym;
+            (g ? player2Cells : player1Cells)[i] = cell;
         }
     }
-    Label1 = label(a, "Label1", {1080, 1005, 2370, 375}, arial(15, true, true));
-    Label2 = label(a, "Label2", {6000, 1020, 2415, 375}, arial(15, true, true));
-    setTextColour(Label1, kNames, false);
-    setTextColour(Label2, kNames, false);
-    Label11 = label(a, "Label11", {1620, 2940, 1335, 375}, arial(12, true));
-    Label13 = label(a, "Label13", {6555, 2940, 1335, 375}, arial(12, true));
-    Label4 = label(a, "Label4", {1140, 1635, 2295, 495}, arial(12, true));
-    CorrectAns = label(a, "CorrectAns", {1095, 2115, 2355, 615}, arial(18, true));
-    setTextColour(CorrectAns, QColor(160, 0, 0), false);
-    Label9 = label(a, "Label9", {1920, 1680, 735, 735}, arial(28, true));
-    setTextColour(Label9, QColor(200, 0, 0), false);
+    player1Name = label(a, "Label1", {1080, 1005, 2370, 375}, arial(15, true, true));
+    player2Name = label(a, "Label2", {6000, 1020, 2415, 375}, arial(15, true, true));
+    setTextColour(player1Name, kNames, false);
+    setTextColour(player2Name, kNames, false);
+    player1Stars = label(a, "Label11", {1620, 2940, 1335, 375}, arial(12, true));
+    player2Stars = label(a, "Label13", {6555, 2940, 1335, 375}, arial(12, true));
+    prompt = label(a, "Label4", {1140, 1635, 2295, 495}, arial(12, true));
+    correctAnswer = label(a, "CorrectAns", {1095, 2115, 2355, 615}, arial(18, true));
+    setTextColour(correctAnswer, QColor(160, 0, 0), false);
+    questionMark = label(a, "Label9", {1920, 1680, 735, 735}, arial(28, true));
+    setTextColour(questionMark, QColor(200, 0, 0), false);
 
-    Picture1 = new PieBox(a);
-    Picture1->setObjectName("Picture1");
-    placeTwips(Picture1, 3660, 3900, kPieBoxTwips, kPieBoxTwips);
-    Num1 = label(a, "Num1", {3120, 3960, 1400, 600}, arial(24, true));
-    Num2 = label(a, "Num2", {5400, 3960, 1400, 600}, arial(24, true));
-    newNum = label(a, "newNum", {5400, 4305, 1400, 600}, arial(24, true));
-    Label5 = label(a, "Label5", {2900, 4260, 1520, 420}, arial(24, true));
-    Label5->setText(QStringLiteral("-------"));
-    Label6 = label(a, "Label6", {4320, 4320, 900, 500}, arial(20, true));
-    Label6->setText(QStringLiteral("of"));
-    MathLbl[0] = picture(a, QStringLiteral("MathLbl(0)"), {4590, 4200, 495, 495});
-    MathLbl[1] = picture(a, QStringLiteral("MathLbl(1)"), {4605, 4995, 495, 495});
+    pieBox = new PieBox(a);
+    pieBox->setObjectName("Picture1");
+    placeTwips(pieBox, 3660, 3900, kPieBoxTwips, kPieBoxTwips);
+    firstNumber = label(a, "Num1", {3120, 3960, 1400, 600}, arial(24, true));
+    secondNumber = label(a, "Num2", {5400, 3960, 1400, 600}, arial(24, true));
+    thirdNumber = label(a, "newNum", {5400, 4305, 1400, 600}, arial(24, true));
+    fractionBar = label(a, "Label5", {2900, 4260, 1520, 420}, arial(24, true));
+    fractionBar->setText(QStringLiteral("-------"));
+    ofLabel = label(a, "Label6", {4320, 4320, 900, 500}, arial(20, true));
+    ofLabel->setText(QStringLiteral("of"));
+    operatorPictures[0] = picture(a, QStringLiteral("MathLbl(0)"), {4590, 4200, 495, 495});
+    operatorPictures[1] = picture(a, QStringLiteral("MathLbl(1)"), {4605, 4995, 495, 495});
     for (int k = 0; k < 7; ++k) {
-        counter[k] = picture(a, QStringLiteral("counter(%1)").arg(k + 1),
-                             {3840 - 600 * k, 4980, 480, 480});
-        counter1[k] = picture(a, QStringLiteral("counter1(%1)").arg(k + 1),
-                              {5280 + 600 * k, 4980, 480, 480});
+        leftCounters[k] =
+            picture(a, QStringLiteral("counter(%1)").arg(k + 1), {3840 - 600 * k, 4980, 480, 480});
+        rightCounters[k] =
+            picture(a, QStringLiteral("counter1(%1)").arg(k + 1), {5280 + 600 * k, 4980, 480, 480});
     }
 
     face = picture(a, QStringLiteral("Image1(6)"), {4335, 1260, 840, 960});
     eyes = picture(a, QStringLiteral("Image1(5)"), {4500, 1380, 495, 495});
-    eyes->setPicture(QStringLiteral(":/pictures/eyes5.svg"), QStringLiteral("eyes looking ahead"));
+    eyes->setPicture(QStringLiteral(":/pictures/eyes%1.svg").arg(kEyesAhead),
+                     QStringLiteral("eyes looking ahead"));
 
     beginButton = new PaintedButton(5, a);
     beginButton->setObjectName("Picture2(5)");
@@ -242,43 +247,46 @@ void main::buildControls()
         b->setBackColor(QColor(255, 240, 170));
     }
 
-    Image6 = picture(a, QStringLiteral("Image6"), {3120, 5850, 375, 435});
-    Image5 = picture(a, QStringLiteral("Image5"), {3645, 5850, 375, 435});
-    Image4 = picture(a, QStringLiteral("Image4"), {4185, 5850, 375, 435});
-    Image6->setPicture(QStringLiteral(":/pictures/tool_clock.svg"), QStringLiteral("clock"));
-    Image5->setPicture(QStringLiteral(":/pictures/tool_tables.svg"), QStringLiteral("times tables"));
-    Image4->setPicture(QStringLiteral(":/pictures/tool_calc.svg"), QStringLiteral("calculator"));
-    for (Picture* p : {Image4, Image5, Image6})
+    clockIcon = picture(a, QStringLiteral("Image6"), {3120, 5850, 375, 435});
+    tablesIcon = picture(a, QStringLiteral("Image5"), {3645, 5850, 375, 435});
+    calculatorIcon = picture(a, QStringLiteral("Image4"), {4185, 5850, 375, 435});
+    clockIcon->setPicture(QStringLiteral(":/pictures/tool_clock.svg"), QStringLiteral("clock"));
+    tablesIcon->setPicture(QStringLiteral(":/pictures/tool_tables.svg"),
+                           QStringLiteral("times tables"));
+    calculatorIcon->setPicture(QStringLiteral(":/pictures/tool_calc.svg"),
+                               QStringLiteral("calculator"));
+    for (Picture* p : {calculatorIcon, tablesIcon, clockIcon})
         p->setClickable(true);
 
-    Label10 = new QFrame(a);
-    Label10->setObjectName("Label10");
-    Label10->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeTwips(Label10, 6210, 5880, 2625, 330);
-    Picture3 = new QFrame(a);
-    Picture3->setObjectName("Picture3");
-    Picture3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setBackground(Picture3, Qt::white);
-    placeTwips(Picture3, 6255, 5910, 2535, 270);
-    label12 = label(a, "label12", {6270, 5935, 0, 220}, arial(8));
-    setBackground(label12, QColor(40, 90, 200));
-    label12->setAccessibleName(QStringLiteral("time used"));
-    Label7 = label(a, "Label7", {6690, 5565, 900, 285}, arial(9, true), {},
-                   Qt::AlignVCenter | Qt::AlignRight);
-    Label7->setText(QStringLiteral("Timer :"));
-    Text1 = label(a, "Text1", {7650, 5580, 780, 285}, arial(9, true));
-    Text1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setBackground(Text1, Qt::white);
+    barBacking = new QFrame(a);
+    barBacking->setObjectName("Label10");
+    barBacking->setFrameStyle(QFrame::Box | QFrame::Plain);
+    placeTwips(barBacking, 6210, 5880, 2625, 330);
+    barFrame = new QFrame(a);
+    barFrame->setObjectName("Picture3");
+    barFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setBackground(barFrame, Qt::white);
+    placeTwips(barFrame, 6255, 5910, 2535, 270);
+    timeBar = label(a, "label12", {6270, 5935, 0, 220}, arial(8));
+    setBackground(timeBar, QColor(40, 90, 200));
+    timeBar->setAccessibleName(QStringLiteral("time used"));
+    timerLabel = label(a, "Label7", {6690, 5565, 900, 285}, arial(9, true), {},
+                       Qt::AlignVCenter | Qt::AlignRight);
+    timerLabel->setText(QStringLiteral("Timer :"));
+    timeLeft = label(a, "Text1", {7650, 5580, 780, 285}, arial(9, true));
+    timeLeft->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setBackground(timeLeft, Qt::white);
 
-    Label8 = label(a, "Label8", {4695, 120, 300, 225}, arial(8), {}, Qt::AlignLeft | Qt::AlignVCenter);
-    setBackground(Label8, kHint);
-    Label8->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label8->hide();
+    hintLabel =
+        label(a, "Label8", {4695, 120, 300, 225}, arial(8), {}, Qt::AlignLeft | Qt::AlignVCenter);
+    setBackground(hintLabel, kHint);
+    hintLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    hintLabel->hide();
 
-    Picture4 = picture(a, QStringLiteral("Picture4"), {-30, -60, 9690, 8850});
-    Picture4->setPicture(QStringLiteral(":/pictures/cover.svg"), QStringLiteral("cover"));
-    setBackground(Picture4, kBack);
-    Picture4->hide();
+    clockCover = picture(a, QStringLiteral("Picture4"), {-30, -60, 9690, 8850});
+    clockCover->setPicture(QStringLiteral(":/pictures/cover.svg"), QStringLiteral("cover"));
+    setBackground(clockCover, kBack);
+    clockCover->hide();
 
     // Under the face, between the names and the question.
     typedBox = label(a, "typed", {4155, 2640, 1200, 420}, arial(14, true));
@@ -294,7 +302,7 @@ void main::buildBoards()
         b->setObjectName(g ? QStringLiteral("board2") : QStringLiteral("board1"));
         b->setAccessibleDescription(g ? QStringLiteral("player 2's grid")
                                       : QStringLiteral("player 1's grid"));
-        b->cellRect = [this, g](int i) { return (g ? Label3 : opponent)[i]->geometry(); };
+        b->cellRect = [this, g](int i) { return (g ? player2Cells : player1Cells)[i]->geometry(); };
         // The cells are smaller than cards: a thicker ring, 4 pixels a band at 800 x 600.
         b->cellsPerBand = 10;
         b->cellName = [this, g](int i) {
@@ -315,9 +323,9 @@ void main::buildBoards()
     setTabOrder(boards[0], boards[1]);
     setTabOrder(boards[1], beginButton);
     setTabOrder(beginButton, passButton);
-    setTabOrder(passButton, Image6);
-    setTabOrder(Image6, Image5);
-    setTabOrder(Image5, Image4);
+    setTabOrder(passButton, clockIcon);
+    setTabOrder(clockIcon, tablesIcon);
+    setTabOrder(tablesIcon, calculatorIcon);
 }
 
 void main::buildMenus()
@@ -389,7 +397,7 @@ void main::wire()
     Game* g = game;
     for (int grid = 0; grid < 2; ++grid) {
         for (int i = 0; i < kCells; ++i) {
-            CellLabel* cell = (grid ? Label3 : opponent)[i];
+            CellLabel* cell = (grid ? player2Cells : player1Cells)[i];
             connect(cell, &CellLabel::mouseDown, this, [this, grid, i](bool right) {
                 if (boards[grid]->isVisible())
                     boards[grid]->clickedAt(i);
@@ -415,19 +423,19 @@ void main::wire()
     connect(g->Timer3, &GameTimer::timeout, this, &main::Timer3_Timer);
     connect(g->Timer4, &GameTimer::timeout, this, &main::Timer4_Timer);
 
-    connect(Image4, &Picture::clicked, this, [this] {
+    connect(calculatorIcon, &Picture::clicked, this, [this] {
         if (!game->view.menu(Menu::Tutorials))
             return;
         clicksnd();
         open(QStringLiteral("calculator"));
     });
-    connect(Image5, &Picture::clicked, this, [this] {
+    connect(tablesIcon, &Picture::clicked, this, [this] {
         if (!game->view.menu(Menu::Tutorials))
             return;
         clicksnd();
         open(QStringLiteral("timestables"));
     });
-    connect(Image6, &Picture::clicked, this, &main::clockIcon_Click);
+    connect(clockIcon, &Picture::clicked, this, &main::clockIcon_Click);
 
     connect(otherprog, &QAction::triggered, this,
             [this] { withTimerPaused([this] { open(QStringLiteral("otherprog")); }); });
@@ -542,7 +550,7 @@ void main::Form_Load()
     setbegin5(beginButton);
     setpass(passButton);
 
-    s.gamtype = 2;
+    s.gamtype = kArithmeticGame;
     s.timerwas = 0;
     s.ticks = 0;
     hlp->setChecked(s.pophelp == 1);
@@ -639,8 +647,8 @@ void main::render()
         for (int i = 0; i < kCells; ++i) {
             const Cell& c = game->board.cell(g, i);
             const CellShown& shown = game->board.shown[g][i];
-            CellLabel* l = (g ? Label3 : opponent)[i];
-            Picture* sym = (g ? Image3 : Image2)[i];
+            CellLabel* l = (g ? player2Cells : player1Cells)[i];
+            Picture* sym = (g ? player2Symbols : player1Symbols)[i];
             l->setText(c.text);
             l->setEnabled(g == turn);
             l->setVisible(shown.text);
@@ -651,61 +659,61 @@ void main::render()
             sym->setVisible(shown.sym);
         }
     }
-    Label1->setText(s.name1);
-    Label2->setText(s.name2);
-    Label1->setEnabled(turn == 0);
-    Label2->setEnabled(turn == 1);
-    setDescription(Label1, s.winner == kPlayer1Won ? QStringLiteral("winner") : QString());
-    setDescription(Label2, s.winner == kPlayer2Won ? QStringLiteral("winner") : QString());
+    player1Name->setText(s.name1);
+    player2Name->setText(s.name2);
+    player1Name->setEnabled(turn == 0);
+    player2Name->setEnabled(turn == 1);
+    setDescription(player1Name, s.winner == kPlayer1Won ? QStringLiteral("winner") : QString());
+    setDescription(player2Name, s.winner == kPlayer2Won ? QStringLiteral("winner") : QString());
     for (int g = 0; g < 2; ++g) {
-        QLabel* stars = g ? Label13 : Label11;
+        QLabel* stars = g ? player2Stars : player1Stars;
         stars->setText(v.stars[g]);
         stars->setVisible(v.starsVisible[g]);
         stars->setEnabled(g == turn);
     }
 
-    Label9->setText(a.label9Caption);
-    setName(Label9, a.label9Caption.isEmpty() ? QString() : QStringLiteral("question"));
-    moveLeft(Label9, a.label9Left);
-    Label9->setVisible(a.label9Visible);
-    Label4->setText(a.label4Caption);
-    moveLeft(Label4, a.label4Left);
-    Label4->setVisible(a.label4Visible);
-    CorrectAns->setText(v.correctAns);
-    moveLeft(CorrectAns, a.correctAnsLeft);
+    questionMark->setText(a.label9Caption);
+    setName(questionMark, a.label9Caption.isEmpty() ? QString() : QStringLiteral("question"));
+    moveLeft(questionMark, a.label9Left);
+    questionMark->setVisible(a.label9Visible);
+    prompt->setText(a.label4Caption);
+    moveLeft(prompt, a.label4Left);
+    prompt->setVisible(a.label4Visible);
+    correctAnswer->setText(v.correctAns);
+    moveLeft(correctAnswer, a.correctAnsLeft);
 
     const Qt::Alignment numAlign = a.column ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter;
-    Num1->setText(a.num1Caption);
-    Num2->setText(a.num2Caption);
-    Num1->setAlignment(numAlign);
-    Num2->setAlignment(numAlign);
+    firstNumber->setText(a.num1Caption);
+    secondNumber->setText(a.num2Caption);
+    firstNumber->setAlignment(numAlign);
+    secondNumber->setAlignment(numAlign);
     // A column sum stands close to its operator; a one-line sum is centred.
     const int numWidth = twips((a.column ? 1000 : 1400) * s.xscale);
-    Num1->resize(numWidth, Num1->height());
-    Num2->resize(numWidth, Num2->height());
-    moveTwips(Num1, a.num1At.left, a.num1At.top);
-    moveTwips(Num2, a.num2At.left, a.num2At.top);
-    newNum->setText(a.newNumCaption);
-    newNum->setVisible(a.newNumVisible);
-    moveTwips(Label5, a.label5At.left, a.label5At.top);
-    Label5->setVisible(a.label5Visible);
-    Label6->setVisible(a.label6Visible);
-    showPicture(MathLbl[0], operatorPath(a.math0), operatorName(a.math0));
-    showPicture(MathLbl[1], operatorPath(a.math1), operatorName(a.math1));
-    moveTwips(MathLbl[0], a.math0At.left, a.math0At.top);
-    MathLbl[0]->setVisible(a.math0Visible);
-    MathLbl[1]->setVisible(a.math1Visible);
-    Picture1->setPie(a.pie);
-    Picture1->setVisible(a.pie.visible);
+    firstNumber->resize(numWidth, firstNumber->height());
+    secondNumber->resize(numWidth, secondNumber->height());
+    moveTwips(firstNumber, a.num1At.left, a.num1At.top);
+    moveTwips(secondNumber, a.num2At.left, a.num2At.top);
+    thirdNumber->setText(a.newNumCaption);
+    thirdNumber->setVisible(a.newNumVisible);
+    moveTwips(fractionBar, a.label5At.left, a.label5At.top);
+    fractionBar->setVisible(a.label5Visible);
+    ofLabel->setVisible(a.label6Visible);
+    showPicture(operatorPictures[0], operatorPath(a.math0), operatorName(a.math0));
+    showPicture(operatorPictures[1], operatorPath(a.math1), operatorName(a.math1));
+    moveTwips(operatorPictures[0], a.math0At.left, a.math0At.top);
+    operatorPictures[0]->setVisible(a.math0Visible);
+    operatorPictures[1]->setVisible(a.math1Visible);
+    pieBox->setPie(a.pie);
+    pieBox->setVisible(a.pie.visible);
 
     const QString blank = QStringLiteral(":/pictures/blank.svg");
     for (int k = 0; k < 7; ++k) {
         const bool l = k < a.count.left, r = k < a.count.right;
         const QString pic = symbolPath(a.count.picset), name = symbolName(a.count.picset);
-        showPicture(counter[k], l ? pic : blank, l ? name : QString());
-        showPicture(counter1[k], r ? pic : blank, r ? name : QString());
-        moveTwips(counter[k], a.count.leftAt[k].left, a.count.leftAt[k].top);
-        moveTwips(counter1[k], a.count.rightAt[k].left, a.count.rightAt[k].top);
+        showPicture(leftCounters[k], l ? pic : blank, l ? name : QString());
+        showPicture(rightCounters[k], r ? pic : blank, r ? name : QString());
+        moveTwips(leftCounters[k], a.count.leftAt[k].left, a.count.leftAt[k].top);
+        moveTwips(rightCounters[k], a.count.rightAt[k].left, a.count.rightAt[k].top);
     }
 
     showPicture(face, v.happy ? QStringLiteral(":/pictures/face_happy.svg")
@@ -713,11 +721,11 @@ void main::render()
                      v.happy ? QStringLiteral("happy face") : QStringLiteral("sad face"));
     eyes->setVisible(v.eyesVisible);
 
-    Text1->setText(v.text1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label10, Text1, Picture3})
+    timeLeft->setText(v.text1);
+    for (QWidget* w : std::initializer_list<QWidget*>{timerLabel, barBacking, timeLeft, barFrame})
         w->setVisible(v.timerShown);
-    label12->resize(twips(v.barTwips * s.xscale), label12->height());
-    label12->setVisible(v.barVisible);
+    timeBar->resize(twips(v.barTwips * s.xscale), timeBar->height());
+    timeBar->setVisible(v.barVisible);
 
     filemnu->menuAction()->setEnabled(v.menu(Menu::File));
     optmnu->menuAction()->setEnabled(v.menu(Menu::Options));
@@ -730,9 +738,9 @@ void main::render()
     currgam->setEnabled(v.currgam);
     // Like the tutorials, not during a game.
     progressItem->setEnabled(v.menu(Menu::Tutorials));
-    Image4->setVisible(v.calcIcon);
-    Image5->setVisible(v.tablesIcon);
-    Image6->setVisible(v.clockIcon);
+    calculatorIcon->setVisible(v.calcIcon);
+    tablesIcon->setVisible(v.tablesIcon);
+    clockIcon->setVisible(v.clockIcon);
 
     typedBox->setText(v.typed);
     const QString typedName = QStringLiteral("Typed answer: ") + v.typed;
@@ -811,7 +819,7 @@ void main::Timer2_Timer()
 {
     State& s = state();
     ++s.ticks;
-    if (s.ticks != 2)
+    if (s.ticks != kDialogsTick)
         return;
     showSkillDialog(this);
     if (s.clockchosen != 1) {
@@ -826,7 +834,8 @@ void main::Timer2_Timer()
         close();
         return;
     }
-    s.ticks = 1;
+    // Back from the clock: the skill dialog again at the next tick.
+    s.ticks = kDialogsTick - 1;
     game->Timer2->start();
 }
 
@@ -887,7 +896,7 @@ void main::clockIcon_Click()
 void main::showClock()
 {
     open(QStringLiteral("clock"));
-    Picture4->hide();
+    clockCover->hide();
 }
 
 void main::open(const QString& window)
@@ -983,13 +992,13 @@ void main::changeEvent(QEvent* e)
 
 QString main::hintFor(QObject* control) const
 {
-    if (control == Image5)
+    if (control == tablesIcon)
         return QStringLiteral(" Click here to view times tables - BEFORE you begin a game! ");
-    if (control == Image6)
+    if (control == clockIcon)
         return QStringLiteral(" Click here to learn to tell the time with a speaking clock. ");
-    if (control == Image4)
+    if (control == calculatorIcon)
         return QStringLiteral(" Click here to use a simple calculator - BEFORE you begin a game! ");
-    if (control == Text1 || control == Label7)
+    if (control == timeLeft || control == timerLabel)
         return QStringLiteral(" The timer shows the time left for you to answer. The correct answer "
                               "will then be shown. ");
     if (control == passButton)
@@ -998,13 +1007,13 @@ QString main::hintFor(QObject* control) const
     if (control == beginButton)
         return QStringLiteral(" Click here to begin a game; to start a new game or change your "
                               "current options, select 'Game Options'. ");
-    if ((control == Label11 && !Label11->text().isEmpty()) ||
-        (control == Label13 && !Label13->text().isEmpty()))
+    if ((control == player1Stars && !player1Stars->text().isEmpty()) ||
+        (control == player2Stars && !player2Stars->text().isEmpty()))
         return QString::fromLatin1(kStarHint);
     for (int i = 0; i < kCells; ++i) {
-        if (control == opponent[i])
+        if (control == player1Cells[i])
             return QString::fromLatin1(kGrid1Hint);
-        if (control == Label3[i])
+        if (control == player2Cells[i])
             return QString::fromLatin1(state().players == 1 ? kGrid2Hint1 : kGrid2Hint2);
     }
     return QString();
@@ -1017,14 +1026,14 @@ void main::showHint(QObject* control)
     const QString text = hintFor(control);
     if (text.isEmpty())
         return;
-    Label8->setText(text);
-    Label8->adjustSize();
+    hintLabel->setText(text);
+    hintLabel->adjustSize();
     // Keep a long hint inside the window.
     const int left = twips(4695 * state().xscale);
-    const int maxLeft = std::max(0, area_->width() - Label8->width());
-    Label8->move(std::min(left, maxLeft), twips(120 * state().yscale));
-    Label8->show();
-    Label8->raise();
+    const int maxLeft = std::max(0, area_->width() - hintLabel->width());
+    hintLabel->move(std::min(left, maxLeft), twips(120 * state().yscale));
+    hintLabel->show();
+    hintLabel->raise();
 }
 
 void main::lookat(const QPoint& pos)
@@ -1059,8 +1068,8 @@ bool main::eventFilter(QObject* obj, QEvent* e)
         const auto* me = static_cast<QMouseEvent*>(e);
         const QPoint at = me->position().toPoint();
         const QPoint pos = w == area_ ? at : area_->mapFromGlobal(w->mapToGlobal(at));
-        Label8->hide();
-        Label8->clear();
+        hintLabel->hide();
+        hintLabel->clear();
         lookat(pos);
         return false;
     }

@@ -43,46 +43,50 @@ public:
     // here when set; tests record them. The name is the window's.
     std::function<void(const QString& window)> openWindow;
 
-    // Controls, named as the program names them.
-    std::array<CellLabel*, kCells> opponent;   // player 1's cells
-    std::array<CellLabel*, kCells> Label3;     // player 2's cells
-    std::array<Picture*, kCells> Image2;       // player 1's symbols
-    std::array<Picture*, kCells> Image3;       // player 2's symbols
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label11;
-    QLabel* Label13;
-    QLabel* Label9;
-    QLabel* Label4;
-    QLabel* CorrectAns;
-    QLabel* Num1;
-    QLabel* Num2;
-    QLabel* newNum;
-    QLabel* Label5;
-    QLabel* Label6;
-    std::array<Picture*, 2> MathLbl;
-    PieBox* Picture1;
-    std::array<Picture*, 7> counter;    // counter(1..7) at [0..6]
-    std::array<Picture*, 7> counter1;
+    // Controls. The program's own names are their object names, which tests
+    // and screen readers use.
+    std::array<CellLabel*, kCells> player1Cells;  // opponent(0..23)
+    std::array<CellLabel*, kCells> player2Cells;  // Label3(0..23)
+    std::array<Picture*, kCells> player1Symbols;  // Image2(0..23)
+    std::array<Picture*, kCells> player2Symbols;  // Image3(0..23)
+    QLabel* player1Name;                          // Label1
+    QLabel* player2Name;                          // Label2
+    QLabel* player1Stars;                         // Label11: previews left
+    QLabel* player2Stars;                         // Label13
+    QLabel* questionMark;                         // Label9: the blinking "?"
+    QLabel* prompt;                               // Label4: "What fraction?", "How Many ?", ...
+    QLabel* correctAnswer;                        // CorrectAns
+    QLabel* firstNumber;                          // Num1
+    QLabel* secondNumber;                         // Num2
+    QLabel* thirdNumber;                          // newNum
+    QLabel* fractionBar;                          // Label5 "-------"
+    QLabel* ofLabel;                              // Label6 "of"
+    std::array<Picture*, 2> operatorPictures;     // MathLbl(0..1)
+    PieBox* pieBox;                               // Picture1
+    std::array<Picture*, 7> leftCounters;         // counter(1..7) at [0..6]
+    std::array<Picture*, 7> rightCounters;        // counter1(1..7)
     Picture* face;                      // Image1(6)
     Picture* eyes;                      // Image1(5)
     PaintedButton* beginButton;         // Picture2(5)
     PaintedButton* passButton;          // Picture2(0)
-    Picture* Image4;                    // calculator
-    Picture* Image5;                    // times tables
-    Picture* Image6;                    // clock
-    QLabel* Label7;
-    QLabel* Text1;
-    QFrame* Picture3;
-    QLabel* label12;
-    QFrame* Label10;
-    QLabel* Label8;
-    Picture* Picture4;                  // the cover while the clock window is open
+    Picture* calculatorIcon;            // Image4
+    Picture* tablesIcon;                // Image5
+    Picture* clockIcon;                 // Image6
+    QLabel* timerLabel;                 // Label7 "Timer :"
+    QLabel* timeLeft;                   // Text1
+    QFrame* barBacking;                 // Label10
+    QFrame* barFrame;                   // Picture3
+    QLabel* timeBar;                    // label12: the time used
+    QLabel* hintLabel;                  // Label8: pop-up help
+    Picture* clockCover;                // Picture4: covers the board while the clock is open
     // The keyboard's way onto each grid: its ring shows the focused cell.
     // Only the grid a person answers on takes the focus.
     std::array<GridFocus*, 2> boards;
     QLabel* typedBox;                   // the answer being typed
-    int eyePicture = 5;                 // the eye picture shown, 1..9
+    // The eye picture shown, 1..9: three columns (left to right) by three
+    // rows (top to bottom); 5 looks ahead.
+    static constexpr int kEyesAhead = 5;
+    int eyePicture = kEyesAhead;
 
     // Menus and items.
     QMenu* filemnu;

@@ -179,7 +179,7 @@ private slots:
             test::click(calc->Command1);
             QCOMPARE(hub.sound.played.count(QStringLiteral("2.wav")), before + 1);
         };
-        test::click(hub.w->Image4);
+        test::click(hub.w->calculatorIcon);
         QCOMPARE(hub.shown, QStringList{"Calculator"});
         QVERIFY(hub.closedByItself);
         QCOMPARE(result, QStringLiteral("42"));

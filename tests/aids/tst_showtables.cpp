@@ -236,7 +236,7 @@ private slots:
             QCOMPARE(hub.sound.played.count(QStringLiteral("2.wav")), before + 1);
             QCOMPARE(btns()[1].caption, QStringLiteral("OK"));
         };
-        test::click(hub.w->Image5);
+        test::click(hub.w->tablesIcon);
         QCOMPARE(hub.shown, QStringList{"showtables"});
         QVERIFY(hub.closedByItself);
         QCOMPARE(rows, QStringList{"10  x  1  =  10"});

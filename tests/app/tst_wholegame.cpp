@@ -109,7 +109,7 @@ private slots:
                 if (g.board.cell(0, i).covered && cellmatches(g.board.cell(0, i)))
                     right = i;
             QVERIFY(right >= 0);
-            QTest::mouseClick(w->opponent[right], Qt::LeftButton);
+            QTest::mouseClick(w->player1Cells[right], Qt::LeftButton);
         }
         QCOMPARE(s.winner, 0);
         QCOMPARE(s.faults1, 0);
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(ts.readFile("pairs2.hsc").left(10), QByteArray("8,\"Anna\"\r\n"));
         // An empty board, ready for Begin.
         for (int i = 0; i < kCells; ++i)
-            QVERIFY(w->opponent[i]->text().isEmpty() && w->Image2[i]->isHidden());
+            QVERIFY(w->player1Cells[i]->text().isEmpty() && w->player1Symbols[i]->isHidden());
         QVERIFY(w->multtable->menuAction()->isEnabled());
         QVERIFY(w->isVisible());
 

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,16 +15,22 @@ using test::click;
 class tst_element : public QObject {
     Q_OBJECT
 private slots:
-    void onlyOkCloses()
+    // The focus is on OK, in the window: each of the keys a user closes a
+    // message with closes it, as a click on OK does.
+    void keysClose()
     {
         test::DialogTest ts;
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+            test::Shown<element> d;
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QCOMPARE(QApplication::focusWidget(), d.okButton);
+            QVERIFY(d.rect().contains(d.okButton->geometry()));
+            QTest::keyClick(QApplication::focusWidget(), k);
+            QVERIFY2(!d.isVisible(), qPrintable(QKeySequence(k).toString()));
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
         test::Shown<element> d;
-        QVERIFY(QTest::qWaitForWindowActive(&d));
-        QCOMPARE(QApplication::focusWidget(), d.Command2);
-        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape})
-            QTest::keyClick(&d, k);
-        QVERIFY(d.isVisible());
-        click(d.Command1);
+        click(d.okButton);
         QVERIFY(!d.isVisible());
     }
 
@@ -34,12 +41,12 @@ private slots:
         double headingPt = 0;
         ts.onModal = [&](QDialog* dlg) {
             auto* d = static_cast<element*>(dlg);
-            heading = d->Label2->text();
-            headingPt = d->Label2->font().pointSizeF();
+            heading = d->heading->text();
+            headingPt = d->heading->font().pointSizeF();
             // Shown with the blanks of a bracket unbreakable, read out as given.
-            text = d->Label1->accessibleName();
-            QCOMPARE(d->Label1->text().replace(QChar(0x00a0), QLatin1Char(' ')), text);
-            click(d->Command1);
+            text = d->messageText->accessibleName();
+            QCOMPARE(d->messageText->text().replace(QChar(0x00a0), QLatin1Char(' ')), text);
+            click(d->okButton);
         };
         showElement(nullptr,
                     "You will be playing a game of division up to 12, with 1 player "
@@ -54,9 +61,9 @@ private slots:
         QCOMPARE(headingPt, 14 * 1.25);
         QCOMPARE(text, "Well done!");
     }
-    // The message that ends a clock game takes Enter on its OK, and both
-    // messages are named by their headings.
-    void gameOverClosesFromTheKeyboard()
+    // Both the game options and the message that ends a clock game take
+    // Enter on their OK, and are named by their headings.
+    void closeFromTheKeyboard()
     {
         test::DialogTest ts;
         QString focus;
@@ -77,10 +84,11 @@ private slots:
         QCOMPARE(name, QStringLiteral("Game Over"));
         QCOMPARE(focus, QStringLiteral("Command1"));
         QVERIFY(closed);
+        closed = false;
         showElement(nullptr, "You will be playing a game of addition.");
         QCOMPARE(name, QStringLiteral("Current Game Options"));
-        QCOMPARE(focus, QStringLiteral("Command2"));
-        QVERIFY(!closed);
+        QCOMPARE(focus, QStringLiteral("Command1"));
+        QVERIFY(closed);
     }
 };
 

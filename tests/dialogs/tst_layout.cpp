@@ -99,6 +99,24 @@ template <class D> void checkRoles(const QString& heading, int radios)
                  QStringLiteral("OK"));
 }
 
+// Every control the keyboard reaches lies inside the window and has a name.
+template <class D>
+void checkFocusable()
+{
+    test::Shown<D> d;
+    int seen = 0;
+    for (QWidget* w : d.template findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(&d))
+            continue;
+        const QString what = d.objectName() + QLatin1Char(' ') + w->objectName();
+        QVERIFY2(d.rect().contains(QRect(w->mapTo(&d, QPoint()), w->size())), qPrintable(what));
+        QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
+                 qPrintable(what));
+        ++seen;
+    }
+    QVERIFY2(seen > 0, qPrintable(d.objectName()));
+}
+
 }  // namespace
 
 class tst_layout : public QObject {
@@ -124,19 +142,19 @@ private slots:
             QVERIFY2(clearOfBorder(&d, ok->geometry()), d.objectName().toLatin1());
         };
         test::Shown<sklchoos> skill;
-        check(skill, skill.Picture2);
+        check(skill, skill.okButton);
         test::Shown<names> players;
-        check(players, players.Picture5);
+        check(players, players.okButton);
         test::Shown<ranges> numbers;
-        check(numbers, numbers.ok);
+        check(numbers, numbers.okButton);
         test::Shown<rngcount> counting;
-        check(counting, counting.ok);
+        check(counting, counting.okButton);
         test::Shown<franges> fractions;
-        check(fractions, fractions.ok);
+        check(fractions, fractions.okButton);
         test::Shown<optionn> options;
-        check(options, options.Command1);
+        check(options, options.okButton);
         test::Shown<element> current;
-        check(current, current.Command1);
+        check(current, current.okButton);
     }
 
     // The four captions under the variant pictures stand level and inside
@@ -148,8 +166,9 @@ private slots:
         test::DialogTest ts;
         services().screen = screen;
         test::Shown<franges> d;
-        for (QLabel* l : {d.Label3, d.Label4, d.Label5, d.Label7}) {
-            QCOMPARE(l->y(), d.Label3->y());
+        for (QLabel* l :
+             {d.recognisingLabel, d.workingLabel, d.decimalsLabel, d.percentagesLabel}) {
+            QCOMPARE(l->y(), d.recognisingLabel->y());
             QVERIFY2(clearOfBorder(&d, textRect(l)), l->text().toLatin1());
             for (const QString& line : lines(l, l->text()))
                 QVERIFY(QFontMetrics(l->font()).horizontalAdvance(line.trimmed())
@@ -179,15 +198,15 @@ private slots:
         state().pophelp = 1;
         state().players = players;
         test::Shown<names> d;
-        for (QLabel* l : {d.Label7, d.Label8, d.Label9})
-            QCOMPARE(textRect(l).bottom(), textRect(d.Label12).bottom());
-        for (QLabel* hinted : {d.Label1, d.Label2, d.Label3, d.Label4, d.Label5}) {
+        for (QLabel* l : {d.slowLabel, d.mediumLabel, d.fastLabel})
+            QCOMPARE(textRect(l).bottom(), textRect(d.noTimerLabel).bottom());
+        for (QLabel* hinted : {d.heading, d.namesLabel, d.name1Label, d.name2Label, d.speedLabel}) {
             QTest::mouseMove(hinted, hinted->rect().center());
             QVERIFY(d.hint->isVisible());
             const QRect h = d.hint->geometry();
             QVERIFY2(h.left() >= kClear + kHintRoom && h.right() < d.width() - kClear - kHintRoom,
                      qPrintable(d.hint->text()));
-            for (QLabel* l : {d.Label12, d.Label7, d.Label8, d.Label9})
+            for (QLabel* l : {d.noTimerLabel, d.slowLabel, d.mediumLabel, d.fastLabel})
                 QVERIFY2(!textRect(l).intersects(h), qPrintable(l->text() + d.hint->text()));
         }
     }
@@ -203,7 +222,7 @@ private slots:
         QList<QStringList> broken;
         ts.onModal = [&](QDialog* dlg) {
             auto* d = static_cast<element*>(dlg);
-            broken << lines(d->Label1, d->Label1->text());
+            broken << lines(d->messageText, d->messageText->text());
             d->accept();
         };
         State& s = state();
@@ -230,6 +249,20 @@ private slots:
                 QVERIFY2(!line.contains(open) && !line.contains(close),
                          qPrintable(broken[i].join(QLatin1Char('|'))));
         }
+    }
+    // The keyboard reaches only what a user sees and a screen reader can
+    // name: nothing focusable lies off the window or goes without a name.
+    void focusableControlsNamedAndInside()
+    {
+        test::DialogTest ts;
+        ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");  // no program options timer
+        checkFocusable<sklchoos>();
+        checkFocusable<names>();
+        checkFocusable<ranges>();
+        checkFocusable<rngcount>();
+        checkFocusable<franges>();
+        checkFocusable<optionn>();
+        checkFocusable<element>();
     }
     void screenReaderRoles()
     {

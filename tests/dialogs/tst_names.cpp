@@ -64,15 +64,15 @@ private slots:
         test::DialogTest ts;
         test::Shown<names> d;
         if (twoPlayers)
-            click(d.Image7);
-        type(d.Text1, typed1);
-        type(d.Text2, typed2);
-        click(d.Picture5);
+            click(d.twoPlayers);
+        type(d.name1Box, typed1);
+        type(d.name2Box, typed2);
+        click(d.okButton);
         QVERIFY(!d.isVisible());
         QCOMPARE(state().name1, name1);
         QCOMPARE(state().name2, name2);
         QCOMPARE(state().players, twoPlayers ? 2 : 1);
-        QCOMPARE(d.Text1->text(), name1);
+        QCOMPARE(d.name1Box->text(), name1);
     }
 
     void load_data()
@@ -105,12 +105,12 @@ private slots:
         s.timeroff = timeroff;
         names d;
         d.Form_Load();
-        QCOMPARE(d.Image7->isChecked(), players == 2);
-        QCOMPARE(d.Image6->isChecked(), players != 2);
+        QCOMPARE(d.twoPlayers->isChecked(), players == 2);
+        QCOMPARE(d.onePlayer->isChecked(), players != 2);
         // "Computer  name?" only before a player selector ran.
         if (players == 2)
-            QCOMPARE(d.Label4->text(), label4);
-        for (Selector* sel : {d.Image8, d.Image3, d.Image4, d.Image5})
+            QCOMPARE(d.name2Label->text(), label4);
+        for (Selector* sel : {d.noTimer, d.slow, d.medium, d.fast})
             QCOMPARE(sel->isChecked(), sel->objectName() == speedSelected);
         QCOMPARE(s.speed, speedAfter);
         QCOMPARE(s.players, players == 2 ? 2 : 1);
@@ -121,14 +121,14 @@ private slots:
     {
         test::DialogTest ts;
         test::Shown<names> d;
-        click(d.Image8);
-        click(d.Image5);
-        click(d.Picture5);
+        click(d.noTimer);
+        click(d.fast);
+        click(d.okButton);
         QCOMPARE(state().timeroff, 0);
         QCOMPARE(state().speed, 3);
         d.show();
-        click(d.Image8);
-        click(d.Picture5);
+        click(d.noTimer);
+        click(d.okButton);
         QCOMPARE(state().timeroff, 1);
         QCOMPARE(state().speed, 3);
         QCOMPARE(clicks(ts), 3 + 2);  // three changes, two OKs
@@ -138,16 +138,16 @@ private slots:
     {
         test::DialogTest ts;
         test::Shown<names> d;
-        click(d.Image7);
-        QCOMPARE(d.Label4->text(), "Player 2  name?");
-        click(d.Image6);
-        QCOMPARE(d.Label4->text(), "Computer name?");
+        click(d.twoPlayers);
+        QCOMPARE(d.name2Label->text(), "Player 2  name?");
+        click(d.onePlayer);
+        QCOMPARE(d.name2Label->text(), "Computer name?");
         QCOMPARE(state().players, 1);
         QCOMPARE(clicks(ts), 2);
-        click(d.Image6);
+        click(d.onePlayer);
         QCOMPARE(clicks(ts), 2);
-        click(d.Label2);
-        QCOMPARE(d.Label2->text(), "Type in your name.");
+        click(d.namesLabel);
+        QCOMPARE(d.namesLabel->text(), "Type in your name.");
     }
 
     // Enter moves on from the first box; from the second it goes back only
@@ -157,18 +157,18 @@ private slots:
         test::DialogTest ts;
         test::Shown<names> d;
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        QCOMPARE(QApplication::focusWidget(), d.Text1);
-        QTest::keyClick(d.Text2, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), d.Text1);
-        QTest::keyClicks(d.Text1, "Ann");
-        QTest::keyClick(d.Text1, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), d.Text2);
-        QTest::keyClicks(d.Text2, "Bo");
-        QTest::keyClick(d.Text2, Qt::Key_Enter);
-        QCOMPARE(QApplication::focusWidget(), d.Text2);
+        QCOMPARE(QApplication::focusWidget(), d.name1Box);
+        QTest::keyClick(d.name2Box, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d.name1Box);
+        QTest::keyClicks(d.name1Box, "Ann");
+        QTest::keyClick(d.name1Box, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d.name2Box);
+        QTest::keyClicks(d.name2Box, "Bo");
+        QTest::keyClick(d.name2Box, Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), d.name2Box);
         QVERIFY(d.isVisible());
-        QCOMPARE(d.Text1->text(), "Ann");
-        QCOMPARE(d.Text2->text(), "Bo");
+        QCOMPARE(d.name1Box->text(), "Ann");
+        QCOMPARE(d.name2Box->text(), "Bo");
     }
 
     // A name box takes a name that fits its place on the board, and no more.
@@ -176,11 +176,11 @@ private slots:
     {
         test::DialogTest ts;
         test::Shown<names> d;
-        for (QLineEdit* box : {d.Text1, d.Text2}) {
+        for (QLineEdit* box : {d.name1Box, d.name2Box}) {
             type(box, QString(40, QLatin1Char('"')));
             QCOMPARE(box->text(), QString(14, QLatin1Char('"')));
         }
-        click(d.Picture5);
+        click(d.okButton);
         QCOMPARE(state().name1.size(), 14);
     }
 
@@ -193,11 +193,11 @@ private slots:
         bool seen = false;
         ts.onModal = [&](QDialog* dlg) {
             auto* d = static_cast<names*>(dlg);
-            seen = d->Text1->text() == "Ann" && d->Text2->text() == "Teddy";
+            seen = d->name1Box->text() == "Ann" && d->name2Box->text() == "Teddy";
             d->Form_Activate();
-            QCOMPARE(d->Text1->cursorPosition(), 3);
-            d->Text2->clear();
-            click(d->Picture5);
+            QCOMPARE(d->name1Box->cursorPosition(), 3);
+            d->name2Box->clear();
+            click(d->okButton);
         };
         showPlayersDialog(nullptr);
         QVERIFY(seen);
@@ -209,17 +209,17 @@ private slots:
         test::DialogTest ts;
         test::Shown<names> d;
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QTest::mouseMove(d.Label4);
+        QTest::mouseMove(d.name2Label);
         QVERIFY(!d.hint->isVisible());
         state().pophelp = 1;
-        QTest::mouseMove(d.Label5);
+        QTest::mouseMove(d.speedLabel);
         QCOMPARE(d.hint->text(), " Choose a speed to suit your child. ");
-        QTest::mouseMove(d.Label4);
+        QTest::mouseMove(d.name2Label);
         QCOMPARE(d.hint->text(), " Give the computer a name - maybe a friend or a toy. ");
         QVERIFY(d.hint->geometry().right() < d.width());
-        click(d.Image7);
-        QTest::mouseMove(d.Label5);
-        QTest::mouseMove(d.Label4);
+        click(d.twoPlayers);
+        QTest::mouseMove(d.speedLabel);
+        QTest::mouseMove(d.name2Label);
         QCOMPARE(d.hint->text(), " Type in the name of player 2. ");
         QTest::mouseMove(&d, QPoint(3, 3));
         QVERIFY(!d.hint->isVisible());

@@ -53,13 +53,13 @@ private slots:
         test::DialogTest ts;
         ts.inputs = inputs;
         test::Shown<optionn> d;
-        click(d.Command4);
+        click(d.passwordButton);
         QCOMPARE(ts.messages, messages);
         QCOMPARE(ts.inputs.size(), unasked);
         QVERIFY(state().unpass == unpass);  // never printed, even on failure
-        QCOMPARE(d.Command4->isEnabled(), unpass.isEmpty());
+        QCOMPARE(d.passwordButton->isEnabled(), unpass.isEmpty());
         QVERIFY(ts.readFile("numopt.dat").isEmpty());  // not before OK
-        click(d.Command1);
+        click(d.okButton);
         QVERIFY(!d.isVisible());
         const QList<QByteArray> lines = ts.readFile("numopt.dat").split('\n');
         QVERIFY(lines.size() >= 4);
@@ -72,7 +72,7 @@ private slots:
         state().unpass = "BDF";
         optionn d;
         d.Form_Load();
-        QVERIFY(!d.Command4->isEnabled());
+        QVERIFY(!d.passwordButton->isEnabled());
     }
 
     void hintLineOnFirstRun_data()
@@ -93,7 +93,7 @@ private slots:
         if (create)
             ts.writeFile("numopt.dat", content);
         test::Shown<optionn> d;
-        QCOMPARE(d.Label8->isVisible(), visible);
+        QCOMPARE(d.laterNote->isVisible(), visible);
     }
 
     void spelling()
@@ -101,23 +101,23 @@ private slots:
         test::DialogTest ts;
         optionn d;
         d.Form_Load();
-        QVERIFY(d.image4->isChecked());
-        QVERIFY(!d.image3->isChecked());
+        QVERIFY(d.ukChoice->isChecked());
+        QVERIFY(!d.usChoice->isChecked());
         QCOMPARE(state().colsuf, "ou");
-        click(d.image3);
-        QVERIFY(d.image3->isChecked());
-        QVERIFY(!d.image4->isChecked());
+        click(d.usChoice);
+        QVERIFY(d.usChoice->isChecked());
+        QVERIFY(!d.ukChoice->isChecked());
         QCOMPARE(state().usspell, 1);
         QCOMPARE(state().colsuf, "o");
         state().soundoff = 1;
-        click(d.Command1);
+        click(d.okButton);
         QCOMPARE(ts.readFile("numopt.dat"), "1\r\n0\r\n\"\"\r\n1\r\n");
         QCOMPARE(ts.sound.played.size(), 0);
 
         optionn again;
         again.Form_Load();
-        QVERIFY(again.image3->isChecked());
-        QVERIFY(!again.Label8->isVisibleTo(&again));
+        QVERIFY(again.usChoice->isChecked());
+        QVERIFY(!again.laterNote->isVisibleTo(&again));
     }
 
     void writeFailure()
@@ -125,7 +125,7 @@ private slots:
         test::DialogTest ts;
         QDir(ts.dir.path()).mkdir("numopt.dat");  // a folder in the way
         test::Shown<optionn> d;
-        click(d.Command1);
+        click(d.okButton);
         QCOMPARE(ts.messages, QStringList {"Error writing data to disc."});
         QVERIFY(!d.isVisible());
     }
@@ -135,7 +135,7 @@ private slots:
         test::DialogTest ts;
         optionn d;
         d.Form_Load();
-        click(d.Command3);
+        click(d.helpButton);
         QCOMPARE(ts.messages.size(), 1);
         QVERIFY(ts.messages[0].startsWith("If you want, you can enter a password here, so that "
                                           "your child can't 'accidentally' uninstall"));

@@ -36,14 +36,14 @@ private slots:
         c.Form_Load();
         franges f;
         f.Form_Load();
-        QCOMPARE(r.max->text(), "6");
-        QCOMPARE(c.max->text(), "3");
-        QCOMPARE(f.max->text(), "1");
-        QCOMPARE(r.MaxSet->singleStep(), 2);
-        QCOMPARE(r.MaxLbl->text(), "Highest number :");
-        QVERIFY(r.image3->isChecked());
-        QVERIFY(c.Image3->isChecked());
-        QVERIFY(f.image3->isChecked());
+        QCOMPARE(r.maxValue->text(), "6");
+        QCOMPARE(c.maxValue->text(), "3");
+        QCOMPARE(f.maxValue->text(), "1");
+        QCOMPARE(r.rangeScroll->singleStep(), 2);
+        QCOMPARE(r.maxCaption->text(), "Highest number :");
+        QVERIFY(r.additionChoice->isChecked());
+        QVERIFY(c.countingChoice->isChecked());
+        QVERIFY(f.recognisingChoice->isChecked());
         QCOMPARE(state().optype, 1);
         QCOMPARE(state().cnttype, 1);
         QCOMPARE(state().frtype, 1);
@@ -55,19 +55,19 @@ private slots:
     {
         test::DialogTest ts;
         test::Shown<ranges> r;
-        r.MaxSet->setValue(50);
+        r.rangeScroll->setValue(50);
         QCOMPARE(state().numRange.value, 50);
-        QCOMPARE(r.max->text(), "50");
-        click(r.image5);
-        checkBar(r.MaxSet, 4, 3, 12);
-        QCOMPARE(r.max->text(), "4");
-        QVERIFY(r.check1->isVisible());
-        QVERIFY(r.Label3_0->isVisible());
-        click(r.image3);
-        checkBar(r.MaxSet, 6, 6, 100);
-        QVERIFY(!r.check1->isVisible());
+        QCOMPARE(r.maxValue->text(), "50");
+        click(r.multiplicationChoice);
+        checkBar(r.rangeScroll, 4, 3, 12);
+        QCOMPARE(r.maxValue->text(), "4");
+        QVERIFY(r.tableBox->isVisible());
+        QVERIFY(r.tableLine1->isVisible());
+        click(r.additionChoice);
+        checkBar(r.rangeScroll, 6, 6, 100);
+        QVERIFY(!r.tableBox->isVisible());
         QCOMPARE(clicks(ts), 2);
-        click(r.ok);
+        click(r.okButton);
         QCOMPARE(state().rngmax, 6);
         QCOMPARE(state().optype, 1);
     }
@@ -76,25 +76,25 @@ private slots:
     {
         test::DialogTest ts;
         test::Shown<ranges> r;
-        click(r.image5);
-        click(r.check1);
-        QVERIFY(r.check1->isChecked());
+        click(r.multiplicationChoice);
+        click(r.tableBox);
+        QVERIFY(r.tableBox->isChecked());
         QCOMPARE(clicks(ts), 2);
-        QCOMPARE(r.Label1->text(), "Which multiplication table?");
-        QCOMPARE(r.MaxLbl->text(), "Multiplication Table:");
-        QCOMPARE(r.MaxSet->minimum(), 1);
-        r.MaxSet->setValue(1);
-        click(r.ok);
+        QCOMPARE(r.rangeLabel->text(), "Which multiplication table?");
+        QCOMPARE(r.maxCaption->text(), "Multiplication Table:");
+        QCOMPARE(r.rangeScroll->minimum(), 1);
+        r.rangeScroll->setValue(1);
+        click(r.okButton);
         QCOMPARE(state().rngmax, 1);
         QCOMPARE(state().onetable, 1);
 
         r.show();
-        click(r.image6);
-        QVERIFY(!r.check1->isChecked());
-        QVERIFY(!r.check1->isVisible());
-        QCOMPARE(r.MaxLbl->text(), "Highest number:");
-        QCOMPARE(r.Label1->text(), "Select the number range");
-        checkBar(r.MaxSet, 4, 3, 12);
+        click(r.divisionChoice);
+        QVERIFY(!r.tableBox->isChecked());
+        QVERIFY(!r.tableBox->isVisible());
+        QCOMPARE(r.maxCaption->text(), "Highest number:");
+        QCOMPARE(r.rangeLabel->text(), "Select the number range");
+        checkBar(r.rangeScroll, 4, 3, 12);
         QCOMPARE(state().onetable, 0);
     }
 
@@ -102,10 +102,10 @@ private slots:
     {
         test::DialogTest ts;
         test::Shown<ranges> r;
-        click(r.image5);
-        click(r.check1);
-        click(r.image4);
-        click(r.ok);
+        click(r.multiplicationChoice);
+        click(r.tableBox);
+        click(r.subtractionChoice);
+        click(r.okButton);
         QCOMPARE(state().optype, 2);
         QCOMPARE(state().onetable, 0);
     }
@@ -148,9 +148,9 @@ private slots:
         QCOMPARE(s.numRange.value, value);
         ts.onModal = [&](QDialog* d) {
             auto* r = static_cast<ranges*>(d);
-            QCOMPARE(r->check1->isChecked(), ticked);
-            QCOMPARE(r->max->text(), QString::number(value));
-            click(r->ok);
+            QCOMPARE(r->tableBox->isChecked(), ticked);
+            QCOMPARE(r->maxValue->text(), QString::number(value));
+            click(r->okButton);
         };
         showRangeDialog(nullptr);
         QCOMPARE(s.rngmax, value);
@@ -163,17 +163,17 @@ private slots:
     void boundToState()
     {
         test::DialogTest ts;
-        ts.onModal = [](QDialog* d) { click(static_cast<ranges*>(d)->ok); };
+        ts.onModal = [](QDialog* d) { click(static_cast<ranges*>(d)->okButton); };
         showRangeDialog(nullptr);
         State& s = state();
         s.numRange = {9, 3, 12, 1};
         int shown = 0;
         ts.onModal = [&](QDialog* d) {
             auto* r = static_cast<ranges*>(d);
-            shown = r->MaxSet->value();
-            QCOMPARE(r->MaxSet->maximum(), 12);
-            QTest::keyClick(r->MaxSet, Qt::Key_Right);
-            click(r->ok);
+            shown = r->rangeScroll->value();
+            QCOMPARE(r->rangeScroll->maximum(), 12);
+            QTest::keyClick(r->rangeScroll, Qt::Key_Right);
+            click(r->okButton);
         };
         showRangeDialog(nullptr);
         QCOMPARE(shown, 9);
@@ -186,12 +186,12 @@ private slots:
     {
         test::DialogTest ts;
         test::Shown<ranges> r;
-        r.MaxSet->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        r.rangeScroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(state().numRange.value, 16);
-        r.MaxSet->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        r.rangeScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(state().numRange.value, 18);
-        r.MaxSet->setValue(95);
-        r.MaxSet->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        r.rangeScroll->setValue(95);
+        r.rangeScroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(state().numRange.value, 100);
     }
 
@@ -199,15 +199,15 @@ private slots:
     {
         test::DialogTest ts;
         test::Shown<rngcount> c;
-        c.MaxSet->setValue(12);
-        click(c.Image4);
-        checkBar(c.MaxSet, 7, 3, 7);
+        c.rangeScroll->setValue(12);
+        click(c.additionChoice);
+        checkBar(c.rangeScroll, 7, 3, 7);
         QCOMPARE(state().cnttype, 2);
-        click(c.Image5);
+        click(c.subtractionChoice);
         QCOMPARE(state().cnttype, 3);
-        click(c.Image3);
-        checkBar(c.MaxSet, 7, 3, 14);
-        click(c.ok);
+        click(c.countingChoice);
+        checkBar(c.rangeScroll, 7, 3, 14);
+        click(c.okButton);
         QCOMPARE(state().rngmax, 7);
         QCOMPARE(state().cnttype, 1);
         QCOMPARE(clicks(ts), 4);
@@ -236,10 +236,10 @@ private slots:
         s.rngmax = 3;
         ts.onModal = [&](QDialog* d) {
             auto* f = static_cast<franges*>(d);
-            QVERIFY(f->image6->isChecked());
-            QCOMPARE(f->max->text(), "3");
-            click(f->image4);
-            f->MaxSet->setValue(2);
+            QVERIFY(f->percentagesChoice->isChecked());
+            QCOMPARE(f->maxValue->text(), "3");
+            click(f->workingChoice);
+            f->rangeScroll->setValue(2);
             click(f->findChild<PaintedButton*>("Picture2(1)"));
         };
         showRangeDialog(nullptr);
@@ -257,26 +257,26 @@ private slots:
         state().pophelp = 1;
         test::Shown<franges> f;
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QTest::mouseMove(f.Label3);
+        QTest::mouseMove(f.recognisingLabel);
         QCOMPARE(f.hint->text(), " Recognising fractions from segments of circles. ");
-        QTest::mouseMove(f.Label4);
+        QTest::mouseMove(f.workingLabel);
         QCOMPARE(f.hint->text(), " Recognising fractions from segments of circles. ");
         QTest::mouseMove(&f, QPoint(3, 3));
         QVERIFY(!f.hint->isVisible());
-        QTest::mouseMove(f.Label4);
+        QTest::mouseMove(f.workingLabel);
         QCOMPARE(f.hint->text(), " Calculating fractions of whole numbers. ");
 
         f.hide();
         test::Shown<ranges> r;
         QVERIFY(QTest::qWaitForWindowExposed(&r));
-        QTest::mouseMove(r.Picture3);
+        QTest::mouseMove(r.timesPicture);
         QCOMPARE(r.hint->text(), " Multiplication with numbers up to 12. ");
-        QTest::mouseMove(r.Label1);
+        QTest::mouseMove(r.rangeLabel);
         QCOMPARE(r.hint->text(), " Select the number range to learn/test.");
         QVERIFY(r.hint->geometry().right() < r.width());
         state().pophelp = 0;
         QTest::mouseMove(&r, QPoint(3, 3));
-        QTest::mouseMove(r.Picture3);
+        QTest::mouseMove(r.timesPicture);
         QVERIFY(!r.hint->isVisible());
     }
 };

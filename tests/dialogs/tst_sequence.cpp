@@ -28,20 +28,20 @@ private slots:
         ts.onModal = [&](QDialog* dlg) {
             shown << dlg->objectName();
             if (auto* s = qobject_cast<sklchoos*>(dlg)) {
-                s->Timer1_Timer();  // one second later: the program options
-                click(s->Image3);
-                click(s->Picture2);
+                s->firstRunTick();  // one second later: the program options
+                click(s->lowerChoice);
+                click(s->okButton);
             } else if (auto* o = qobject_cast<optionn*>(dlg)) {
-                click(o->image3);
-                click(o->Command1);
+                click(o->usChoice);
+                click(o->okButton);
             } else if (auto* c = qobject_cast<rngcount*>(dlg)) {
-                click(c->Image4);
-                c->MaxSet->setValue(5);
-                click(c->ok);
+                click(c->additionChoice);
+                c->rangeScroll->setValue(5);
+                click(c->okButton);
             } else if (auto* n = qobject_cast<names*>(dlg)) {
-                QTest::keyClicks(n->Text1, "Ann");
-                click(n->Image5);
-                click(n->Picture5);
+                QTest::keyClicks(n->name1Box, "Ann");
+                click(n->fast);
+                click(n->okButton);
             }
         };
         showSkillDialog(nullptr);
@@ -70,9 +70,9 @@ private slots:
         ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
         ts.onModal = [&](QDialog* dlg) {
             if (auto* n = qobject_cast<names*>(dlg)) {
-                click(n->Image7);
-                QTest::keyClicks(n->Text2, "Bo");
-                click(n->Picture5);
+                click(n->twoPlayers);
+                QTest::keyClicks(n->name2Box, "Bo");
+                click(n->okButton);
             } else {
                 click(dlg->findChild<PaintedButton*>());
             }
@@ -85,7 +85,7 @@ private slots:
         QStringList seen;
         ts.onModal = [&](QDialog* dlg) {
             if (auto* n = qobject_cast<names*>(dlg))
-                seen << n->Text2->text() << QString::number(n->Image7->isChecked());
+                seen << n->name2Box->text() << QString::number(n->twoPlayers->isChecked());
             click(dlg->findChild<PaintedButton*>());
         };
         showSkillDialog(nullptr);

@@ -39,24 +39,24 @@ private slots:
         saved(ts);
         services().screen = screen;
         test::Shown<sklchoos> d;
-        QCOMPARE(d.Check1->width(), qRound(25 * screen.width() / 640.0));
-        const QRect r = d.Check1->rect();
+        QCOMPARE(d.popHelpBox->width(), qRound(25 * screen.width() / 640.0));
+        const QRect r = d.popHelpBox->rect();
         bool ticked = false;
         for (QPoint at : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
-            QTest::mouseClick(d.Check1, Qt::LeftButton, {}, at);
+            QTest::mouseClick(d.popHelpBox, Qt::LeftButton, {}, at);
             ticked = !ticked;
-            QCOMPARE(d.Check1->isChecked(), ticked);
+            QCOMPARE(d.popHelpBox->isChecked(), ticked);
         }
         QCOMPARE(clicks(ts), 5);
-        QTest::keyClick(d.Check1, Qt::Key_Space);
-        QCOMPARE(d.Check1->isChecked(), !ticked);
+        QTest::keyClick(d.popHelpBox, Qt::Key_Space);
+        QCOMPARE(d.popHelpBox->isChecked(), !ticked);
         // The box shows its state at its own size.
-        const QImage shot = d.Check1->grab().toImage();
-        QCOMPARE(shot.size(), d.Check1->size() * shot.devicePixelRatio());
-        d.Check1->setChecked(false);
-        const QImage off = d.Check1->grab().toImage();
-        d.Check1->setChecked(true);
-        QVERIFY(d.Check1->grab().toImage() != off);
+        const QImage shot = d.popHelpBox->grab().toImage();
+        QCOMPARE(shot.size(), d.popHelpBox->size() * shot.devicePixelRatio());
+        d.popHelpBox->setChecked(false);
+        const QImage off = d.popHelpBox->grab().toImage();
+        d.popHelpBox->setChecked(true);
+        QVERIFY(d.popHelpBox->grab().toImage() != off);
     }
 
     void loadSelectsFromGamtype_data()
@@ -79,13 +79,14 @@ private slots:
         state().gamtype = gamtype;
         sklchoos d;
         d.Form_Load();
-        const Selector* sel[] = {d.Image3, d.Image4, d.Image5, d.Image6};
+        const Selector* sel[] = {d.lowerChoice, d.intermediateChoice, d.higherChoice,
+                                 d.clockChoice};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(sel[i]->isChecked(), i == selected);
         QCOMPARE(state().gamtype, after);
         QCOMPARE(clicks(ts), 0);  // not visible yet
-        QVERIFY(!d.Check1->isChecked());
-        QVERIFY(!d.Timer1->isActive());
+        QVERIFY(!d.popHelpBox->isChecked());
+        QVERIFY(!d.firstRunTimer->isActive());
     }
 
     void clickSoundOnlyOnChange()
@@ -93,15 +94,15 @@ private slots:
         test::DialogTest ts;
         saved(ts);
         test::Shown<sklchoos> d;
-        click(d.Image4);  // already selected
+        click(d.intermediateChoice);  // already selected
         QCOMPARE(clicks(ts), 0);
         QCOMPARE(state().gamtype, 2);
-        click(d.Image3);
+        click(d.lowerChoice);
         QCOMPARE(clicks(ts), 1);
         QCOMPARE(state().gamtype, 1);
-        QVERIFY(d.Image3->isChecked());
-        QVERIFY(!d.Image4->isChecked());
-        click(d.Check1);
+        QVERIFY(d.lowerChoice->isChecked());
+        QVERIFY(!d.intermediateChoice->isChecked());
+        click(d.popHelpBox);
         QCOMPARE(clicks(ts), 2);
     }
 
@@ -111,13 +112,13 @@ private slots:
         saved(ts);
         state().gamtype = 3;
         test::Shown<sklchoos> d;
-        click(d.Image6);
+        click(d.clockChoice);
         QCOMPARE(state().gamtype, 3);
-        click(d.Picture2);
+        click(d.okButton);
         QCOMPARE(state().clockchosen, 1);
         QVERIFY(!d.isVisible());
-        click(d.Image3);
-        click(d.Picture2);
+        click(d.lowerChoice);
+        click(d.okButton);
         QCOMPARE(state().clockchosen, 0);
     }
 
@@ -126,8 +127,8 @@ private slots:
         test::DialogTest ts;
         saved(ts);
         test::Shown<sklchoos> d;
-        click(d.Check1);
-        click(d.Picture2);
+        click(d.popHelpBox);
+        click(d.okButton);
         QCOMPARE(state().pophelp, 1);
         QVERIFY(!d.isVisible());
     }
@@ -139,10 +140,10 @@ private slots:
         test::DialogTest ts;
         sklchoos d;
         d.Form_Load();
-        QVERIFY(d.Timer1->isActive());
-        QCOMPARE(d.Timer1->interval(), 1000);
+        QVERIFY(d.firstRunTimer->isActive());
+        QCOMPARE(d.firstRunTimer->interval(), 1000);
         d.show();
-        click(d.Picture2);
+        click(d.okButton);
         QVERIFY(d.isVisible());
         QCOMPARE(clicks(ts), 0);
 
@@ -151,11 +152,11 @@ private slots:
             shown << dlg->objectName();
             click(dlg->findChild<QWidget*>("Command1"));
         };
-        d.Timer1_Timer();
+        d.firstRunTick();
         QCOMPARE(shown, QStringList {"optionn"});
-        QVERIFY(!d.Timer1->isActive());
+        QVERIFY(!d.firstRunTimer->isActive());
         QVERIFY(!ts.readFile("numopt.dat").isEmpty());
-        click(d.Picture2);
+        click(d.okButton);
         QVERIFY(!d.isVisible());
         QCOMPARE(clicks(ts), 1);
     }
@@ -176,17 +177,17 @@ private slots:
         bool timerDuring = true;
         setHelpOpener([&](QWidget* parent, const QString& file) {
             asked << qMakePair(parent, file);
-            timerDuring = d.Timer1->isActive();
+            timerDuring = d.firstRunTimer->isActive();
         });
-        QTest::keyClick(d.Check1, Qt::Key_F1);
+        QTest::keyClick(d.popHelpBox, Qt::Key_F1);
         setHelpOpener({});
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].first, &d);
         QCOMPARE(asked[0].second, "numbers.hyp");
         QVERIFY(!timerDuring);
-        QVERIFY(d.Timer1->isActive());
+        QVERIFY(d.firstRunTimer->isActive());
         QVERIFY(d.isVisible());
-        QVERIFY(!d.Check1->isChecked());
+        QVERIFY(!d.popHelpBox->isChecked());
     }
 
     // Hints follow the check box at once, before OK; the background hides them.
@@ -196,14 +197,14 @@ private slots:
         saved(ts);
         test::Shown<sklchoos> d;
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QTest::mouseMove(d.Label7);
+        QTest::mouseMove(d.higherText);
         QVERIFY(!d.hint->isVisible());
-        click(d.Check1);
-        QTest::mouseMove(d.Label5);
-        QTest::mouseMove(d.Label7);
+        click(d.popHelpBox);
+        QTest::mouseMove(d.lowerText);
+        QTest::mouseMove(d.higherText);
         QVERIFY(d.hint->isVisible());
         QCOMPARE(d.hint->text(), " Learn about and use fractions, decimals and percentages. ");
-        QTest::mouseMove(d.Label2);
+        QTest::mouseMove(d.intermediateLabel);
         QCOMPARE(d.hint->text(), " Basic skills at any level of difficulty. ");
         QVERIFY(d.hint->geometry().right() < d.width());
         QTest::mouseMove(&d, QPoint(3, d.height() - 3));
@@ -219,18 +220,18 @@ private slots:
         saved(ts);
         ts.onModal = [](QDialog* d) {
             auto* s = static_cast<sklchoos*>(d);
-            click(s->Image5);
-            click(s->Check1);
-            click(s->Picture2);
+            click(s->higherChoice);
+            click(s->popHelpBox);
+            click(s->okButton);
         };
         showSkillDialog(nullptr);
         QCOMPARE(state().gamtype, 3);
         bool kept = false;
         ts.onModal = [&](QDialog* d) {
             auto* s = static_cast<sklchoos*>(d);
-            kept = s->Image5->isChecked() && s->Check1->isChecked();
-            click(s->Image6);
-            click(s->Picture2);
+            kept = s->higherChoice->isChecked() && s->popHelpBox->isChecked();
+            click(s->clockChoice);
+            click(s->okButton);
         };
         showSkillDialog(nullptr);
         QVERIFY(kept);
@@ -239,8 +240,8 @@ private slots:
         bool fresh = false;
         ts.onModal = [&](QDialog* d) {
             auto* s = static_cast<sklchoos*>(d);
-            fresh = s->Image4->isChecked() && !s->Check1->isChecked();
-            click(s->Picture2);
+            fresh = s->intermediateChoice->isChecked() && !s->popHelpBox->isChecked();
+            click(s->okButton);
         };
         showSkillDialog(nullptr);
         QVERIFY(fresh);
@@ -272,10 +273,10 @@ private slots:
             ts.onModal = [&](QDialog* d) {
                 auto* s = static_cast<sklchoos*>(d);
                 if (before == "ticked" || before == "clock")
-                    click(s->Check1);
+                    click(s->popHelpBox);
                 if (before == "clock")
-                    click(s->Image6);
-                click(s->Picture2);
+                    click(s->clockChoice);
+                click(s->okButton);
             };
             showSkillDialog(nullptr);
         }
@@ -286,8 +287,8 @@ private slots:
         bool shown = !ticked;
         ts.onModal = [&](QDialog* d) {
             auto* s = static_cast<sklchoos*>(d);
-            shown = s->Check1->isChecked();
-            click(s->Picture2);
+            shown = s->popHelpBox->isChecked();
+            click(s->okButton);
         };
         showSkillDialog(nullptr);
         QCOMPARE(shown, ticked);

@@ -43,21 +43,21 @@ private slots:
         hooks.modal = [&](QDialog* dlg) {
             shown << dlg->objectName();
             if (auto* s = qobject_cast<sklchoos*>(dlg)) {
-                QVERIFY(s->Timer1->isActive());  // first run: program options follow
-                s->Timer1_Timer();
-                click(s->Picture2);  // Intermediate, as offered
+                QVERIFY(s->firstRunTimer->isActive());  // first run: program options follow
+                s->firstRunTick();
+                click(s->okButton);  // Intermediate, as offered
             } else if (auto* o = qobject_cast<optionn*>(dlg)) {
-                click(o->Command1);
+                click(o->okButton);
             } else if (auto* r = qobject_cast<ranges*>(dlg)) {
-                click(r->image4);  // subtraction
-                r->MaxSet->setValue(20);
-                click(r->ok);
+                click(r->subtractionChoice);  // subtraction
+                r->rangeScroll->setValue(20);
+                click(r->okButton);
             } else if (auto* n = qobject_cast<names*>(dlg)) {
-                QTest::keyClicks(n->Text1, "Ann");
-                click(n->Image7);  // two players
-                QTest::keyClicks(n->Text2, "Ben");
-                click(n->Image5);  // fast
-                click(n->Picture5);
+                QTest::keyClicks(n->name1Box, "Ann");
+                click(n->twoPlayers);  // two players
+                QTest::keyClicks(n->name2Box, "Ben");
+                click(n->fast);  // fast
+                click(n->okButton);
             }
         };
         hooks.message = [](MsgIcon, const QString&) { return false; };
@@ -76,8 +76,8 @@ private slots:
             w.Timer2_Timer();
             QCOMPARE(shown, (QStringList{"sklchoos", "optionn", "ranges", "names"}));
             QCOMPARE(ts.readFile("numopt.dat"), QByteArray("0\r\n0\r\n\"\"\r\n0\r\n"));
-            QCOMPARE(w.Label1->text(), QStringLiteral("Ann"));
-            QCOMPARE(w.Label2->text(), QStringLiteral("Ben"));
+            QCOMPARE(w.player1Name->text(), QStringLiteral("Ann"));
+            QCOMPARE(w.player2Name->text(), QStringLiteral("Ben"));
 
             // The game can begin: the first question's answer is on a covered
             // cell of the answering player's grid, and the answer timer runs.

@@ -92,7 +92,7 @@ private slots:
         auto* board = w.findChild<QWidget*>(QStringLiteral("board"));
         auto* backdrop = w.findChild<QWidget*>(QStringLiteral("backdrop"));
         QVERIFY(board && backdrop);
-        const QRect cellBefore = w.opponent[7]->geometry();
+        const QRect cellBefore = w.player1Cells[7]->geometry();
         const QRect faceBefore = w.face->geometry();
         const double menuPt = QApplication::font(w.menuBar()).pointSizeF();
         QCOMPARE(w.menuBar()->font().pointSizeF(), menuPt * 1.25);
@@ -110,23 +110,23 @@ private slots:
         QVERIFY(qAbs(2 * board->y() + board->height() - backdrop->height()) <= 1);
         const QPoint at = cellTwipsPos(0, 7);
         const QRect design(twips(at.x()), twips(at.y()), twips(kCellTwips), twips(kCellTwips));
-        QCOMPARE(w.opponent[7]->geometry(),
+        QCOMPARE(w.player1Cells[7]->geometry(),
                  QRect(qRound(design.x() * scale), qRound(design.y() * scale),
                        qRound(design.width() * scale), qRound(design.height() * scale)));
-        QCOMPARE(w.Label1->font().pointSizeF(), 15 * scale);
+        QCOMPARE(w.player1Name->font().pointSizeF(), 15 * scale);
         QCOMPARE(w.face->geometry(), QRect(twips(4335 * scale), twips(1260 * scale),
                                            twips(840 * scale), twips(960 * scale)));
         QCOMPARE(w.menuBar()->font().pointSizeF(), menuPt * scale);
         QCOMPARE(w.optmnu->font().pointSizeF(), menuPt * scale);
         // A game drawn in the room: the cells take their scaled font.
         QTest::mouseClick(w.beginButton, Qt::LeftButton);
-        QCOMPARE(w.opponent[0]->font().pointSizeF(), 15 * scale);
+        QCOMPARE(w.player1Cells[0]->font().pointSizeF(), 15 * scale);
 
         w.fullscr->trigger();
         QVERIFY(!w.isFullScreen() && !w.fullscr->isChecked());
         QCOMPARE(remembered(), QVariant(false));
         QTRY_COMPARE(state().xscale, 1.25);
-        QCOMPARE(w.opponent[7]->geometry(), cellBefore);
+        QCOMPARE(w.player1Cells[7]->geometry(), cellBefore);
         QCOMPARE(w.face->geometry(), faceBefore);
         QCOMPARE(board->pos(), QPoint(0, 0));
         QCOMPARE(w.menuBar()->font().pointSizeF(), menuPt * 1.25);

@@ -83,8 +83,8 @@ struct Window {
         destroyDialogs();
     }
     Game& game() { return *w->game; }
-    CellLabel* cell(int g, int i) { return (g ? w->Label3 : w->opponent)[i]; }
-    Picture* symbol(int g, int i) { return (g ? w->Image3 : w->Image2)[i]; }
+    CellLabel* cell(int g, int i) { return (g ? w->player2Cells : w->player1Cells)[i]; }
+    Picture* symbol(int g, int i) { return (g ? w->player2Symbols : w->player1Symbols)[i]; }
     int find(int g, bool right)
     {
         for (int i = 0; i < kCells; ++i) {
@@ -168,7 +168,8 @@ class tst_main : public QObject {
         const State& s = state();
         t.click(w.beginButton);
         QVERIFY(g.Timer1->running());
-        QVERIFY(w.Image4->isHidden() && w.Image5->isHidden() && w.Image6->isHidden());
+        QVERIFY(w.calculatorIcon->isHidden() && w.tablesIcon->isHidden() &&
+                w.clockIcon->isHidden());
         QVERIFY(!w.multtable->menuAction()->isEnabled());
         QVERIFY(w.beginagain->isEnabled());
         QVERIFY(w.eyes->isVisible());
@@ -187,7 +188,7 @@ class tst_main : public QObject {
                 QCOMPARE(w.face->picture(), QStringLiteral(":/pictures/face_sad.svg"));
             } else if (!preview && s.gamtype != 1) {
                 preview = true;
-                QLabel* stars = p ? w.Label13 : w.Label11;
+                QLabel* stars = p ? w.player2Stars : w.player1Stars;
                 QVERIFY(stars->isVisible());
                 t.click(t.cell(p, t.find(p, false)), Qt::RightButton);
                 QCOMPARE(stars->text(), QStringLiteral("* * *"));
@@ -248,8 +249,8 @@ class tst_main : public QObject {
                 QVERIFY(t.symbol(gr, i)->isHidden());
             }
         QVERIFY(w.multtable->menuAction()->isEnabled());
-        QVERIFY(w.Image6->isVisible());
-        QCOMPARE(w.Image4->isVisible(), s.gamtype > 1);
+        QVERIFY(w.clockIcon->isVisible());
+        QCOMPARE(w.calculatorIcon->isVisible(), s.gamtype > 1);
     }
 
 private slots:
@@ -275,7 +276,7 @@ private slots:
         Window t(gameOpt(gamtype, variant, range, players));
         QCOMPARE(state().optsread, 1);
         QVERIFY(!t.game().Timer2->running());
-        QCOMPARE(t.w->Label1->text(), QStringLiteral("Anna"));
+        QCOMPARE(t.w->player1Name->text(), QStringLiteral("Anna"));
         playWholeGame(t);
         // And the next game can begin at once.
         t.click(t.w->beginButton);
@@ -290,20 +291,20 @@ private slots:
         t.click(w.beginButton);
         const QuestionArea& a = qs().area;
         QVERIFY(a.column);
-        QCOMPARE(w.Num1->text(), a.num1Caption);
-        QCOMPARE(w.Num1->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-        QCOMPARE(w.Num1->pos(), QPoint(twips(4000), twips(4000)));
-        QCOMPARE(w.MathLbl[0]->picture(), QStringLiteral(":/pictures/plus.svg"));
-        QCOMPARE(w.MathLbl[0]->accessibleName(), QStringLiteral("plus"));
-        QAccessibleInterface* pic = QAccessible::queryAccessibleInterface(w.MathLbl[0]);
+        QCOMPARE(w.firstNumber->text(), a.num1Caption);
+        QCOMPARE(w.firstNumber->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(w.firstNumber->pos(), QPoint(twips(4000), twips(4000)));
+        QCOMPARE(w.operatorPictures[0]->picture(), QStringLiteral(":/pictures/plus.svg"));
+        QCOMPARE(w.operatorPictures[0]->accessibleName(), QStringLiteral("plus"));
+        QAccessibleInterface* pic = QAccessible::queryAccessibleInterface(w.operatorPictures[0]);
         QCOMPARE(pic->role(), QAccessible::Graphic);
         QCOMPARE(pic->text(QAccessible::Name), QStringLiteral("plus"));
-        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w.opponent[0]);
-        QCOMPARE(cell->text(QAccessible::Name), w.opponent[0]->text());
-        QVERIFY(w.MathLbl[0]->isVisible());
-        QVERIFY(w.Label9->isVisible());
-        QCOMPARE(w.Label9->text(), QStringLiteral("?"));
-        QCOMPARE(w.opponent[0]->font().pointSizeF(), 12.0);
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w.player1Cells[0]);
+        QCOMPARE(cell->text(QAccessible::Name), w.player1Cells[0]->text());
+        QVERIFY(w.operatorPictures[0]->isVisible());
+        QVERIFY(w.questionMark->isVisible());
+        QCOMPARE(w.questionMark->text(), QStringLiteral("?"));
+        QCOMPARE(w.player1Cells[0]->font().pointSizeF(), 12.0);
     }
 
     void pieAndCountingPictures()
@@ -311,21 +312,21 @@ private slots:
         {
             Window t(gameOpt(3, 1, 3, 2));
             t.click(t.w->beginButton);
-            QVERIFY(t.w->Picture1->isVisible());
-            QCOMPARE(t.w->Picture1->pie().slices, qs().num1);
-            QCOMPARE(t.w->Label4->text(), QStringLiteral("What fraction?"));
-            QVERIFY(t.w->Label9->isHidden());
+            QVERIFY(t.w->pieBox->isVisible());
+            QCOMPARE(t.w->pieBox->pie().slices, qs().num1);
+            QCOMPARE(t.w->prompt->text(), QStringLiteral("What fraction?"));
+            QVERIFY(t.w->questionMark->isHidden());
         }
         {
             Window t(gameOpt(1, 1, 14, 2));
             t.click(t.w->beginButton);
             const CountView& c = qs().area.count;
             for (int k = 0; k < 7; ++k) {
-                QCOMPARE(t.w->counter[k]->picture() == symbolPath(c.picset), k < c.left);
-                QCOMPARE(t.w->counter1[k]->picture() == symbolPath(c.picset), k < c.right);
+                QCOMPARE(t.w->leftCounters[k]->picture() == symbolPath(c.picset), k < c.left);
+                QCOMPARE(t.w->rightCounters[k]->picture() == symbolPath(c.picset), k < c.right);
             }
             QCOMPARE(c.left + c.right, int(state().answer));
-            QCOMPARE(t.w->Label4->text(), QStringLiteral("How Many ?"));
+            QCOMPARE(t.w->prompt->text(), QStringLiteral("How Many ?"));
         }
     }
 
@@ -352,9 +353,9 @@ private slots:
         int left = 0;
         t.game().hooks.changed = [&] {
             w.render();
-            if (w.Label4->isVisible() && w.Label4->text() == QLatin1String("The answer is")) {
-                shown = w.CorrectAns->text();
-                left = w.CorrectAns->x();
+            if (w.prompt->isVisible() && w.prompt->text() == QLatin1String("The answer is")) {
+                shown = w.correctAnswer->text();
+                left = w.correctAnswer->x();
             }
         };
         t.click(t.cell(p, i));
@@ -398,7 +399,7 @@ private slots:
             t.w->chlevel->trigger();
             QCOMPARE(shown.size(), 3);
             QCOMPARE(shown.first(), QStringLiteral("sklchoos"));
-            QVERIFY(t.w->opponent[1]->text().isEmpty());
+            QVERIFY(t.w->player1Cells[1]->text().isEmpty());
             QVERIFY(!t.game().Timer1->running());
             QCOMPARE(state().restarting, 0);
             QVERIFY(t.w->multtable->menuAction()->isEnabled());
@@ -431,7 +432,7 @@ private slots:
         t = std::make_unique<Window>(gameOpt(2, 1, 20, 2));
         t->w->openWindow = [&](const QString& name) {
             t->opened << name;
-            t->w->Picture4->show();
+            t->w->clockCover->show();
             state().quitall = quitall;
         };
         t->click(t->w->beginButton);
@@ -439,9 +440,9 @@ private slots:
         QVERIFY(stoppedMeanwhile);
         QCOMPARE(restarting, 1);
         QCOMPARE(t->opened, QStringList{"clock"});
-        QVERIFY(t->w->Picture4->isHidden());
+        QVERIFY(t->w->clockCover->isHidden());
         QCOMPARE(state().restarting, 0);
-        QVERIFY(t->w->opponent[1]->text().isEmpty());
+        QVERIFY(t->w->player1Cells[1]->text().isEmpty());
         QVERIFY(!t->w->beginagain->isEnabled());
         QVERIFY(t->w->multtable->menuAction()->isEnabled() && t->w->currgam->isEnabled());
         QCOMPARE(t->w->isHidden(), quitall == 1);
@@ -465,13 +466,13 @@ private slots:
             Window t;
             t.w->openWindow = [&](const QString& name) {
                 t.opened << name;
-                t.w->Picture4->show();  // the clock window covers the board
+                t.w->clockCover->show();  // the clock window covers the board
                 state().quitall = quitall;
             };
             t.w->Timer2_Timer();
             t.w->Timer2_Timer();
             QCOMPARE(t.opened, QStringList{"clock"});
-            QVERIFY(t.w->Picture4->isHidden());
+            QVERIFY(t.w->clockCover->isHidden());
             QCOMPARE(t.w->isHidden(), quitall == 1);
             QCOMPARE(t.game().Timer2->running(), quitall == 0);
             QCOMPARE(state().ticks, quitall == 1 ? 2 : 1);
@@ -485,12 +486,12 @@ private slots:
         opt.replace("\r\n2\r\n0\r\n0\r\n", "\r\n2\r\n1\r\n0\r\n");
         Window t(opt);
         QCOMPARE(state().timeroff, 1);
-        for (QWidget* w : std::initializer_list<QWidget*>{t.w->Label7, t.w->Text1, t.w->Picture3,
-                                                          t.w->label12, t.w->Label10})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 t.w->timerLabel, t.w->timeLeft, t.w->barFrame, t.w->timeBar, t.w->barBacking})
             QVERIFY(w->isHidden());
         t.w->showtimer();
-        QVERIFY(t.w->Text1->isVisible() && t.w->Picture3->isVisible());
-        QVERIFY(t.w->label12->isHidden());  // the bar comes back at the first tick
+        QVERIFY(t.w->timeLeft->isVisible() && t.w->barFrame->isVisible());
+        QVERIFY(t.w->timeBar->isHidden());  // the bar comes back at the first tick
     }
 
     void closing_data()
@@ -581,9 +582,9 @@ private slots:
         // Start New Game empties the board.
         w.beginagain->trigger();
         QVERIFY(w.progressItem->isEnabled());
-        QVERIFY(w.opponent[1]->text().isEmpty());
+        QVERIFY(w.player1Cells[1]->text().isEmpty());
         QVERIFY(!t.game().Timer1->running());
-        QVERIFY(w.multtable->menuAction()->isEnabled() && w.Image5->isVisible());
+        QVERIFY(w.multtable->menuAction()->isEnabled() && w.tablesIcon->isVisible());
     }
 
     // Secondary windows open with the answer timer paused, and it runs
@@ -742,30 +743,31 @@ private slots:
     {
         Window t(gameOpt(2, 1, 20, 1));
         main& w = *t.w;
-        t.moveOver(w.Image4);
-        QVERIFY(w.Label8->isHidden());  // help off
+        t.moveOver(w.calculatorIcon);
+        QVERIFY(w.hintLabel->isHidden());  // help off
         w.hlp->trigger();
         QCOMPARE(state().pophelp, 1);
-        t.moveOver(w.Image4);
-        QVERIFY(w.Label8->isVisible());
-        QCOMPARE(w.Label8->text(),
-                 QStringLiteral(" Click here to use a simple calculator - BEFORE you begin a game! "));
-        QVERIFY(w.Label8->geometry().right() <= w.centralWidget()->width());
+        t.moveOver(w.calculatorIcon);
+        QVERIFY(w.hintLabel->isVisible());
+        QCOMPARE(
+            w.hintLabel->text(),
+            QStringLiteral(" Click here to use a simple calculator - BEFORE you begin a game! "));
+        QVERIFY(w.hintLabel->geometry().right() <= w.centralWidget()->width());
         t.moveOver(w.centralWidget(), QPoint(5, 5));
-        QVERIFY(w.Label8->isHidden());
-        QVERIFY(w.Label8->text().isEmpty());
-        t.moveOver(w.Label3[0]);  // player 2's grid is disabled: bare window
-        QVERIFY(w.Label8->isHidden());
-        t.moveOver(w.opponent[0]);
-        QVERIFY(w.Label8->text().startsWith(QStringLiteral(" Grid for player1.")));
+        QVERIFY(w.hintLabel->isHidden());
+        QVERIFY(w.hintLabel->text().isEmpty());
+        t.moveOver(w.player2Cells[0]);  // player 2's grid is disabled: bare window
+        QVERIFY(w.hintLabel->isHidden());
+        t.moveOver(w.player1Cells[0]);
+        QVERIFY(w.hintLabel->text().startsWith(QStringLiteral(" Grid for player1.")));
         t.moveOver(w.passButton);
-        QVERIFY(w.Label8->text().startsWith(QStringLiteral(" Click here if you don't know")));
+        QVERIFY(w.hintLabel->text().startsWith(QStringLiteral(" Click here if you don't know")));
         // No previews left: the counter gives no hint.
         t.moveOver(w.centralWidget(), QPoint(5, 5));
         t.game().view.stars[0].clear();
         w.render();
-        t.moveOver(w.Label11);
-        QVERIFY(w.Label8->isHidden());
+        t.moveOver(w.player1Stars);
+        QVERIFY(w.hintLabel->isHidden());
     }
 
     void popUpHelpTexts_data()
@@ -814,8 +816,8 @@ private slots:
             t.w->render();
         }
         t.moveOver(t.w->findChild<QWidget*>(control));
-        QVERIFY(t.w->Label8->isVisible());
-        QCOMPARE(t.w->Label8->text(), text);
+        QVERIFY(t.w->hintLabel->isVisible());
+        QCOMPARE(t.w->hintLabel->text(), text);
     }
 
     void eyesFollowTheMouse_data()
@@ -860,8 +862,8 @@ private slots:
         Window t(gameOpt(1, 1, 14, 2));
         main& w = *t.w;
         QVERIFY(w.isActiveWindow());
-        QVERIFY(w.Image4->isHidden() && w.Image5->isHidden());
-        QVERIFY(w.Image6->isVisible() && w.teltim->menuAction()->isEnabled());
+        QVERIFY(w.calculatorIcon->isHidden() && w.tablesIcon->isHidden());
+        QVERIFY(w.clockIcon->isVisible() && w.teltim->menuAction()->isEnabled());
         QWidget other;
         other.show();
         other.activateWindow();
@@ -873,7 +875,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(w.isActiveWindow());
         QVERIFY(w.hlp->isChecked());
-        QVERIFY(w.Image4->isVisible() && w.Image5->isVisible());
+        QVERIFY(w.calculatorIcon->isVisible() && w.tablesIcon->isVisible());
     }
 
     // Without a window manager no activation comes: the icons and "Tell the
@@ -893,11 +895,12 @@ private slots:
             NoActivation none;
             w.installEventFilter(&none);
             w.Form_Load();
-            QVERIFY(w.Image4->isHidden() && w.Image5->isHidden());
-            QVERIFY(w.Image6->isVisible() && w.teltim->menuAction()->isEnabled());
+            QVERIFY(w.calculatorIcon->isHidden() && w.tablesIcon->isHidden());
+            QVERIFY(w.clockIcon->isVisible() && w.teltim->menuAction()->isEnabled());
             w.chlevel->trigger();
             QCOMPARE(shown.size(), 3);
-            QVERIFY(w.Image4->isVisible() && w.Image5->isVisible() && w.Image6->isVisible());
+            QVERIFY(w.calculatorIcon->isVisible() && w.tablesIcon->isVisible() &&
+                    w.clockIcon->isVisible());
             QVERIFY(w.teltim->menuAction()->isEnabled());
         }
         setDialogHooks({});
@@ -940,14 +943,14 @@ private slots:
     {
         Window t(gameOpt(2, 1, 20, 2));
         main& w = *t.w;
-        t.click(w.Image4);
-        t.click(w.Image5);
-        t.click(w.Image6);
+        t.click(w.calculatorIcon);
+        t.click(w.tablesIcon);
+        t.click(w.clockIcon);
         QCOMPARE(t.opened, (QStringList{"calculator", "timestables", "clock"}));
         t.click(w.beginButton);
         t.opened.clear();
         // During a game the calculator and tables stay shut.
-        emit w.Image4->clicked();
+        emit w.calculatorIcon->clicked();
         QVERIFY(t.opened.isEmpty());
     }
 
@@ -1017,15 +1020,15 @@ private slots:
             w.message = [](auto...) { return QMessageBox::No; };
             w.Form_Load();
             QCOMPARE(state().xscale, 1.6);
-            QCOMPARE(w.opponent[0]->geometry(), QRect(64, 45, 53, 53));
-            QCOMPARE(w.Label1->font().pointSizeF(), 24.0);
+            QCOMPARE(w.player1Cells[0]->geometry(), QRect(64, 45, 53, 53));
+            QCOMPARE(w.player1Name->font().pointSizeF(), 24.0);
             // The menus grow with the board, the pop-ups as the bar.
             QCOMPARE(w.menuBar()->font().pointSizeF(),
                      QApplication::font(w.menuBar()).pointSizeF() * 1.6);
             QCOMPARE(w.optmnu->font().pointSizeF(), QApplication::font(w.optmnu).pointSizeF() * 1.6);
             QCOMPARE(w.eyes->x() - w.face->x(), twips(165 * 1.6));
             QTest::mouseClick(w.beginButton, Qt::LeftButton);
-            QCOMPARE(w.opponent[0]->font().pointSizeF(), 24.0);
+            QCOMPARE(w.player1Cells[0]->font().pointSizeF(), 24.0);
             w.close();
         }
         destroyDialogs();
@@ -1042,8 +1045,8 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.boards[0]->setFocus(Qt::TabFocusReason);
-        const QList<QWidget*> order{w.beginButton, w.passButton, w.Image6, w.Image5, w.Image4,
-                                    w.boards[0]};
+        const QList<QWidget*> order{w.beginButton, w.passButton,     w.clockIcon,
+                                    w.tablesIcon,  w.calculatorIcon, w.boards[0]};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
