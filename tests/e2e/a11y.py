@@ -195,26 +195,33 @@ class Board:
                 return g
         return None
 
-    def question(self):
-        """(first, operator, second) read from the question area, or None.
-
-        The question area lies between the grids' lowest row and the Begin
-        button; the operands are the showing number labels there and the
-        operator is the picture named for it.
-        """
+    def question_nodes(self):
+        """The showing number labels and operator pictures of the question
+        area, which lies between the grids' lowest row and the Begin button;
+        None while it cannot be placed."""
         cell_boxes = [c.box for g in (0, 1) for c in self.cells[g] if c.box]
         begin = self.button("Begin")
         if not cell_boxes or begin is None or begin.box is None:
             return None
         top = max(b[1] + b[3] for b in cell_boxes)
         bottom = begin.box[1]
+        return [n for n in self.nodes if n.showing and n.box is not None
+                and top <= n.box[1] < bottom
+                and (n.role == "label" and n.name.strip().isdigit()
+                     or n.role == "image" and n.name in ("plus", "minus", "times", "divided by"))]
+
+    def question(self):
+        """(first, operator, second) read from the question area, or None:
+        the operands are the number labels there and the operator is the
+        picture named for it."""
+        area = self.question_nodes()
+        if area is None:
+            return None
         numbers, ops = [], []
-        for n in self.nodes:
-            if not n.showing or n.box is None or not (top <= n.box[1] < bottom):
-                continue
-            if n.role == "label" and n.name.strip().isdigit():
+        for n in area:
+            if n.role == "label":
                 numbers.append((n.box[1], n.box[0], int(n.name)))
-            elif n.role == "image" and n.name in ("plus", "minus", "times", "divided by"):
+            else:
                 ops.append(n.name)
         if len(numbers) != 2 or len(ops) != 1:
             return None

@@ -20,6 +20,10 @@ reads from the accessibility tree or hears (the sound log).
    with Space and OK given with Enter until a spoken time is answered right:
    heard as "r", and the points read above 0.
 
+No key is pressed on a timer: each waits until what it needs is read back
+(the window or control shown, the focus on it, the last key's effect, a
+sound in the log).
+
 There is no window manager: where one would give the focus back to a window
 under a modal one that closed, the test does.
 
@@ -71,12 +75,14 @@ class Keys:
             xtest.fake_input(self.d, X.KeyRelease, c)
         self.d.sync()
         self.count += 1
-        # Let the program take each key before the next.
-        time.sleep(0.03)
 
-    def type(self, text):
-        for ch in text:
+    def type(self, text, shows, what, proc):
+        """Types text a key at a time; shows(typed so far) reads back that
+        the program took each key before the next is pressed."""
+        for i, ch in enumerate(text):
             self.press({".": "period", "/": "slash"}.get(ch, ch))
+            wait_for(lambda: shows(text[:i + 1]), lambda: f"{text[:i + 1]!r} typed in {what}",
+                     proc)
 
 
 def nodes_of(tree, title):
@@ -119,6 +125,33 @@ def focused(nodes):
     return next((n for n in nodes if n.focused), None)
 
 
+def which(f):
+    """What tells one focused control from another."""
+    return f and (f.role, f.name, f.description, f.box)
+
+
+def tab_to(keys, nodes, pred, what, proc, limit):
+    """Tab until the focus is on a control pred takes; after each Tab the
+    focus is read back as moved on before the next decision."""
+    for _ in range(limit):
+        f = focused(nodes())
+        if f is not None and pred(f):
+            return f
+        keys.press("Tab")
+        wait_for(lambda: which(focused(nodes())) != which(f),
+                 lambda: f"the focus to leave {which(f)} after Tab", proc)
+    f = focused(nodes())
+    fail(f"Tab did not reach {what}; the focus is on {which(f)}")
+
+
+def window_focused(tree, keys, title, proc):
+    """Gives the window the X input focus and waits until a control in it
+    has the focus: keys pressed before would go nowhere."""
+    keys.focus(title, proc)
+    return wait_for(lambda: focused(nodes_of(tree, title) or []),
+                    f"a control of {title!r} focused", proc)
+
+
 class FNode(a11y.Node):
     def __init__(self, acc, pyatspi):
         super().__init__(acc, pyatspi)
@@ -129,7 +162,8 @@ class FNode(a11y.Node):
 
 
 def play_numbers(tree, keys, proc):
-    """A whole game with the keys; returns (questions, winner grid)."""
+    """A whole game with the keys; returns (questions, winner grid, the
+    question answered by the ring and Space, how)."""
     def main_nodes():
         return nodes_of(tree, a11y.MAIN_TITLE)
 
@@ -139,26 +173,26 @@ def play_numbers(tree, keys, proc):
             return None
         b = Board(ns)
         begin = b.button("Begin")
-        return b if begin and begin.showing and all(len(b.cells[g]) == 24 for g in (0, 1)) else None
+        return b if begin and begin.showing and all(
+            len(b.cells[g]) == 24 and all(c.showing for c in b.cells[g]) for g in (0, 1)) else None
 
     board = wait_for(ready_board, "the main window", proc)
-    keys.focus(a11y.MAIN_TITLE, proc)
-    time.sleep(0.5)
+    window_focused(tree, keys, a11y.MAIN_TITLE, proc)
     Board.columns = [(min(c.box[0] for c in board.cells[g]),
                       max(c.box[0] + c.box[2] for c in board.cells[g])) for g in (0, 1)]
-    # Tab until Begin has the focus, then Space.
-    for _ in range(8):
-        f = focused(main_nodes())
-        if f is not None and f.role == "push button" and f.name == "Begin":
-            break
-        keys.press("Tab")
-        time.sleep(0.1)
-    else:
-        fail("Tab never reached Begin")
+    # Where each grid's cells stand, by pixel column and row: the arrows
+    # move the ring along them.
+    xs = [sorted({c.box[0] for c in board.cells[g]}) for g in (0, 1)]
+    ys = [sorted({c.box[1] for c in board.cells[g]}) for g in (0, 1)]
+    places = [{(xs[g].index(c.box[0]), ys[g].index(c.box[1])) for c in board.cells[g]}
+              for g in (0, 1)]
+    tab_to(keys, main_nodes, lambda f: f.role == "push button" and f.name == "Begin",
+           "Begin", proc, 8)
     keys.press("space")
 
+    showing = tree.pyatspi.STATE_SHOWING
     last = None
-    arrows_used = False
+    arrows_used = None
     why = [""]
     for question in range(1, 200):
         def ready():
@@ -168,6 +202,11 @@ def play_numbers(tree, keys, proc):
             b = Board(ns)
             q = b.question()
             if q is None or q[1] != "plus":
+                return None
+            # The typed answer box shows while the game takes an answer.
+            typed = next((n for n in ns if n.role == "label" and n.showing
+                          and n.name.startswith("Typed answer:")), None)
+            if typed is None:
                 return None
             live = [g for g in (0, 1)
                     if any(c.showing and c.enabled and c.name for c in b.cells[g])]
@@ -182,17 +221,18 @@ def play_numbers(tree, keys, proc):
                 why[0] = f"focus on {f.role if f else None} {f.name if f else ''!r} " \
                     f"{f.description if f else ''!r}, grid {live[0] + 1} answers {answer}"
                 return None
-            return b, live[0], answer, f
-
-        # A snapshot read while the window changes may mix two moments: the
-        # question is taken once two reads agree.
-        def steady():
-            first = ready()
-            if first is None:
+            # A walk of the tree while the window changes may mix two
+            # moments: the new turn read with the last question. The
+            # question's labels and the typed box read again after the walk
+            # must say the same.
+            try:
+                if typed.acc.name != typed.name or not typed.acc.getState().contains(showing) \
+                        or any(n.acc.name != n.name for n in b.question_nodes()):
+                    why[0] = "the question changed while read"
+                    return None
+            except Exception:
                 return None
-            time.sleep(0.3)
-            second = ready()
-            return second if second and second[1:3] == first[1:3] else None
+            return b, live[0], answer, f
 
         def won():
             b = Board(main_nodes() or [])
@@ -200,44 +240,24 @@ def play_numbers(tree, keys, proc):
                          if (lambda lab: lab is not None and lab.description == "winner")(
                              b.label(NAMES[w]))), None)
 
-        got = wait_for(lambda: won() or steady(),
+        got = wait_for(lambda: won() or ready(),
                        lambda: f"question {question} on the answering grid ({why[0]})", proc)
         if got[0] == "won":
-            return question - 1, got[1]
+            return question - 1, got[1], arrows_used
         board, g, answer, ring = got
         covered = sum(1 for c in board.cells[g] if c.showing)
         if not arrows_used and ring.name == answer:
             keys.press("space")
-            arrows_used = True
+            arrows_used = (question, "the ring already on it")
         elif not arrows_used and question == 3:
-            # Walk the ring over the grid with the arrows, row by row from
-            # the top left, until it is on the answer.
-            def on_answer():
-                f = focused(main_nodes() or [])
-                return f is not None and f.name == answer
-
-            keys.press("Home")
-            found = False
-            for _ in range(7):
-                for _ in range(7):
-                    time.sleep(0.1)
-                    if on_answer():
-                        found = True
-                        break
-                    keys.press("Right")
-                if found:
-                    break
-                keys.press("Down")
-            if not found:
-                fail("the arrows never reached the answer")
+            walk_to_answer(keys, board, g, answer, xs[g], ys[g], places[g], main_nodes, proc)
             keys.press("space")
-            arrows_used = True
+            arrows_used = (question, "the arrows")
         else:
-            keys.type(answer)
             # The typed box shows what was typed.
-            wait_for(lambda: any(n.role == "label" and n.name == f"Typed answer: {answer}"
-                                 and n.showing for n in (main_nodes() or [])),
-                     "the typed answer shown", proc)
+            keys.type(answer, lambda t: any(n.role == "label" and n.name == f"Typed answer: {t}"
+                                            and n.showing for n in (main_nodes() or [])),
+                      "the typed answer box", proc)
             keys.press("Return")
 
         def answered():
@@ -249,10 +269,10 @@ def play_numbers(tree, keys, proc):
             if left < covered:
                 return b
             if any(c.showing and c.enabled and c.name for c in b.cells[1 - g]):
-                time.sleep(0.5)
-                again = Board(main_nodes() or [])
-                if sum(1 for c in again.cells[g] if c.showing) < covered:
-                    return again
+                # The turn passed; this grid's cells may have been read
+                # before the answer was taken: read them again.
+                if sum(1 for c in b.cells[g] if c.acc.getState().contains(showing)) < covered:
+                    return b
                 fail(f"the answer {answer} was not taken: the turn passed")
             lab = b.label(NAMES[g])
             return b if lab is not None and lab.description == "winner" else None
@@ -261,8 +281,44 @@ def play_numbers(tree, keys, proc):
         last = g
         lab = board.label(NAMES[g])
         if lab is not None and lab.description == "winner":
-            return question, g
+            return question, g, arrows_used
     fail("no winner after 200 questions")
+
+
+def walk_to_answer(keys, board, g, answer, xs, ys, places, main_nodes, proc):
+    """Walks the ring with the arrows from the top left (Home), along the top
+    row to the answer's column, then down it, each move read back from the
+    ring's name (a cell's number, or its symbol once uncovered)."""
+    def name_at(place):
+        return next((c.name for c in board.cells[g] if c.showing and c.box
+                     and (c.box[0], c.box[1]) == (xs[place[0]], ys[place[1]])), None)
+
+    def step(place, key):
+        axis = 0 if key == "Right" else 1
+        line = sorted(p for p in places if p[1 - axis] == place[1 - axis])
+        line.sort(key=lambda p: p[axis])
+        return line[(line.index(place) + 1) % len(line)]
+
+    target = next((p for p in sorted(places, key=lambda p: (p[1], p[0]))
+                   if name_at(p) == answer), None)
+    if target is None:
+        fail(f"no cell reads {answer} on grid {g + 1}")
+    place = min(places, key=lambda p: (p[1], p[0]))
+    key = "Home"
+    for _ in range(len(places) + 1):
+        keys.press(key)
+        want = name_at(place)
+
+        def there():
+            f = focused(main_nodes() or [])
+            return f is not None and (f.name == want if want else f.name in a11y.SYMBOLS)
+
+        wait_for(there, lambda: f"the ring on {want or 'a symbol'} at {place} after {key}", proc)
+        if want == answer:
+            return
+        key = "Right" if place[0] != target[0] else "Down"
+        place = step(place, key)
+    fail(f"the arrows never reached {answer} at {target}")
 
 
 COLOURS = ("blue", "green", "light blue", "red", "pink", "yellow", "white")
@@ -385,9 +441,20 @@ def play_pairs(tree, keys, proc):
 def finish_pairs(tree, keys, proc):
     """The Hall of Fame's name box, the Hall of Fame with the name in it
     closed from its OK, then Exit: Tab from the cards and Space."""
-    wait_for(lambda: "High Score" in window_names(tree), "the Hall of Fame's name box", proc)
-    time.sleep(0.3)
-    keys.type("kim")
+    def name_box():
+        f = focused(nodes_of(tree, "High Score") or [])
+        return f if f is not None and f.role == "text" else None
+
+    box = wait_for(name_box, lambda: f"the Hall of Fame's name box focused; windows "
+                   f"{window_names(tree)}", proc).acc
+
+    def box_text():
+        try:
+            return box.queryText().getText(0, -1)
+        except Exception:
+            return None
+
+    keys.type("kim", lambda t: box_text() == t, "the name box", proc)
     keys.press("Return")
 
     def hall():
@@ -412,16 +479,8 @@ def finish_pairs(tree, keys, proc):
                       and f.name != "Exit")(pairs_focus()),
              lambda: f"the focus back on the cards, not on {pairs_focus() and pairs_focus().name!r}",
              proc)
-    for _ in range(3):
-        f = pairs_focus()
-        if f is not None and f.name == "Exit" and f.enabled:
-            break
-        keys.press("Tab")
-        time.sleep(0.2)
-    else:
-        f = pairs_focus()
-        fail(f"Tab did not reach Exit; the focus is on {f.role if f else None} "
-             f"{f.name if f else ''!r}")
+    tab_to(keys, lambda: nodes_of(tree, "Matching Pairs") or [],
+           lambda f: f.name == "Exit" and f.enabled, "Exit", proc, 3)
     keys.press("space")
     wait_for(lambda: "Matching Pairs" not in window_names(tree), "the pairs game closed", proc)
 
@@ -441,11 +500,12 @@ def play_clock(tree, keys, proc, log):
         return any(n.role == "push button" and n.name == "Begin" and n.showing for n in ns)
 
     wait_for(main_focused, "the main window again", proc)
-    keys.focus(a11y.MAIN_TITLE, proc)
-    time.sleep(0.3)
-    # "&Tell the Time", then "&Start clock module".
+    window_focused(tree, keys, a11y.MAIN_TITLE, proc)
+    # "&Tell the Time", then "&Start clock module" once its menu shows.
     keys.press("Alt_L", "t")
-    time.sleep(0.5)
+    wait_for(lambda: any(n.role == "menu item" and n.name == "Start clock module" and n.showing
+                         for n in nodes_of(tree, a11y.MAIN_TITLE) or []),
+             "the Tell the Time menu shown", proc)
     keys.press("s")
 
     def clock_nodes():
@@ -453,20 +513,14 @@ def play_clock(tree, keys, proc, log):
 
     wait_for(lambda: clock_nodes(), "the clock window", proc)
 
-    def tab_to(pred, what):
-        for _ in range(14):
-            f = focused(clock_nodes())
-            if f is not None and pred(f):
-                return
-            keys.press("Tab")
-            time.sleep(0.15)
-        fail(f"Tab did not reach {what}")
-
-    tab_to(lambda f: f.role == "radio button" and f.name == "Game", "the game option")
+    wait_for(lambda: focused(clock_nodes()), "a control of the clock window focused", proc)
+    tab_to(keys, clock_nodes, lambda f: f.role == "radio button" and f.name == "Game",
+           "the game option", proc, 14)
     keys.press("space")
     wait_for(lambda: any(n.role == "radio button" and n.name == "Game" and n.checked
                          for n in clock_nodes()), "the game option chosen", proc)
-    tab_to(lambda f: f.role == "push button" and f.name == "Begin", "Begin")
+    tab_to(keys, clock_nodes, lambda f: f.role == "push button" and f.name == "Begin",
+           "Begin", proc, 14)
     before = len(played(log))
     keys.press("space")
 
@@ -490,24 +544,43 @@ def play_clock(tree, keys, proc, log):
         f = focused(clock_nodes())
         return f is not None and f.name == "clock face"
 
-    wait_for(face_focused, "the face focused, not telling the time", proc)
+    def heard_after(mark, sounds):
+        return next((x for x in played(log)[mark:] if x in sounds), None)
+
+    # The game takes answers once the face has the focus and its exit ("End
+    # Game") is enabled again.
+    wait_for(lambda: face_focused() and any(n.role == "push button" and n.name == "End Game"
+                                            and n.enabled for n in clock_nodes()),
+             lambda: f"the face focused and End Game enabled, the time told; focus on "
+             f"{which(focused(clock_nodes()))}, buttons "
+             f"{[(n.name, n.enabled) for n in clock_nodes() if n.role == 'push button']}", proc)
+    # A try in the same second of the clock as Begin or the last wrong one
+    # is not judged and says nothing: each Enter waits for a new second.
+    judged_at = int(time.time())
+
+    def ok_enabled():
+        return any(n.role == "push button" and n.name == "OK" and n.enabled
+                   for n in clock_nodes())
+
     for tries in range(1, 40):
+        # Space changes the face, heard as a click ("2").
+        mark = len(played(log))
         keys.press("space")
+        wait_for(lambda: heard_after(mark, ("2",)), "the face changed by Space", proc)
+        wait_for(lambda: int(time.time()) > judged_at, "the next second", proc)
         mark = len(played(log))
         keys.press("Return")
-        # The answer is heard: "r" right, "sfx1" wrong. A second wrong try in
-        # the same second is not counted and says nothing.
-        end = time.monotonic() + 4
-        result = None
-        while result is None and time.monotonic() < end:
-            result = next((x for x in played(log)[mark:] if x in ("r", "sfx1")), None)
-            time.sleep(0.05)
+        # The answer is heard: "r" right, "sfx1" wrong.
+        result = wait_for(lambda: heard_after(mark, ("r", "sfx1")),
+                          lambda: f"OK judged; heard {played(log)[mark:]}", proc)
+        judged_at = int(time.time())
         if result == "r":
             got = wait_for(lambda: (points() or 0) > 0 and (points(),), "the points", proc)[0]
             return heard, tries, got
-        if result == "sfx1" and points() != 0:
+        if points() != 0:
             fail(f"a wrong answer from 0 points shows {points()} points")
-        wait_for(face_focused, "the face focused again", proc)
+        # OK is off while a wrong answer is judged, and keys with it.
+        wait_for(lambda: face_focused() and ok_enabled(), "the face focused and OK back", proc)
     fail("no right answer in 40 tries")
 
 
@@ -518,16 +591,25 @@ def main():
     def play(tree, prog):
         keys = Keys()
         start = time.monotonic()
-        questions, winner = play_numbers(tree, keys, prog)
+        questions, winner, ring = play_numbers(tree, keys, prog)
         seconds = time.monotonic() - start
         print(f"Numbers Game: {NAMES[winner]} won after {questions} questions with "
-              f"{keys.count} key presses in {seconds:.1f} s", flush=True)
+              f"{keys.count} key presses in {seconds:.1f} s; question {ring[0]} answered "
+              f"with Space on the cell, by {ring[1]}", flush=True)
 
-        # The win window: its OK has the focus; the bonus game follows.
-        wait_for(lambda: len(window_names(tree)) > 1, "the win window", prog, 60)
-        # One Space on its OK; the bonus game opens a second later, and a
-        # second Space would turn its first card.
-        time.sleep(0.5)
+        # The win window: one Space on its OK once OK has the focus; the
+        # bonus game opens a second later, and a second Space would turn its
+        # first card.
+        def win_ok():
+            for title in window_names(tree):
+                if title != a11y.MAIN_TITLE:
+                    f = focused(nodes_of(tree, title) or [])
+                    if f is not None and f.role == "push button" and f.name == "OK":
+                        return f
+            return None
+
+        wait_for(win_ok, lambda: f"the win window with its OK focused; windows "
+                 f"{window_names(tree)}", prog, 60)
         keys.press("space")
         wait_for(lambda: "Matching Pairs" in window_names(tree), "the sum pairs game", prog)
         goes = play_pairs(tree, keys, prog)
