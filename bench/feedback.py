@@ -59,31 +59,40 @@ def bare_click(pointer, bare_box):
     return click_to_change(pointer, box, (x + w // 2, y + h // 2))
 
 
-def game_clicks(tree, pointer, proc, wanted, game_ms):
-    """Right answers clicked in one game, until it ends or enough are measured."""
+def main_window(tree, proc):
+    """The main window once its Begin button and both grids show."""
     board, _ = wait(tree, lambda b: b.button("Begin") and b.button("Begin").showing
                     and all(len(b.cells[g]) == 24 and all(c.showing for c in b.cells[g])
                             for g in (0, 1)), "the main window", proc)
     Board.columns = [(min(c.box[0] for c in board.cells[g]),
                       max(c.box[0] + c.box[2] for c in board.cells[g])) for g in (0, 1)]
+    return board
+
+
+def right_cell(b, last):
+    """ "won" once a winner is marked; else (grid, cell) for the right answer to
+    an addition on the grid after `last`, or None while there is none."""
+    if any(lab.description == "winner" for lab in b.nodes if lab.role == "label"):
+        return "won"
+    q = b.question()
+    if q is None or q[1] != "plus":
+        return None
+    live = [g for g in (0, 1)
+            if any(c.showing and c.enabled and c.name for c in b.cells[g])]
+    if len(live) != 1 or live[0] == last:
+        return None
+    cells = [c for c in b.cells[live[0]]
+             if c.showing and c.enabled and c.name == str(q[0] + q[2])]
+    return (live[0], cells[0]) if cells else None
+
+
+def game_clicks(tree, pointer, proc, wanted, game_ms):
+    """Right answers clicked in one game, until it ends or enough are measured."""
+    board = main_window(tree, proc)
     pointer.click(*board.button("Begin").centre())
     last = None
     while len(game_ms) < wanted:
-        def ready(b):
-            if any(lab.description == "winner" for lab in b.nodes if lab.role == "label"):
-                return "won"
-            q = b.question()
-            if q is None or q[1] != "plus":
-                return None
-            live = [g for g in (0, 1)
-                    if any(c.showing and c.enabled and c.name for c in b.cells[g])]
-            if len(live) != 1 or live[0] == last:
-                return None
-            cells = [c for c in b.cells[live[0]]
-                     if c.showing and c.enabled and c.name == str(q[0] + q[2])]
-            return (live[0], cells[0]) if cells else None
-
-        _, got = wait(tree, ready, "an addition question or the win", proc)
+        _, got = wait(tree, lambda b: right_cell(b, last), "an addition question or the win", proc)
         if got == "won":
             return
         g, cell = got
