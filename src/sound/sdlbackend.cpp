@@ -159,12 +159,6 @@ void SdlSound::stop()
 
 void SdlSound::play(const QString& path, bool wait)
 {
-    // A resting device's thread takes a new sound only at its next buffer,
-    // up to a buffer's length later; a device opened afresh takes it at once.
-    // So a sound the program waits for, which holds the screen, opens it
-    // afresh, and only the sounds nobody waits for (a clock's ticks) resume it.
-    if (wait && paused_)
-        closeIfIdle();
     if (!available())
         return;
     // Every new sound replaces the one still playing, even a missing one.

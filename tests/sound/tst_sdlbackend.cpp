@@ -170,8 +170,7 @@ void tst_sdlbackend::idleDeviceClosesAndReopens()
 }
 
 // A clock ticking each second: between the ticks the device rests, paused,
-// and the next tick resumes it; it is opened once for all of them. A sound
-// the program waits for opens a resting device afresh, so it starts at once.
+// and the next tick resumes it; it is opened once for all of them.
 void tst_sdlbackend::tickingKeepsOneDevice()
 {
     const QString tick = file(QStringLiteral("tick.wav"), wave(30, 22050, 1));
@@ -180,25 +179,21 @@ void tst_sdlbackend::tickingKeepsOneDevice()
     QVERIFY(!sound_.deviceOpen());
     const int opens = sound_.opens();
     for (int i = 0; i < 30; ++i) {
-        sound_.play(tick, false);
-        QVERIFY(sound_.queuedBytes() > 0);
+        sound_.play(tick, true);
         QVERIFY(!sound_.paused());
-        sound_.stop();   // the tick has played out
-        sound_.rest();   // what the rest of the second does
+        sound_.rest();   // what the second between the ticks does
         QVERIFY(sound_.paused());
     }
     QCOMPARE(sound_.opens(), opens + 1);
-    // A sound still playing keeps the device from resting.
+    // A resumed device plays: a waiting sound drains, and one still playing
+    // keeps the device from resting.
+    sound_.play(tick, true);
+    QCOMPARE(sound_.queuedBytes(), 0u);
     sound_.play(longOne, false);
     sound_.rest();
     QVERIFY(!sound_.paused());
     sound_.stop();
-    sound_.rest();
-    // A waiting sound on the resting device: opened again, it plays and drains.
-    sound_.play(tick, true);
-    QCOMPARE(sound_.opens(), opens + 2);
-    QVERIFY(!sound_.paused());
-    QCOMPARE(sound_.queuedBytes(), 0u);
+    QCOMPARE(sound_.opens(), opens + 1);
 }
 
 QTEST_GUILESS_MAIN(tst_sdlbackend)
