@@ -1,16 +1,23 @@
 #!/usr/bin/python3
-"""Click to screen: how long a right answer takes to show, with sound on.
+"""Click to screen: how long the three games take to show a click, with sound on.
 
 Run under an X server (xvfb-run). Usage: feedback.py BUILD_FOLDER [CLICKS]
 
-Plays Numbers Games between two people through the accessibility bus (as
-tests/e2e/a11y.py does) with sound on (SDL's dummy driver still holds the
-program for each recording's length) and clicks the right cell CLICKS times
-(20 by default). For each click it reads the cell's pixels from the X server
-until they change: the time from the click reaching the server to the
-symbol on the screen. Before the games it clicks bench/bare_window as
-often, measured the same way: that window's own click-to-paint time.
-Prints the median and the worst of both, and their difference.
+Everything goes through the accessibility bus (as tests/e2e/a11y.py does),
+with sound on: SDL's dummy driver still holds the program for each
+recording's length. For each click it reads pixels from the X server until
+they change: the time from the click reaching the server to the change on
+the screen. CLICKS (20 by default) of each:
+  - bench/bare_window, first: its own click-to-paint time, the floor;
+  - the Numbers Game: a right cell clicked, until its symbol shows;
+  - the sum pairs game (the bonus after a Numbers Game won without a fault):
+    a covered card clicked, until its face shows. The game plays the click
+    sound "2" and waits for it before it turns the card, so the figure holds
+    that sound's length;
+  - the clock game: the face clicked while a spoken time waits for its
+    answer, until the hands move. It too plays "2" and waits first.
+Prints the median and the worst of each, and each median's difference from
+the floor's.
 """
 import os
 import shutil
@@ -24,9 +31,12 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import a11y  # noqa: E402
 from a11y import Board, Pointer, Tree, start_accessibility, start_session_bus, wait  # noqa: E402
+from clock import CLOCK_TITLE, open_clock  # noqa: E402
+from e2e import Screen  # noqa: E402
 from Xlib import X  # noqa: E402
 
 TIMEOUT = 5.0
+SETTLE = 0.4
 
 
 def pixels(d, box):
@@ -36,7 +46,9 @@ def pixels(d, box):
 
 
 def click_to_change(pointer, box, at):
-    """ms from the click (synced with the server) to a change inside box."""
+    """ms from the click (synced with the server) to the last change inside
+    box before it stays still for SETTLE seconds: a pressed look drawn first
+    does not count, only what the click brings. None when nothing changed."""
     d = pointer.d
     before = pixels(d, box)
     x, y = at
@@ -47,10 +59,16 @@ def click_to_change(pointer, box, at):
     xtest.fake_input(d, X.ButtonRelease, 1)
     d.sync()
     t0 = time.monotonic()
-    while time.monotonic() - t0 < TIMEOUT:
-        if pixels(d, box) != before:
-            return 1000 * (time.monotonic() - t0)
-    return None
+    last = None
+    while True:
+        now = time.monotonic()
+        if now - t0 > TIMEOUT or (last is not None and now - t0 - last > SETTLE):
+            break
+        seen = pixels(d, box)
+        if seen != before:
+            last = now - t0
+            before = seen
+    return None if last is None else 1000 * last
 
 
 def bare_click(pointer, bare_box):
@@ -59,31 +77,40 @@ def bare_click(pointer, bare_box):
     return click_to_change(pointer, box, (x + w // 2, y + h // 2))
 
 
-def game_clicks(tree, pointer, proc, wanted, game_ms):
-    """Right answers clicked in one game, until it ends or enough are measured."""
+def main_window(tree, proc):
+    """The main window once its Begin button and both grids show."""
     board, _ = wait(tree, lambda b: b.button("Begin") and b.button("Begin").showing
                     and all(len(b.cells[g]) == 24 and all(c.showing for c in b.cells[g])
                             for g in (0, 1)), "the main window", proc)
     Board.columns = [(min(c.box[0] for c in board.cells[g]),
                       max(c.box[0] + c.box[2] for c in board.cells[g])) for g in (0, 1)]
+    return board
+
+
+def right_cell(b, last):
+    """ "won" once a winner is marked; else (grid, cell) for the right answer to
+    an addition on the grid after `last`, or None while there is none."""
+    if any(lab.description == "winner" for lab in b.nodes if lab.role == "label"):
+        return "won"
+    q = b.question()
+    if q is None or q[1] != "plus":
+        return None
+    live = [g for g in (0, 1)
+            if any(c.showing and c.enabled and c.name for c in b.cells[g])]
+    if len(live) != 1 or live[0] == last:
+        return None
+    cells = [c for c in b.cells[live[0]]
+             if c.showing and c.enabled and c.name == str(q[0] + q[2])]
+    return (live[0], cells[0]) if cells else None
+
+
+def game_clicks(tree, pointer, proc, wanted, game_ms):
+    """Right answers clicked in one game, until it ends or enough are measured."""
+    board = main_window(tree, proc)
     pointer.click(*board.button("Begin").centre())
     last = None
     while len(game_ms) < wanted:
-        def ready(b):
-            if any(lab.description == "winner" for lab in b.nodes if lab.role == "label"):
-                return "won"
-            q = b.question()
-            if q is None or q[1] != "plus":
-                return None
-            live = [g for g in (0, 1)
-                    if any(c.showing and c.enabled and c.name for c in b.cells[g])]
-            if len(live) != 1 or live[0] == last:
-                return None
-            cells = [c for c in b.cells[live[0]]
-                     if c.showing and c.enabled and c.name == str(q[0] + q[2])]
-            return (live[0], cells[0]) if cells else None
-
-        _, got = wait(tree, ready, "an addition question or the win", proc)
+        _, got = wait(tree, lambda b: right_cell(b, last), "an addition question or the win", proc)
         if got == "won":
             return
         g, cell = got
@@ -113,24 +140,178 @@ def bare_window_box(d, proc):
     a11y.fail("bare window not seen")
 
 
-def show(name, ms):
-    print(f"{name:<22} median {statistics.median(ms):6.1f} ms   worst {max(ms):6.1f} ms   "
-          f"({len(ms)} clicks)")
+def show(name, ms, floor):
+    if not ms:
+        print(f"{name:<22} no clicks measured")
+        return
+    median = statistics.median(ms)
+    print(f"{name:<22} median {median:6.1f} ms   worst {max(ms):6.1f} ms   "
+          f"({len(ms)} clicks)   median {median - floor:+6.1f} ms over the floor")
+
+
+def accessible_session(work, procs):
+    """A private session bus with accessibility on, as a screen reader has it;
+    the environment to start programs in. What it starts goes into procs."""
+    bus, address = start_session_bus(work)
+    procs.append(bus)
+    env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address)
+    for var in ("QT_QPA_PLATFORM", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+                "NO_AT_BRIDGE"):
+        env.pop(var, None)
+    procs.append(start_accessibility(env))
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    return env
+
+
+def end_session(procs, work):
+    """Ends what was started, the newest first, and removes the work folder."""
+    for p in procs[::-1]:
+        if p.poll() is None:
+            p.send_signal(signal.SIGKILL)
+            p.wait()
+    shutil.rmtree(work, ignore_errors=True)
+
+
+def program(folder, work, name, env):
+    """A copy of the program folder with a two-person addition game's options
+    (no answer timer, sound on), started."""
+    copy = os.path.join(work, name)
+    shutil.copytree(folder, copy, ignore=shutil.ignore_patterns("*.dat", "*.opt", "*.hsc"))
+    with open(os.path.join(copy, "numgame.opt"), "wb") as f:
+        f.write(b'2\r\n1\r\n10\r\n2\r\n"Ann"\r\n"Bob"\r\n0\r\n1\r\n1\r\n0\r\n')
+    with open(os.path.join(copy, "numopt.dat"), "wb") as f:
+        f.write(b'0\r\n1\r\n""\r\n0\r\n')
+    runtime = os.path.join(work, "run-" + name)
+    os.mkdir(runtime, 0o700)
+    return subprocess.Popen([os.path.join(copy, "quillomath")], cwd="/",
+                            env=dict(env, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy",
+                                     XDG_DATA_HOME=os.path.join(work, "data-" + name),
+                                     XDG_CONFIG_HOME=os.path.join(work, "config-" + name)),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def play_to_win(tree, pointer, proc):
+    """Answers every question right, from the first question to the win."""
+    last = None
+    for _ in range(200):
+        _, got = wait(tree, lambda b: right_cell(b, last), "an addition question or the win", proc)
+        if got == "won":
+            return
+        last, cell = got
+        pointer.click(*cell.centre())
+    a11y.fail("no winner after 200 questions")
+
+
+def window(tree, pred):
+    """The nodes of the program's first window whose name passes pred, or None."""
+    try:
+        app = tree.app()
+        for i in range(app.childCount if app else 0):
+            w = app.getChildAtIndex(i)
+            if w is not None and w.name and pred(w.name):
+                return tree.nodes(w)
+    except Exception:
+        pass
+    return None
+
+
+def wait_window(tree, pred, what, proc, timeout=60):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if proc.poll() is not None:
+            a11y.fail(f"the program ended while waiting for {what}")
+        nodes = window(tree, pred)
+        if nodes:
+            return nodes
+        time.sleep(0.2)
+    a11y.fail(f"timed out waiting for {what}")
+
+
+def still(pointer, box):
+    """Waits until nothing moves inside box, so a change is the click's."""
+    before = pixels(pointer.d, box)
+    for _ in range(50):
+        time.sleep(0.1)
+        now = pixels(pointer.d, box)
+        if now == before:
+            return
+        before = now
+
+
+def pairs_clicks(tree, pointer, proc, wanted):
+    """Wins a Numbers Game, closes the win window, and clicks covered cards in
+    the sum pairs game that follows, two a go."""
+    play_to_win(tree, pointer, proc)
+    win = wait_window(tree, lambda n: n != a11y.MAIN_TITLE, "the win window", proc)
+    ok = next(n for n in win if n.role == "push button" and n.showing)
+    time.sleep(0.5)
+    pointer.click(*ok.centre())
+    ms = []
+    misses = 0
+    while len(ms) < wanted and misses < 5:
+        nodes = wait_window(tree, lambda n: n == "Matching Pairs", "the sum pairs game", proc)
+        covered = [n for n in nodes if n.role == "push button" and n.showing
+                   and n.name.startswith("Covered card")]
+        if len(ms) % 2 == 0 and len(covered) < 2:
+            break
+        card = covered[(len(ms) * 5) % len(covered)]
+        still(pointer, card.box)
+        got = click_to_change(pointer, card.box, card.centre())
+        if got is None:
+            misses += 1   # a click while the game judges a go
+            continue
+        ms.append(got)
+        # After the second card of a go, the game shows both, then judges.
+        time.sleep(0.3 if len(ms) % 2 else 3.0)
+    return ms
+
+
+def clock_clicks(tree, pointer, proc, wanted):
+    """Opens the clock, begins its game and clicks the face while a spoken
+    time waits for an answer."""
+    scr = Screen()
+    open_clock(scr, proc)
+
+    def clock_nodes():
+        return wait_window(tree, lambda n: n == CLOCK_TITLE, "the clock window", proc)
+
+    def node(pred, what):
+        end = time.monotonic() + 20
+        while time.monotonic() < end:
+            n = next((n for n in clock_nodes() if pred(n)), None)
+            if n is not None:
+                return n
+            time.sleep(0.2)
+        a11y.fail(f"no {what} in the clock window")
+
+    pointer.click(*node(lambda n: n.role == "radio button" and n.name == "Game", "Game").centre())
+    time.sleep(0.5)
+    pointer.click(*node(lambda n: n.role == "push button" and n.name == "Begin" and n.showing,
+                        "Begin").centre())
+    face = node(lambda n: n.name == "clock face" and n.showing, "clock face")
+    # The first time is spoken before the face takes clicks.
+    time.sleep(4)
+    ms = []
+    misses = 0
+    while len(ms) < wanted and misses < 5:
+        still(pointer, face.box)
+        got = click_to_change(pointer, face.box, face.centre())
+        if got is None:
+            misses += 1   # between two questions the face stays still
+        else:
+            ms.append(got)
+        time.sleep(0.5)
+    return ms
 
 
 def main():
     built = sys.argv[1]
     wanted = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    folder = os.path.join(built, "quillomath")
     work = tempfile.mkdtemp(prefix="qm-feedback-")
-    bus, address = start_session_bus(work)
-    env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address)
-    for var in ("QT_QPA_PLATFORM", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
-                "NO_AT_BRIDGE"):
-        env.pop(var, None)
-    procs = [bus]
+    procs = []
     try:
-        procs.append(start_accessibility(env))
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        env = accessible_session(work, procs)
         import pyatspi
 
         pointer = Pointer()
@@ -144,39 +325,38 @@ def main():
             bare_ms.append(bare_click(pointer, bare_box))
             time.sleep(0.2)
         bare.kill()
+        rows = [("bare window (floor)", bare_ms)]
+
         game_ms = []
         games = 0
         while len(game_ms) < wanted and games < 10:
             games += 1
-            folder = os.path.join(work, f"quillomath{games}")
-            shutil.copytree(os.path.join(built, "quillomath"), folder,
-                            ignore=shutil.ignore_patterns("*.dat", "*.opt", "*.hsc"))
-            # Addition up to 10, two people, no answer timer, sound on.
-            with open(os.path.join(folder, "numgame.opt"), "wb") as f:
-                f.write(b'2\r\n1\r\n10\r\n2\r\n"Ann"\r\n"Bob"\r\n0\r\n1\r\n1\r\n0\r\n')
-            with open(os.path.join(folder, "numopt.dat"), "wb") as f:
-                f.write(b'0\r\n1\r\n""\r\n0\r\n')
-            runtime = os.path.join(work, f"run{games}")
-            os.mkdir(runtime, 0o700)
-            prog = subprocess.Popen([os.path.join(folder, "quillomath")], cwd="/",
-                                    env=dict(env, XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy"),
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            try:
-                game_clicks(Tree(pyatspi, prog.pid), pointer, prog, wanted, game_ms)
-            finally:
-                prog.kill()
-                prog.wait()
+            prog = program(folder, work, f"numbers{games}", env)
+            procs.append(prog)
+            game_clicks(Tree(pyatspi, prog.pid), pointer, prog, wanted, game_ms)
+            prog.kill()
+        rows.append(("Numbers Game, right", game_ms))
+
+        prog = program(folder, work, "pairs", env)
+        procs.append(prog)
+        tree = Tree(pyatspi, prog.pid)
+        pointer.click(*main_window(tree, prog).button("Begin").centre())
+        rows.append(("sum pairs, card", pairs_clicks(tree, pointer, prog, wanted)))
+        prog.kill()
+
+        prog = program(folder, work, "clock", env)
+        procs.append(prog)
+        rows.append(("clock game, face", clock_clicks(Tree(pyatspi, prog.pid), pointer, prog,
+                                                      wanted)))
+        prog.kill()
+
         print(f"load average {os.getloadavg()[0]:.2f}")
-        show("Numbers Game, right", game_ms)
-        show("bare window", bare_ms)
-        print(f"difference of medians {statistics.median(game_ms) - statistics.median(bare_ms):.1f} ms"
-              f" (goal: at most 16.7 ms)")
+        floor = statistics.median(bare_ms)
+        for name, ms in rows:
+            show(name, ms, floor)
+        print("goal: a median at most 16.7 ms over the floor's")
     finally:
-        for p in procs[::-1]:
-            if p.poll() is None:
-                p.send_signal(signal.SIGKILL)
-                p.wait()
-        shutil.rmtree(work, ignore_errors=True)
+        end_session(procs, work)
 
 
 if __name__ == "__main__":

@@ -64,7 +64,7 @@ GridFocus::GridFocus(const QList<QPoint>& places, QWidget* parent)
         if (now == this && old && old->window() == window() &&
             (focusReason_ == Qt::TabFocusReason || focusReason_ == Qt::BacktabFocusReason)) {
             keyboard_ = true;
-            update();
+            redrawRing();
         }
     });
 }
@@ -82,14 +82,14 @@ void GridFocus::clickedAt(int cell)
     keyboard_ = false;
     setCurrent(cell);
     setFocus(Qt::MouseFocusReason);
-    update();
+    redrawRing();
 }
 
 void GridFocus::takeFocus(bool ring)
 {
     keyboard_ = ring;
     setFocus(Qt::OtherFocusReason);
-    update();
+    redrawRing();
 }
 
 void GridFocus::refresh()
@@ -99,15 +99,35 @@ void GridFocus::refresh()
         if (name != accessibleName())
             setAccessibleName(name);
     }
-    update();
+    redrawRing();
+}
+
+QRect GridFocus::ringBox() const
+{
+    if (!ringShown() || !cellRect)
+        return {};
+    return cellRect(current_).translated(-pos());
+}
+
+// The board lies over all its cells: repainting the whole of it would
+// repaint every cell under it, so only the ring's old and new places are.
+void GridFocus::redrawRing()
+{
+    const QRect now = ringBox();
+    if (now == drawn_)
+        return;
+    update(drawn_);
+    update(now);
+    drawn_ = now;
 }
 
 void GridFocus::paintEvent(QPaintEvent*)
 {
-    if (!ringShown() || !cellRect)
+    const QRect cell = ringBox();
+    drawn_ = cell;
+    if (cell.isEmpty())
         return;
     QPainter p(this);
-    const QRect cell = cellRect(current_).translated(-pos());
     drawFocusRing(p, cell, qMax(2.0, std::round(qMin(cell.width(), cell.height()) / cellsPerBand)));
 }
 
@@ -120,7 +140,7 @@ void GridFocus::keyPressEvent(QKeyEvent* e)
     }
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         keyboard_ = true;
-        update();
+        redrawRing();
         emit activated(current_, key != Qt::Key_Space);
         return;
     }
@@ -142,7 +162,7 @@ void GridFocus::focusInEvent(QFocusEvent* e)
 
 void GridFocus::focusOutEvent(QFocusEvent* e)
 {
-    update();
+    redrawRing();
     QWidget::focusOutEvent(e);
 }
 

@@ -59,7 +59,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Where the ring is to be drawn now; empty when it is not shown.
+    QRect ringBox() const;
+    void redrawRing();
+
     QList<QPoint> places_;
+    QRect drawn_;   // where the ring was last drawn
     int current_ = 0;
     bool keyboard_ = false;
     Qt::FocusReason focusReason_ = Qt::OtherFocusReason;

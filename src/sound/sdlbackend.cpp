@@ -56,6 +56,14 @@ constexpr Uint16 kFrames = 1024;
 constexpr auto kWaitMargin = std::chrono::milliseconds(500);
 constexpr Uint32 kPollMs = 5;
 
+// A paused device still wakes SDL's audio thread for every buffer, and a
+// closed one starts a new thread when it opens again: so the device pauses
+// once a sound has played out (the margin lets the last buffer be heard),
+// and closes only after an idle time longer than the second between a
+// ticking clock's ticks, or an answer's sound and the next question's.
+constexpr auto kRestMargin = std::chrono::milliseconds(100);
+constexpr auto kKeepOpen = std::chrono::seconds(3);
+
 }  // namespace
 
 SdlSound::~SdlSound()
@@ -94,6 +102,7 @@ bool SdlSound::openDevice()
     device_ = sdl()->SDL_OpenAudioDevice(nullptr, 0, &want, &have_, 0);
     if (device_ == 0)
         return false;
+    ++opens_;
     // Samples are cached in the device's format; a reopened device may differ.
     if (had.freq != have_.freq || had.format != have_.format || had.channels != have_.channels)
         cache_.clear();
@@ -107,18 +116,31 @@ void SdlSound::closeIfIdle()
         return;
     sdl()->SDL_CloseAudioDevice(device_);
     device_ = 0;
+    paused_ = false;
 }
 
-// Closes the device a quarter second after the sound of `bytes` has played out, unless
-// another sound came since.
-void SdlSound::closeLater(quint32 bytes)
+void SdlSound::rest()
+{
+    if (device_ == 0 || paused_ || queuedBytes() > 0)
+        return;
+    sdl()->SDL_PauseAudioDevice(device_, 1);
+    paused_ = true;
+}
+
+// Pauses the device once the sound of `bytes` has played out and closes it
+// a while later, unless another sound came since.
+void SdlSound::idleLater(quint32 bytes)
 {
     const int frameBytes = SDL_AUDIO_BITSIZE(have_.format) / 8 * have_.channels;
-    const qint64 playMs = frameBytes > 0 && have_.freq > 0
-                              ? qint64(bytes) * 1000 / (qint64(frameBytes) * have_.freq)
-                              : 0;
+    const auto playing = std::chrono::milliseconds(
+        frameBytes > 0 && have_.freq > 0 ? qint64(bytes) * 1000 / (qint64(frameBytes) * have_.freq)
+                                         : 0);
     const int check = ++idleCheck_;
-    QTimer::singleShot(std::chrono::milliseconds(playMs + 250), QCoreApplication::instance(), [this, check] {
+    QTimer::singleShot(playing + kRestMargin, QCoreApplication::instance(), [this, check] {
+        if (check == idleCheck_)
+            rest();
+    });
+    QTimer::singleShot(playing + kKeepOpen, QCoreApplication::instance(), [this, check] {
         if (check == idleCheck_)
             closeIfIdle();
     });
@@ -146,9 +168,13 @@ void SdlSound::play(const QString& path, bool wait)
         return;
     if (sdl()->SDL_QueueAudio(device_, samples->constData(), Uint32(samples->size())) != 0)
         return;
+    if (paused_) {
+        sdl()->SDL_PauseAudioDevice(device_, 0);
+        paused_ = false;
+    }
     if (wait)
         waitUntilDrained(quint32(samples->size()));
-    closeLater(wait ? 0 : quint32(samples->size()));
+    idleLater(wait ? 0 : quint32(samples->size()));
 }
 
 const QByteArray* SdlSound::load(const QString& path)

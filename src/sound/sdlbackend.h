@@ -1,8 +1,8 @@
 #pragma once
-// Wave playback through SDL2 audio. One device, opened when a sound plays and
-// closed again once it has been idle a while (an open device keeps SDL's
-// audio thread busy); a new sound empties the queue, so it cuts off whatever
-// is still playing. With no sound device everything stays silent.
+// Wave playback through SDL2 audio. One device, opened when a sound plays,
+// paused when its queue runs dry and closed again once it has been idle a
+// few seconds; a new sound empties the queue, so it cuts off whatever is
+// still playing. With no sound device everything stays silent.
 
 #include "shell/services.h"
 
@@ -31,10 +31,15 @@ public:
     quint32 queuedBytes() const;
     // Closes the device when nothing is queued; the next sound opens it again.
     void closeIfIdle();
+    // Pauses the open device when nothing is queued; the next sound resumes it.
+    void rest();
+    bool paused() const { return paused_; }
+    // How often the device has been opened.
+    int opens() const { return opens_; }
 
 private:
     bool openDevice();
-    void closeLater(quint32 bytes);
+    void idleLater(quint32 bytes);
     const QByteArray* load(const QString& path);
     QByteArray convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 len) const;
     void waitUntilDrained(quint32 bytes) const;
@@ -44,6 +49,8 @@ private:
     bool noDevice_ = false;
     int idleCheck_ = 0;   // only the newest idle check may close the device
     SDL_AudioDeviceID device_ = 0;
+    bool paused_ = false;
+    int opens_ = 0;
     SDL_AudioSpec have_{};
     QHash<QString, QByteArray> cache_;   // path -> samples in the device's format
 };

@@ -50,6 +50,7 @@ private slots:
     void badFilesAreSilent();
     void stopEmptiesTheQueue();
     void idleDeviceClosesAndReopens();
+    void tickingKeepsOneDevice();
 
 private:
     QString file(const QString& name, const QByteArray& bytes);
@@ -166,6 +167,33 @@ void tst_sdlbackend::idleDeviceClosesAndReopens()
     QVERIFY(sound_.deviceOpen());
     QVERIFY(sound_.queuedBytes() > 0);
     sound_.stop();
+}
+
+// A clock ticking each second: between the ticks the device rests, paused,
+// and the next tick resumes it; it is opened once for all of them.
+void tst_sdlbackend::tickingKeepsOneDevice()
+{
+    const QString tick = file(QStringLiteral("tick.wav"), wave(30, 22050, 1));
+    const QString longOne = file(QStringLiteral("long3.wav"), wave(2000, 22050, 1));
+    sound_.closeIfIdle();
+    QVERIFY(!sound_.deviceOpen());
+    const int opens = sound_.opens();
+    for (int i = 0; i < 30; ++i) {
+        sound_.play(tick, true);
+        QVERIFY(!sound_.paused());
+        sound_.rest();   // what the second between the ticks does
+        QVERIFY(sound_.paused());
+    }
+    QCOMPARE(sound_.opens(), opens + 1);
+    // A resumed device plays: a waiting sound drains, and one still playing
+    // keeps the device from resting.
+    sound_.play(tick, true);
+    QCOMPARE(sound_.queuedBytes(), 0u);
+    sound_.play(longOne, false);
+    sound_.rest();
+    QVERIFY(!sound_.paused());
+    sound_.stop();
+    QCOMPARE(sound_.opens(), opens + 1);
 }
 
 QTEST_GUILESS_MAIN(tst_sdlbackend)

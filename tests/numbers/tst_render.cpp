@@ -1,0 +1,98 @@
+// What a blink of the "?" repaints on the main window: the question mark and
+// what overlaps it, and no cell, symbol or counter. Controls are found by
+// their object names.
+
+#include "numbers/main.h"
+#include "questions/engine.h"
+#include "dialogs/dialogs.h"
+#include "shell/state.h"
+#include "support/fakes.h"
+#include "ui/gametimer.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QTest>
+
+using namespace qm;
+
+namespace {
+
+// Counts paint events per widget.
+struct PaintCounter : QObject {
+    QMap<QWidget*, int> painted;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++painted[static_cast<QWidget*>(o)];
+        return false;
+    }
+};
+
+QRect onWindow(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// Paints whatever is waiting, as the event loop would.
+void paintNow(QWidget* w)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    w->repaint(QRect());
+}
+
+}  // namespace
+
+class tst_render : public QObject {
+    Q_OBJECT
+private slots:
+    void questionMarkBlinkRepaintsOnlyItself();
+};
+
+void tst_render::questionMarkBlinkRepaintsOnlyItself()
+{
+    test::TestServices ts;
+    GameTimer::setLive(false);
+    qs() = {};
+    ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
+    // Subtraction up to 10, two people: a "?" stands for the answer.
+    ts.writeFile("numgame.opt", "2\r\n1\r\n10\r\n2\r\n\"Anna\"\r\n\"Ben\"\r\n0\r\n2\r\n0\r\n0\r\n");
+    main w;
+    w.message = [](auto...) { return QMessageBox::No; };
+    w.openWindow = [](const QString&) {};
+    w.Form_Load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Picture2(5)")), Qt::LeftButton);
+    auto* mark = w.findChild<QLabel*>(QStringLiteral("Label9"));
+    QVERIFY(mark && mark->isVisible() && mark->text() == QStringLiteral("?"));
+    // The blink timer as the window hears it.
+    GameTimer* blinker = w.findChild<GameTimer*>(QStringLiteral("Timer4State"));
+    QVERIFY(blinker && blinker->running());
+    emit blinker->timeout();   // the first tick leaves the mark still
+    QCoreApplication::processEvents();
+
+    PaintCounter counter;
+    const QList<QWidget*> all = w.findChildren<QWidget*>();
+    for (QWidget* c : all)
+        c->installEventFilter(&counter);
+    for (int blink = 0; blink < 4; ++blink) {
+        const bool before = mark->isVisible();
+        emit blinker->timeout();
+        QCOMPARE(mark->isVisible(), !before);
+        QCoreApplication::processEvents();
+    }
+    paintNow(&w);
+    // Only what lies under or over the mark may be painted again: no cell,
+    // symbol or counter elsewhere on the board.
+    QStringList elsewhere;
+    for (auto it = counter.painted.cbegin(); it != counter.painted.cend(); ++it) {
+        if (!onWindow(it.key()).intersects(onWindow(mark)))
+            elsewhere << QStringLiteral("%1 x%2").arg(it.key()->objectName()).arg(it.value());
+    }
+    QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere.join(QStringLiteral(", "))));
+    QVERIFY2(counter.painted.value(mark) > 0, "the mark never painted");
+    destroyDialogs();
+}
+
+QTEST_MAIN(tst_render)
+#include "tst_render.moc"
