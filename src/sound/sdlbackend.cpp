@@ -56,15 +56,22 @@ constexpr Uint16 kFrames = 1024;
 constexpr auto kWaitMargin = std::chrono::milliseconds(500);
 constexpr Uint32 kPollMs = 5;
 
-// A paused device still wakes SDL's audio thread for every buffer, and a
-// closed one starts a new thread when it opens again: so the device pauses
-// once a sound has played out (the margin lets the last buffer be heard),
-// and closes only after an idle time longer than the second between a
-// ticking clock's ticks, or an answer's sound and the next question's.
+// A paused device rests until the next buffer; a fresh one starts at once.
 constexpr auto kRestMargin = std::chrono::milliseconds(100);
-constexpr auto kKeepOpen = std::chrono::seconds(3);
 
 }  // namespace
+
+std::chrono::milliseconds SdlSound::keepOpenAfter(std::chrono::milliseconds sincePrevious)
+{
+    // Sounds about a second apart are a ticking clock: one resting device
+    // spares a new audio thread every second. After a lone sound (a click, an
+    // answer) the device closes soon, so the next one opens afresh and is
+    // heard, and waited for, without waiting for a resting device's next
+    // buffer (up to 46 ms, which the screen would wait too).
+    constexpr auto kTicking = std::chrono::milliseconds(1500);
+    return sincePrevious <= kTicking ? std::chrono::milliseconds(3000)
+                                     : std::chrono::milliseconds(250);
+}
 
 SdlSound::~SdlSound()
 {
@@ -140,7 +147,7 @@ void SdlSound::idleLater(quint32 bytes)
         if (check == idleCheck_)
             rest();
     });
-    QTimer::singleShot(playing + kKeepOpen, QCoreApplication::instance(), [this, check] {
+    QTimer::singleShot(playing + keepOpenAfter(sincePrevious_), QCoreApplication::instance(), [this, check] {
         if (check == idleCheck_)
             closeIfIdle();
     });
@@ -161,6 +168,11 @@ void SdlSound::play(const QString& path, bool wait)
 {
     if (!available())
         return;
+    const bool first = !previous_.isValid();
+    sincePrevious_ = first ? std::chrono::milliseconds::max()
+                           : std::chrono::milliseconds(previous_.restart());
+    if (first)
+        previous_.start();
     // Every new sound replaces the one still playing, even a missing one.
     sdl()->SDL_ClearQueuedAudio(device_);
     const QByteArray* samples = load(path);

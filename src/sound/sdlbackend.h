@@ -1,15 +1,19 @@
 #pragma once
 // Wave playback through SDL2 audio. One device, opened when a sound plays,
 // paused when its queue runs dry and closed again once it has been idle a
-// few seconds; a new sound empties the queue, so it cuts off whatever is
-// still playing. With no sound device everything stays silent.
+// while (longer while a clock ticks); a new sound empties the queue, so it
+// cuts off whatever is still playing. With no sound device everything stays
+// silent.
 
 #include "shell/services.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 
 #include <SDL.h>
+
+#include <chrono>
 
 namespace qm {
 
@@ -36,6 +40,9 @@ public:
     bool paused() const { return paused_; }
     // How often the device has been opened.
     int opens() const { return opens_; }
+    // How long the device stays open once a sound has played out, given the
+    // time since the sound before it began.
+    static std::chrono::milliseconds keepOpenAfter(std::chrono::milliseconds sincePrevious);
 
 private:
     bool openDevice();
@@ -51,6 +58,8 @@ private:
     SDL_AudioDeviceID device_ = 0;
     bool paused_ = false;
     int opens_ = 0;
+    QElapsedTimer previous_;   // since the last sound began
+    std::chrono::milliseconds sincePrevious_{};
     SDL_AudioSpec have_{};
     QHash<QString, QByteArray> cache_;   // path -> samples in the device's format
 };

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <chrono>
+#include <limits>
+
 using namespace qm;
 
 namespace {
@@ -51,6 +54,8 @@ private slots:
     void stopEmptiesTheQueue();
     void idleDeviceClosesAndReopens();
     void tickingKeepsOneDevice();
+    void loneSoundsCloseSoon_data();
+    void loneSoundsCloseSoon();
 
 private:
     QString file(const QString& name, const QByteArray& bytes);
@@ -194,6 +199,29 @@ void tst_sdlbackend::tickingKeepsOneDevice()
     QVERIFY(!sound_.paused());
     sound_.stop();
     QCOMPARE(sound_.opens(), opens + 1);
+}
+
+// Ticks a second apart find the device still open; after a lone click or
+// answer it closes before the next one is likely, which then starts at once.
+void tst_sdlbackend::loneSoundsCloseSoon_data()
+{
+    QTest::addColumn<int>("sincePreviousMs");
+    QTest::addColumn<bool>("ticking");
+    QTest::newRow("clock tick") << 1000 << true;
+    QTest::newRow("late tick") << 1400 << true;
+    QTest::newRow("click after a pause") << 4000 << false;
+    QTest::newRow("first sound") << std::numeric_limits<int>::max() << false;
+}
+
+void tst_sdlbackend::loneSoundsCloseSoon()
+{
+    QFETCH(int, sincePreviousMs);
+    QFETCH(bool, ticking);
+    const auto open = SdlSound::keepOpenAfter(std::chrono::milliseconds(sincePreviousMs));
+    if (ticking)
+        QVERIFY(open > std::chrono::milliseconds(1500));   // the next tick comes first
+    else
+        QVERIFY(open <= std::chrono::milliseconds(300));
 }
 
 QTEST_GUILESS_MAIN(tst_sdlbackend)
