@@ -92,16 +92,8 @@ def right_cell(b, last):
     an addition on the grid after `last`, or None while there is none."""
     if any(lab.description == "winner" for lab in b.nodes if lab.role == "label"):
         return "won"
-    q = b.question()
-    if q is None or q[1] != "plus":
-        return None
-    live = [g for g in (0, 1)
-            if any(c.showing and c.enabled and c.name for c in b.cells[g])]
-    if len(live) != 1 or live[0] == last:
-        return None
-    cells = [c for c in b.cells[live[0]]
-             if c.showing and c.enabled and c.name == str(q[0] + q[2])]
-    return (live[0], cells[0]) if cells else None
+    found = b.addition_answer(last)
+    return (found[1], found[2][0]) if found else None
 
 
 def game_clicks(tree, pointer, proc, wanted, game_ms):

@@ -228,6 +228,22 @@ class Board:
         numbers.sort()
         return numbers[0][2], ops[0], numbers[1][2]
 
+    def addition_answer(self, last):
+        """(question, grid, cells): an addition question, the one grid taking
+        answers (not `last`, the grid that answered the question before) and
+        its covered cells showing the answer; None while the window shows no
+        such moment (a walk of the tree may mix the last turn with the next)."""
+        q = self.question()
+        if q is None or q[1] != "plus":
+            return None
+        live = [g for g in (0, 1)
+                if any(c.showing and c.enabled and c.name for c in self.cells[g])]
+        if len(live) != 1 or live[0] == last:
+            return None
+        answer = str(q[0] + q[2])
+        cells = [c for c in self.cells[live[0]] if c.showing and c.enabled and c.name == answer]
+        return (q, live[0], cells) if cells else None
+
 
 class Pointer:
     def __init__(self):
@@ -290,17 +306,7 @@ def play(tree, pointer, proc):
         # while the window changes may mix two moments: wait for one in which
         # the question's answer is on the answering grid.
         def ready(b):
-            q = b.question()
-            if q is None or q[1] != "plus":
-                return None
-            live = [g for g in (0, 1)
-                    if any(c.showing and c.enabled and c.name for c in b.cells[g])]
-            if len(live) != 1 or live[0] == last:
-                return None
-            answer = q[0] + q[2]
-            cells = [c for c in b.cells[live[0]]
-                     if c.showing and c.enabled and c.name == str(answer)]
-            return (q, live[0], cells) if cells else None
+            return b.addition_answer(last)
 
         board, (q, g, cells) = wait(tree, ready, "an addition question whose answer is on the "
                                     "answering player's grid", proc)

@@ -200,26 +200,19 @@ def play_numbers(tree, keys, proc):
             if not ns:
                 return None
             b = Board(ns)
-            q = b.question()
-            if q is None or q[1] != "plus":
-                return None
             # The typed answer box shows while the game takes an answer.
             typed = next((n for n in ns if n.role == "label" and n.showing
                           and n.name.startswith("Typed answer:")), None)
-            if typed is None:
+            found = b.addition_answer(last) if typed is not None else None
+            if found is None:
                 return None
-            live = [g for g in (0, 1)
-                    if any(c.showing and c.enabled and c.name for c in b.cells[g])]
-            if len(live) != 1 or live[0] == last:
-                return None
+            q, g, _ = found
             answer = str(q[0] + q[2])
-            if not any(c.showing and c.enabled and c.name == answer for c in b.cells[live[0]]):
-                return None
             # The keyboard is on the answering grid: the ring's board has the focus.
             f = focused(ns)
-            if f is None or f.description != f"player {live[0] + 1}'s grid":
+            if f is None or f.description != f"player {g + 1}'s grid":
                 why[0] = f"focus on {f.role if f else None} {f.name if f else ''!r} " \
-                    f"{f.description if f else ''!r}, grid {live[0] + 1} answers {answer}"
+                    f"{f.description if f else ''!r}, grid {g + 1} answers {answer}"
                 return None
             # A walk of the tree while the window changes may mix two
             # moments: the new turn read with the last question. The
@@ -232,7 +225,7 @@ def play_numbers(tree, keys, proc):
                     return None
             except Exception:
                 return None
-            return b, live[0], answer, f
+            return b, g, answer, f
 
         def won():
             b = Board(main_nodes() or [])
