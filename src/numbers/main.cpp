@@ -12,6 +12,7 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 #include "sound/sound.h"
+#include "ui/blinklabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -209,7 +210,8 @@ void main::buildControls()
     prompt = label(a, "Label4", {1140, 1635, 2295, 495}, arial(12, true));
     correctAnswer = label(a, "CorrectAns", {1095, 2115, 2355, 615}, arial(18, true));
     setTextColour(correctAnswer, QColor(160, 0, 0), false);
-    questionMark = label(a, "Label9", {1920, 1680, 735, 735}, arial(28, true));
+    questionMark = placedLabel(new BlinkLabel(QString(), a), "Label9", {1920, 1680, 735, 735},
+                               arial(28, true));
     setTextColour(questionMark, QColor(200, 0, 0), false);
 
     pieBox = new PieBox(a);
@@ -675,7 +677,7 @@ void main::render()
     questionMark->setText(a.label9Caption);
     setName(questionMark, a.label9Caption.isEmpty() ? QString() : QStringLiteral("question"));
     moveLeft(questionMark, a.label9Left);
-    questionMark->setVisible(a.label9Visible);
+    showQuestionMark();
     prompt->setText(a.label4Caption);
     moveLeft(prompt, a.label4Left);
     prompt->setVisible(a.label4Visible);
@@ -811,8 +813,14 @@ void main::Timer3_Timer()
 
 void main::Timer4_Timer()
 {
+    // A blink changes the "?" alone.
     game->Timer4_Timer();
-    render();
+    showQuestionMark();
+}
+
+void main::showQuestionMark()
+{
+    questionMark->setLit(qs().area.label9Visible);
 }
 
 void main::Timer2_Timer()

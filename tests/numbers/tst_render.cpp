@@ -7,8 +7,10 @@
 #include "dialogs/dialogs.h"
 #include "shell/state.h"
 #include "support/fakes.h"
+#include "ui/blinklabel.h"
 #include "ui/gametimer.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMap>
 #include <QTest>
@@ -63,8 +65,9 @@ void tst_render::questionMarkBlinkRepaintsOnlyItself()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Picture2(5)")), Qt::LeftButton);
-    auto* mark = w.findChild<QLabel*>(QStringLiteral("Label9"));
-    QVERIFY(mark && mark->isVisible() && mark->text() == QStringLiteral("?"));
+    auto* mark = w.findChild<BlinkLabel*>(QStringLiteral("Label9"));
+    QVERIFY(mark && mark->isVisible() && mark->lit() && mark->text() == QStringLiteral("?"));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(mark);
     // The blink timer as the window hears it.
     GameTimer* blinker = w.findChild<GameTimer*>(QStringLiteral("Timer4State"));
     QVERIFY(blinker && blinker->running());
@@ -76,9 +79,13 @@ void tst_render::questionMarkBlinkRepaintsOnlyItself()
     for (QWidget* c : all)
         c->installEventFilter(&counter);
     for (int blink = 0; blink < 4; ++blink) {
-        const bool before = mark->isVisible();
+        const bool before = mark->lit();
         emit blinker->timeout();
-        QCOMPARE(mark->isVisible(), !before);
+        // It keeps its place; a screen reader finds it only while it shows.
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->lit(), !before);
+        QCOMPARE(spoken->state().invisible, before);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("question"));
         QCoreApplication::processEvents();
     }
     paintNow(&w);
