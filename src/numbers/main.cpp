@@ -23,6 +23,8 @@
 #include <QMouseEvent>
 #include <QSettings>
 
+#include <tuple>
+
 namespace qm {
 
 namespace {
@@ -53,6 +55,12 @@ void showPicture(Picture* p, const QString& path, const QString& name)
 {
     if (p->picture() != path || p->accessibleName() != name)
         p->setPicture(path, name);
+}
+
+bool samePie(const PieView& a, const PieView& b)
+{
+    return std::tie(a.visible, a.slices, a.from, a.coloured, a.colour, a.whole) ==
+           std::tie(b.visible, b.slices, b.from, b.coloured, b.colour, b.whole);
 }
 
 void setName(QWidget* w, const QString& name)
@@ -705,13 +713,14 @@ void main::render()
     moveTwips(operatorPictures[0], a.math0At.left, a.math0At.top);
     operatorPictures[0]->setVisible(a.math0Visible);
     operatorPictures[1]->setVisible(a.math1Visible);
-    pieBox->setPie(a.pie);
+    if (!samePie(pieBox->pie(), a.pie))
+        pieBox->setPie(a.pie);
     pieBox->setVisible(a.pie.visible);
 
     const QString blank = QStringLiteral(":/pictures/blank.svg");
+    const QString pic = symbolPath(a.count.picset), name = symbolName(a.count.picset);
     for (int k = 0; k < 7; ++k) {
         const bool l = k < a.count.left, r = k < a.count.right;
-        const QString pic = symbolPath(a.count.picset), name = symbolName(a.count.picset);
         showPicture(leftCounters[k], l ? pic : blank, l ? name : QString());
         showPicture(rightCounters[k], r ? pic : blank, r ? name : QString());
         moveTwips(leftCounters[k], a.count.leftAt[k].left, a.count.leftAt[k].top);

@@ -48,6 +48,7 @@ class tst_render : public QObject {
     Q_OBJECT
 private slots:
     void questionMarkBlinkRepaintsOnlyItself();
+    void litMarkLooksLikeALabel();
 };
 
 void tst_render::questionMarkBlinkRepaintsOnlyItself()
@@ -99,6 +100,48 @@ void tst_render::questionMarkBlinkRepaintsOnlyItself()
     QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere.join(QStringLiteral(", "))));
     QVERIFY2(counter.painted.value(mark) > 0, "the mark never painted");
     destroyDialogs();
+}
+
+// Lit, the mark looks exactly as a label with the same text, font, colour
+// and place; dark, only what lies behind it shows.
+void tst_render::litMarkLooksLikeALabel()
+{
+    QWidget back;
+    back.resize(300, 120);
+    QPalette pal = back.palette();
+    pal.setColor(QPalette::Window, QColor(232, 236, 246));
+    back.setPalette(pal);
+    back.setAutoFillBackground(true);
+    const QList<std::pair<QString, Qt::Alignment>> cases{
+        {QStringLiteral("?"), Qt::AlignCenter},
+        {QStringLiteral("Bonus !"), Qt::AlignCenter},
+        {QStringLiteral("12"), Qt::AlignRight | Qt::AlignVCenter},
+    };
+    for (const auto& [text, align] : cases) {
+        BlinkLabel mark(text, &back);
+        QLabel plain(text, &back);
+        for (QLabel* l : {static_cast<QLabel*>(&mark), &plain}) {
+            l->setGeometry(10, 10, 140, 60);
+            QFont f(QStringLiteral("Arial"));
+            f.setPointSizeF(28);
+            f.setBold(true);
+            l->setFont(f);
+            l->setAlignment(align);
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, QColor(200, 0, 0));
+            l->setPalette(p);
+        }
+        plain.hide();
+        const QImage lit = back.grab().toImage();
+        mark.setLit(false);
+        const QImage dark = back.grab().toImage();
+        mark.hide();
+        plain.show();
+        QCOMPARE(lit, back.grab().toImage());
+        plain.hide();
+        QVERIFY(lit != dark);
+        QCOMPARE(dark, back.grab().toImage());
+    }
 }
 
 QTEST_MAIN(tst_render)
