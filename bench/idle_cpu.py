@@ -14,7 +14,8 @@ CPU time of
 Everything runs under a private session bus with accessibility switched on,
 as a screen reader would have it, so the program's accessibility events
 count. Prints each as a percentage of one core, its difference from the
-floor, and the load average beside each.
+floor, the main thread's own share (exact to the nanosecond; the whole
+process is read in clock ticks) and the load average beside each.
 """
 import os
 import shutil
@@ -35,10 +36,30 @@ from e2e import MAIN_TITLE, Screen  # noqa: E402
 SETTLE = 3.0
 
 
+def thread_ns(pid):
+    """Nanoseconds on a CPU of each living thread, by thread id: (name, ns)."""
+    out = {}
+    for t in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{t}/comm") as f:
+                name = f.read().strip()
+            with open(f"/proc/{pid}/task/{t}/schedstat") as f:
+                out[t] = (name, int(f.read().split()[0]))
+        except OSError:
+            pass
+    return out
+
+
 def settled(pid, seconds):
+    """The process's share of a core, and its main thread's alone (the
+    sound library's threads come and go beside it), in ns-exact figures."""
     time.sleep(SETTLE)
+    before = thread_ns(pid)
     pct, span, cpu = measure(pid, seconds)
-    return pct, span, cpu, os.getloadavg()[0]
+    after = thread_ns(pid)
+    main = str(pid)
+    main_pct = 100 * (after[main][1] - before[main][1]) / 1e9 / span if main in after else 0.0
+    return pct, span, cpu, os.getloadavg()[0], main_pct
 
 
 def waiting_game(tree, pointer, proc, seconds):
@@ -100,9 +121,10 @@ def main():
     finally:
         end_session(procs, work)
         floor = rows[0][1][0] if rows else 0.0
-        for name, (pct, span, cpu, load) in rows:
+        for name, (pct, span, cpu, load, main_pct) in rows:
             print(f"{name:<24} {pct:6.3f} % of one core ({cpu:5.2f} s CPU over {span:4.1f} s)  "
-                  f"{pct - floor:+.3f} over the floor   load average {load:.2f}")
+                  f"{pct - floor:+.3f} over the floor   main thread {main_pct:6.3f} %   "
+                  f"load average {load:.2f}")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "shell/services.h"
 #include "shell/state.h"
 #include "sound/sound.h"
+#include "ui/blinklabel.h"
 #include "ui/gametimer.h"
 #include "ui/make.h"
 #include "ui/picture.h"
@@ -55,6 +56,14 @@ QLabel* label(QWidget* parent, const char* name, WinItem item, const QString& te
     return colouredLabel(parent, name, p.box, p.points, p.colour, text);
 }
 
+BlinkLabel* blinkLabel(QWidget* parent, const char* name, WinItem item, const QString& text)
+{
+    const WinPlace p = winPlace(item);
+    BlinkLabel* l = placedLabel(new BlinkLabel(text, parent), name, p.box, arial(p.points, true));
+    setTextColour(l, p.colour);
+    return l;
+}
+
 Picture* picture(QWidget* parent, const char* name, WinItem item, const QString& spoken)
 {
     const WinPlace place = winPlace(item);
@@ -82,8 +91,8 @@ win::win(const MainFacts& facts, QWidget* parent) : QDialog(parent), facts_(fact
     Label2 = label(this, "Label2", WinItem::Name);
     Label3 = label(this, "Label3", WinItem::Game);
     Label4 = label(this, "Label4", WinItem::Date);
-    Label5 = label(this, "Label5", WinItem::Bonus, QStringLiteral("Bonus !"));
-    Label5->hide();
+    Label5 = blinkLabel(this, "Label5", WinItem::Bonus, QStringLiteral("Bonus !"));
+    Label5->setLit(false);
     Label22 = colouredLabel(this, "Label22", {2685, 3390, 4275, 315}, 10, Qt::black,
                     QStringLiteral("Printing  --  please be patient."));
     Label22->hide();
@@ -159,7 +168,7 @@ void win::Form_Load()
         Timer1->start();
 }
 
-void win::Timer1_Timer() { Label5->setHidden(!Label5->isHidden()); }
+void win::Timer1_Timer() { Label5->setLit(!Label5->lit()); }
 
 void win::printClick()
 {
@@ -169,7 +178,7 @@ void win::printClick()
                 QStringLiteral("Print"));
     if (s.bonusok == 1) {
         Timer1->stop();
-        Label5->show();
+        Label5->setLit(true);
     }
     // The buttons are no part of the certificate.
     okButton->hide();

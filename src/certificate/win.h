@@ -15,6 +15,7 @@ class QLabel;
 namespace qm {
 
 class GameTimer;
+class BlinkLabel;
 class PaintedButton;
 class Picture;
 
@@ -38,7 +39,7 @@ public:
     QLabel* Label2;
     QLabel* Label3;
     QLabel* Label4;
-    QLabel* Label5;            // "Bonus !"
+    BlinkLabel* Label5;        // "Bonus !"
     QLabel* Label22;           // shown while printing
     Picture* picture1;         // well done
     Picture* Image1;           // hard luck

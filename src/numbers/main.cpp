@@ -12,6 +12,7 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 #include "sound/sound.h"
+#include "ui/blinklabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +22,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSettings>
+
+#include <tuple>
 
 namespace qm {
 
@@ -52,6 +55,12 @@ void showPicture(Picture* p, const QString& path, const QString& name)
 {
     if (p->picture() != path || p->accessibleName() != name)
         p->setPicture(path, name);
+}
+
+bool samePie(const PieView& a, const PieView& b)
+{
+    return std::tie(a.visible, a.slices, a.from, a.coloured, a.colour, a.whole) ==
+           std::tie(b.visible, b.slices, b.from, b.coloured, b.colour, b.whole);
 }
 
 void setName(QWidget* w, const QString& name)
@@ -209,7 +218,8 @@ void main::buildControls()
     prompt = label(a, "Label4", {1140, 1635, 2295, 495}, arial(12, true));
     correctAnswer = label(a, "CorrectAns", {1095, 2115, 2355, 615}, arial(18, true));
     setTextColour(correctAnswer, QColor(160, 0, 0), false);
-    questionMark = label(a, "Label9", {1920, 1680, 735, 735}, arial(28, true));
+    questionMark = placedLabel(new BlinkLabel(QString(), a), "Label9", {1920, 1680, 735, 735},
+                               arial(28, true));
     setTextColour(questionMark, QColor(200, 0, 0), false);
 
     pieBox = new PieBox(a);
@@ -675,7 +685,7 @@ void main::render()
     questionMark->setText(a.label9Caption);
     setName(questionMark, a.label9Caption.isEmpty() ? QString() : QStringLiteral("question"));
     moveLeft(questionMark, a.label9Left);
-    questionMark->setVisible(a.label9Visible);
+    showQuestionMark();
     prompt->setText(a.label4Caption);
     moveLeft(prompt, a.label4Left);
     prompt->setVisible(a.label4Visible);
@@ -703,13 +713,14 @@ void main::render()
     moveTwips(operatorPictures[0], a.math0At.left, a.math0At.top);
     operatorPictures[0]->setVisible(a.math0Visible);
     operatorPictures[1]->setVisible(a.math1Visible);
-    pieBox->setPie(a.pie);
+    if (!samePie(pieBox->pie(), a.pie))
+        pieBox->setPie(a.pie);
     pieBox->setVisible(a.pie.visible);
 
     const QString blank = QStringLiteral(":/pictures/blank.svg");
+    const QString pic = symbolPath(a.count.picset), name = symbolName(a.count.picset);
     for (int k = 0; k < 7; ++k) {
         const bool l = k < a.count.left, r = k < a.count.right;
-        const QString pic = symbolPath(a.count.picset), name = symbolName(a.count.picset);
         showPicture(leftCounters[k], l ? pic : blank, l ? name : QString());
         showPicture(rightCounters[k], r ? pic : blank, r ? name : QString());
         moveTwips(leftCounters[k], a.count.leftAt[k].left, a.count.leftAt[k].top);
@@ -811,8 +822,14 @@ void main::Timer3_Timer()
 
 void main::Timer4_Timer()
 {
+    // A blink changes the "?" alone.
     game->Timer4_Timer();
-    render();
+    showQuestionMark();
+}
+
+void main::showQuestionMark()
+{
+    questionMark->setLit(qs().area.label9Visible);
 }
 
 void main::Timer2_Timer()

@@ -18,6 +18,7 @@ class QMenu;
 
 namespace qm {
 
+class BlinkLabel;
 class CellLabel;
 class GridFocus;
 class PaintedButton;
@@ -53,7 +54,7 @@ public:
     QLabel* player2Name;                          // Label2
     QLabel* player1Stars;                         // Label11: previews left
     QLabel* player2Stars;                         // Label13
-    QLabel* questionMark;                         // Label9: the blinking "?"
+    BlinkLabel* questionMark;                     // Label9: the blinking "?"
     QLabel* prompt;                               // Label4: "What fraction?", "How Many ?", ...
     QLabel* correctAnswer;                        // CorrectAns
     QLabel* firstNumber;                          // Num1
@@ -147,6 +148,8 @@ private:
     void buildBoards();
     // The focus follows the turn to the grid that now answers.
     void followTurn();
+    // The "?" lit or dark as the question area has it.
+    void showQuestionMark();
     void wire();
     void placeFace();
     void fitBoard();

@@ -65,11 +65,15 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
 QLabel* label(QWidget* parent, const char* name, QRect tw, const QFont& font, const QString& text,
               Qt::Alignment align)
 {
-    QLabel* l = label(parent, name, text);
+    return placedLabel(new QLabel(text, parent), name, tw, font, align);
+}
+
+void setUpLabel(QLabel* l, const char* name, QRect tw, const QFont& font, Qt::Alignment align)
+{
+    l->setObjectName(QString::fromLatin1(name));
     placeTwips(l, tw);
     l->setFont(font);
     l->setAlignment(align);
-    return l;
 }
 
 Picture* picture(QWidget* parent, const QString& name, QRect tw, const QString& path,

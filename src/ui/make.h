@@ -47,10 +47,23 @@ void placeTwips(QWidget* w, QRect tw);
 QLabel* label(QWidget* parent, const char* name, const QString& text = QString());
 QLabel* label(QWidget* parent, const char* name, QRect tw, const QFont& font,
               const QString& text = QString(), Qt::Alignment align = Qt::AlignCenter);
+// Names, places and centres a label made elsewhere (a label subclass).
+template <class L>
+L* placedLabel(L* l, const char* name, QRect tw, const QFont& font,
+               Qt::Alignment align = Qt::AlignCenter);
 Picture* picture(QWidget* parent, const QString& name, QRect tw, const QString& path = QString(),
                  const QString& spoken = QString());
 // Painted button `record` with its colours and a bold Arial caption.
 PaintedButton* button(QWidget* parent, int record, const char* name, QRect tw, const QColor& back,
                       const QColor& fore, double pt);
+
+void setUpLabel(QLabel* l, const char* name, QRect tw, const QFont& font, Qt::Alignment align);
+
+template <class L>
+L* placedLabel(L* l, const char* name, QRect tw, const QFont& font, Qt::Alignment align)
+{
+    setUpLabel(l, name, tw, font, align);
+    return l;
+}
 
 }  // namespace qm

@@ -7,7 +7,9 @@
 #include "shell/buttons.h"
 #include "shell/state.h"
 #include "support/fakes.h"
+#include "ui/blinklabel.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -109,14 +111,20 @@ private slots:
         QVERIFY(!w.printButton->isHidden());
         QCOMPARE(state().bonusok, 1);
         QCOMPARE(state().alwayspic, 0);
-        // "Bonus !" blinks every half second.
+        // "Bonus !" blinks every half second where it stands; a screen
+        // reader finds it only while it shows.
         QVERIFY(w.Timer1->running());
         QCOMPARE(w.Timer1->interval(), 500);
-        QVERIFY(w.Label5->isHidden());
-        w.Timer1_Timer();
-        QVERIFY(!w.Label5->isHidden());
-        w.Timer1_Timer();
-        QVERIFY(w.Label5->isHidden());
+        w.show();
+        QAccessibleInterface* bonus = QAccessible::queryAccessibleInterface(w.Label5);
+        QCOMPARE(bonus->role(), QAccessible::StaticText);
+        QCOMPARE(bonus->text(QAccessible::Name), QStringLiteral("Bonus !"));
+        for (bool lit : {false, true, false}) {
+            QVERIFY(w.Label5->isVisible());
+            QCOMPARE(w.Label5->lit(), lit);
+            QCOMPARE(bonus->state().invisible, !lit);
+            w.Timer1_Timer();
+        }
         QVERIFY(w.Label22->isHidden());
     }
 

@@ -9,6 +9,7 @@
 #include "shell/forms.h"
 #include "shell/state.h"
 #include "support/fakes.h"
+#include "ui/blinklabel.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -302,7 +303,7 @@ private slots:
         QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w.player1Cells[0]);
         QCOMPARE(cell->text(QAccessible::Name), w.player1Cells[0]->text());
         QVERIFY(w.operatorPictures[0]->isVisible());
-        QVERIFY(w.questionMark->isVisible());
+        QVERIFY(w.questionMark->isVisible() && w.questionMark->lit());
         QCOMPARE(w.questionMark->text(), QStringLiteral("?"));
         QCOMPARE(w.player1Cells[0]->font().pointSizeF(), 12.0);
     }
@@ -315,7 +316,8 @@ private slots:
             QVERIFY(t.w->pieBox->isVisible());
             QCOMPARE(t.w->pieBox->pie().slices, qs().num1);
             QCOMPARE(t.w->prompt->text(), QStringLiteral("What fraction?"));
-            QVERIFY(t.w->questionMark->isHidden());
+            QVERIFY(!t.w->questionMark->lit());
+            QVERIFY(QAccessible::queryAccessibleInterface(t.w->questionMark)->state().invisible);
         }
         {
             Window t(gameOpt(1, 1, 14, 2));

@@ -7,8 +7,10 @@
 #include "dialogs/dialogs.h"
 #include "shell/state.h"
 #include "support/fakes.h"
+#include "ui/blinklabel.h"
 #include "ui/gametimer.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMap>
 #include <QTest>
@@ -46,6 +48,7 @@ class tst_render : public QObject {
     Q_OBJECT
 private slots:
     void questionMarkBlinkRepaintsOnlyItself();
+    void litMarkLooksLikeALabel();
 };
 
 void tst_render::questionMarkBlinkRepaintsOnlyItself()
@@ -63,8 +66,9 @@ void tst_render::questionMarkBlinkRepaintsOnlyItself()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Picture2(5)")), Qt::LeftButton);
-    auto* mark = w.findChild<QLabel*>(QStringLiteral("Label9"));
-    QVERIFY(mark && mark->isVisible() && mark->text() == QStringLiteral("?"));
+    auto* mark = w.findChild<BlinkLabel*>(QStringLiteral("Label9"));
+    QVERIFY(mark && mark->isVisible() && mark->lit() && mark->text() == QStringLiteral("?"));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(mark);
     // The blink timer as the window hears it.
     GameTimer* blinker = w.findChild<GameTimer*>(QStringLiteral("Timer4State"));
     QVERIFY(blinker && blinker->running());
@@ -76,9 +80,13 @@ void tst_render::questionMarkBlinkRepaintsOnlyItself()
     for (QWidget* c : all)
         c->installEventFilter(&counter);
     for (int blink = 0; blink < 4; ++blink) {
-        const bool before = mark->isVisible();
+        const bool before = mark->lit();
         emit blinker->timeout();
-        QCOMPARE(mark->isVisible(), !before);
+        // It keeps its place; a screen reader finds it only while it shows.
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->lit(), !before);
+        QCOMPARE(spoken->state().invisible, before);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("question"));
         QCoreApplication::processEvents();
     }
     paintNow(&w);
@@ -92,6 +100,48 @@ void tst_render::questionMarkBlinkRepaintsOnlyItself()
     QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere.join(QStringLiteral(", "))));
     QVERIFY2(counter.painted.value(mark) > 0, "the mark never painted");
     destroyDialogs();
+}
+
+// Lit, the mark looks exactly as a label with the same text, font, colour
+// and place; dark, only what lies behind it shows.
+void tst_render::litMarkLooksLikeALabel()
+{
+    QWidget back;
+    back.resize(300, 120);
+    QPalette pal = back.palette();
+    pal.setColor(QPalette::Window, QColor(232, 236, 246));
+    back.setPalette(pal);
+    back.setAutoFillBackground(true);
+    const QList<std::pair<QString, Qt::Alignment>> cases{
+        {QStringLiteral("?"), Qt::AlignCenter},
+        {QStringLiteral("Bonus !"), Qt::AlignCenter},
+        {QStringLiteral("12"), Qt::AlignRight | Qt::AlignVCenter},
+    };
+    for (const auto& [text, align] : cases) {
+        BlinkLabel mark(text, &back);
+        QLabel plain(text, &back);
+        for (QLabel* l : {static_cast<QLabel*>(&mark), &plain}) {
+            l->setGeometry(10, 10, 140, 60);
+            QFont f(QStringLiteral("Arial"));
+            f.setPointSizeF(28);
+            f.setBold(true);
+            l->setFont(f);
+            l->setAlignment(align);
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, QColor(200, 0, 0));
+            l->setPalette(p);
+        }
+        plain.hide();
+        const QImage lit = back.grab().toImage();
+        mark.setLit(false);
+        const QImage dark = back.grab().toImage();
+        mark.hide();
+        plain.show();
+        QCOMPARE(lit, back.grab().toImage());
+        plain.hide();
+        QVERIFY(lit != dark);
+        QCOMPARE(dark, back.grab().toImage());
+    }
 }
 
 QTEST_MAIN(tst_render)

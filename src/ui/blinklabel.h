@@ -1,0 +1,25 @@
+#pragma once
+// A label that blinks by painting its text or not. It stays where it is, so
+// a blink repaints only its own box, without the relayout, enter/leave
+// bookkeeping and posted events that hiding and showing a widget bring.
+// While dark, screen readers find it hidden, as they would a hidden label.
+
+#include <QLabel>
+
+namespace qm {
+
+class BlinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit BlinkLabel(const QString& text = QString(), QWidget* parent = nullptr);
+    bool lit() const { return lit_; }
+    void setLit(bool lit);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool lit_ = true;
+};
+
+}  // namespace qm
