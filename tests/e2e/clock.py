@@ -14,11 +14,11 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, XK
+from Xlib import X
 from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e import MAIN_TITLE, Screen, fail, wait_exit  # noqa: E402
+from e2e import MAIN_TITLE, Screen, chord, fail, wait_exit  # noqa: E402
 
 CLOCK_TITLE = "Quillomath: Tell theTime"
 AREA_TWIPS = (7365, 4995)   # the clock window below its menu bar
@@ -63,12 +63,7 @@ def combo(scr, w, *names, opens=None):
     before = mapped(scr)
     w.set_input_focus(X.RevertToParent, X.CurrentTime)
     scr.d.sync()
-    codes = [scr.d.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
-    for c in codes:
-        xtest.fake_input(scr.d, X.KeyPress, c)
-    for c in reversed(codes):
-        xtest.fake_input(scr.d, X.KeyRelease, c)
-    scr.d.sync()
+    chord(scr.d, *names)
     if opens:
         poll(lambda: mapped(scr) - before, opens)
 

@@ -28,6 +28,17 @@ def fail(msg):
     sys.exit(1)
 
 
+def chord(d, *names):
+    """Presses the keys in order and lets them go in reverse (one key alone
+    is a press and a release)."""
+    codes = [d.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
+    for c in codes:
+        xtest.fake_input(d, X.KeyPress, c)
+    for c in reversed(codes):
+        xtest.fake_input(d, X.KeyRelease, c)
+    d.sync()
+
+
 class Screen:
     def __init__(self):
         self.d = display.Display()
@@ -73,10 +84,7 @@ class Screen:
     def key(self, w, keysym_name):
         w.set_input_focus(X.RevertToParent, X.CurrentTime)
         self.d.sync()
-        code = self.d.keysym_to_keycode(XK.string_to_keysym(keysym_name))
-        xtest.fake_input(self.d, X.KeyPress, code)
-        xtest.fake_input(self.d, X.KeyRelease, code)
-        self.d.sync()
+        chord(self.d, keysym_name)
 
 
 def start(folder, env):

@@ -37,12 +37,12 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, XK, display
-from Xlib.ext import xtest
+from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import a11y  # noqa: E402
 from a11y import Board, fail, run  # noqa: E402
+from e2e import chord  # noqa: E402
 
 TIMEOUT = 40.0
 NAMES = ("Ann", "Bob")
@@ -68,12 +68,7 @@ class Keys:
 
     def press(self, *names):
         """One key, or a chord held in order and let go in reverse."""
-        codes = [self.d.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
-        for c in codes:
-            xtest.fake_input(self.d, X.KeyPress, c)
-        for c in reversed(codes):
-            xtest.fake_input(self.d, X.KeyRelease, c)
-        self.d.sync()
+        chord(self.d, *names)
         self.count += 1
 
     def type(self, text, shows, what, proc):
