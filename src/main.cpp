@@ -20,6 +20,12 @@
 
 int main(int argc, char* argv[])
 {
+    // On X11 a shared-memory backing store makes every small repaint (a
+    // blinking "?", a clock's second hand) wait for a round trip to the X
+    // server first; sent in the request itself such repaints cost a third
+    // less, and a whole window's first frame about as much as before.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillomath"));
     // Ties the windows to the desktop entry, its name and its icon.

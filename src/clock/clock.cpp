@@ -525,7 +525,12 @@ void clock::showHands()
 {
     face->handsChanged();
     // A screen reader hears the time in learning; in a game the child must
-    // read it from the hands.
+    // read it from the hands. The words change once a minute, not with
+    // every second.
+    const int time = game.gameMode ? -1 : face->shownHour() * 60 + face->shownMinutes();
+    if (time == facesTime_)
+        return;
+    facesTime_ = time;
     const QString name = game.gameMode
                              ? QStringLiteral("clock face")
                              : phrasesInWords(saynowPhrases(face->shownHour(), face->shownMinutes()));

@@ -145,6 +145,7 @@ private:
 
     bool reduced_ = false;
     bool closed_ = false;
+    int facesTime_ = -2;   // the minute the face's name says: -1 in a game, -2 none yet
     QWidget* area_;
 };
 

@@ -94,13 +94,16 @@ QString findRecording(const QString& dir, const QString& name)
     const QString key = dir + QLatin1Char('/') + name.toCaseFolded();
     auto it = byName.find(key);
     if (it != byName.end()) {
-        // A folder's time is coarse: one changed in the last seconds may
-        // change again without its time moving.
-        const QDateTime changed = QFileInfo(dir).lastModified();
-        if (it->found ? QFileInfo::exists(it->path)
-                      : changed == it->folderChanged
-                            && changed.secsTo(QDateTime::currentDateTime()) > 2)
-            return it->path;
+        if (it->found) {
+            if (QFileInfo::exists(it->path))
+                return it->path;
+        } else {
+            // A folder's time is coarse: one changed in the last seconds may
+            // change again without its time moving.
+            const QDateTime changed = QFileInfo(dir).lastModified();
+            if (changed == it->folderChanged && changed.secsTo(QDateTime::currentDateTime()) > 2)
+                return it->path;
+        }
     }
     RecordingPaths::Entry e;
     e.folderChanged = QFileInfo(dir).lastModified();
