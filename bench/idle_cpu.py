@@ -13,9 +13,10 @@ CPU time of
   - the clock window running "Time Now" (ticking each second, sound on).
 Everything runs under a private session bus with accessibility switched on,
 as a screen reader would have it, so the program's accessibility events
-count. Prints each as a percentage of one core, its difference from the
-floor, the main thread's own share (exact to the nanosecond; the whole
-process is read in clock ticks) and the load average beside each.
+count. Prints each as a percentage of one core: summed from the threads'
+own counters (exact to the nanosecond) with its difference from the floor's,
+the process's figure in clock ticks (10 ms steps; it also keeps threads that
+ended meanwhile), the main thread's share, and the load average.
 """
 import os
 import shutil
@@ -51,15 +52,20 @@ def thread_ns(pid):
 
 
 def settled(pid, seconds):
-    """The process's share of a core, and its main thread's alone (the
-    sound library's threads come and go beside it), in ns-exact figures."""
+    """The process's share of a core in clock ticks; the same from its
+    threads' own counters, exact to the nanosecond (None when a thread ended
+    meanwhile, whose time only the ticks keep); and its main thread's."""
     time.sleep(SETTLE)
     before = thread_ns(pid)
     pct, span, cpu = measure(pid, seconds)
     after = thread_ns(pid)
     main = str(pid)
     main_pct = 100 * (after[main][1] - before[main][1]) / 1e9 / span if main in after else 0.0
-    return pct, span, cpu, os.getloadavg()[0], main_pct
+    threads_pct = None
+    if set(before) <= set(after):
+        ns = sum(a[1] - before.get(t, (None, 0))[1] for t, a in after.items())
+        threads_pct = 100 * ns / 1e9 / span
+    return pct, span, cpu, os.getloadavg()[0], main_pct, threads_pct
 
 
 def waiting_game(tree, pointer, proc, seconds):
@@ -120,11 +126,15 @@ def main():
         rows.append(("clock, Time Now", live_clock(built, seconds)))
     finally:
         end_session(procs, work)
-        floor = rows[0][1][0] if rows else 0.0
-        for name, (pct, span, cpu, load, main_pct) in rows:
-            print(f"{name:<24} {pct:6.3f} % of one core ({cpu:5.2f} s CPU over {span:4.1f} s)  "
-                  f"{pct - floor:+.3f} over the floor   main thread {main_pct:6.3f} %   "
-                  f"load average {load:.2f}")
+        def exact(row):
+            return row[5] if row[5] is not None else row[0]
+        floor = exact(rows[0][1]) if rows else 0.0
+        for name, row in rows:
+            pct, span, cpu, load, main_pct, threads_pct = row
+            threads = f"{threads_pct:6.3f} %" if threads_pct is not None else "   -    "
+            print(f"{name:<24} threads {threads} ({exact(row) - floor:+.3f} over the floor)   "
+                  f"ticks {pct:6.3f} % ({cpu:5.2f} s CPU over {span:4.1f} s)   "
+                  f"main thread {main_pct:6.3f} %   load average {load:.2f}")
 
 
 if __name__ == "__main__":
