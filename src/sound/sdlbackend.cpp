@@ -2,9 +2,7 @@
 
 #include "sound/sound.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QTimer>
 
 #include <chrono>
 
@@ -17,7 +15,7 @@ namespace {
 // SDL, and the thirty-odd sound and display libraries it needs, load with
 // the first sound rather than at start: the title window's first frame has
 // no use for them.
-#define QM_SDL_CALLS(X) X(SDL_AudioStreamAvailable) X(SDL_AudioStreamFlush) X(SDL_AudioStreamGet) X(SDL_AudioStreamPut) X(SDL_ClearQueuedAudio) X(SDL_CloseAudioDevice) X(SDL_Delay) X(SDL_FreeAudioStream) X(SDL_FreeWAV) X(SDL_GetQueuedAudioSize) X(SDL_InitSubSystem) X(SDL_LoadWAV_RW) X(SDL_NewAudioStream) X(SDL_OpenAudioDevice) X(SDL_PauseAudioDevice) X(SDL_QueueAudio) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_SetHint) X(SDL_SetMainReady)
+#define QM_SDL_CALLS(X) X(SDL_AudioStreamAvailable) X(SDL_AudioStreamFlush) X(SDL_AudioStreamGet) X(SDL_AudioStreamPut) X(SDL_ClearQueuedAudio) X(SDL_CloseAudioDevice) X(SDL_Delay) X(SDL_FreeAudioStream) X(SDL_FreeWAV) X(SDL_GetQueuedAudioSize) X(SDL_InitSubSystem) X(SDL_LoadWAV_RW) X(SDL_LockAudioDevice) X(SDL_NewAudioStream) X(SDL_OpenAudioDevice) X(SDL_PauseAudioDevice) X(SDL_QueueAudio) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_SetHint) X(SDL_SetMainReady) X(SDL_UnlockAudioDevice)
 
 struct SdlCalls {
 #define QM_SDL_FIELD(f) decltype(&::f) f = nullptr;
@@ -54,29 +52,28 @@ constexpr Uint16 kFrames = 1024;
 // A waiting play never waits longer than the sound plus this, so a device
 // that stops draining (or a dummy driver) cannot hang the program.
 constexpr auto kWaitMargin = std::chrono::milliseconds(500);
-constexpr Uint32 kPollMs = 5;
 
-// A paused device rests until the next buffer; a fresh one starts at once.
+// How long after its sound has played out a device rests: by then its last
+// buffer has gone to the driver.
 constexpr auto kRestMargin = std::chrono::milliseconds(100);
 
 }  // namespace
 
-std::chrono::milliseconds SdlSound::keepOpenAfter(std::chrono::milliseconds sincePrevious)
+SdlSound::SdlSound()
 {
-    // Sounds about a second apart are a ticking clock: one resting device
-    // spares a new audio thread every second. After a lone sound (a click, an
-    // answer) the device closes soon, so the next one opens afresh and is
-    // heard, and waited for, without waiting for a resting device's next
-    // buffer (up to 46 ms, which the screen would wait too).
-    constexpr auto kTicking = std::chrono::milliseconds(1500);
-    return sincePrevious <= kTicking ? std::chrono::milliseconds(3000)
-                                     : std::chrono::milliseconds(250);
+    restTimer_.setSingleShot(true);
+    restTimer_.callOnTimeout([this] { rest(); });
+    closeTimer_.setSingleShot(true);
+    closeTimer_.callOnTimeout([this] { closeIfIdle(); });
 }
 
 SdlSound::~SdlSound()
 {
-    if (device_ != 0)
+    waitForClose();
+    if (device_ != 0) {
+        wake();
         sdl()->SDL_CloseAudioDevice(device_);
+    }
     if (subsystem_)
         sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -100,6 +97,10 @@ bool SdlSound::available()
 
 bool SdlSound::openDevice()
 {
+    // Opening while the last device closes is not safe in SDL 2: its table of
+    // devices has no lock. The close started seconds of silence ago and takes
+    // about two buffers, so this rarely waits.
+    waitForClose();
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
@@ -121,36 +122,56 @@ void SdlSound::closeIfIdle()
 {
     if (device_ == 0 || queuedBytes() > 0)
         return;
-    sdl()->SDL_CloseAudioDevice(device_);
+    // Only the thread that locked the callback out may let it in again.
+    wake();
+    // SDL lets two buffers drain as the device's thread ends: about 93 ms
+    // that no click should wait for.
+    waitForClose();
+    closing_ = std::thread([device = device_] { sdl()->SDL_CloseAudioDevice(device); });
     device_ = 0;
-    paused_ = false;
 }
 
+void SdlSound::waitForClose()
+{
+    if (closing_.joinable())
+        closing_.join();
+}
+
+// A paused device's thread still wakes for every buffer, 22 times a second,
+// and takes a new sound only at its next buffer, up to 46 ms on. Locked out,
+// its thread sleeps on the lock and takes the next sound the moment the lock
+// opens.
 void SdlSound::rest()
 {
-    if (device_ == 0 || paused_ || queuedBytes() > 0)
+    if (device_ == 0 || resting_ || queuedBytes() > 0)
         return;
-    sdl()->SDL_PauseAudioDevice(device_, 1);
-    paused_ = true;
+    sdl()->SDL_LockAudioDevice(device_);
+    resting_ = true;
 }
 
-// Pauses the device once the sound of `bytes` has played out and closes it
-// a while later, unless another sound came since.
+void SdlSound::wake()
+{
+    if (!resting_)
+        return;
+    sdl()->SDL_UnlockAudioDevice(device_);
+    resting_ = false;
+}
+
+// Rests the device once the sound of `bytes` has played out and closes it
+// a while later; a sound that comes first starts both over.
 void SdlSound::idleLater(quint32 bytes)
 {
+    const auto playing = duration(bytes);
+    restTimer_.start(playing + kRestMargin);
+    closeTimer_.start(playing + kKeepOpen);
+}
+
+std::chrono::milliseconds SdlSound::duration(quint32 bytes) const
+{
     const int frameBytes = SDL_AUDIO_BITSIZE(have_.format) / 8 * have_.channels;
-    const auto playing = std::chrono::milliseconds(
+    return std::chrono::milliseconds(
         frameBytes > 0 && have_.freq > 0 ? qint64(bytes) * 1000 / (qint64(frameBytes) * have_.freq)
                                          : 0);
-    const int check = ++idleCheck_;
-    QTimer::singleShot(playing + kRestMargin, QCoreApplication::instance(), [this, check] {
-        if (check == idleCheck_)
-            rest();
-    });
-    QTimer::singleShot(playing + keepOpenAfter(sincePrevious_), QCoreApplication::instance(), [this, check] {
-        if (check == idleCheck_)
-            closeIfIdle();
-    });
 }
 
 quint32 SdlSound::queuedBytes() const
@@ -168,11 +189,6 @@ void SdlSound::play(const QString& path, bool wait)
 {
     if (!available())
         return;
-    const bool first = !previous_.isValid();
-    sincePrevious_ = first ? std::chrono::milliseconds::max()
-                           : std::chrono::milliseconds(previous_.restart());
-    if (first)
-        previous_.start();
     // Every new sound replaces the one still playing, even a missing one.
     sdl()->SDL_ClearQueuedAudio(device_);
     const QByteArray* samples = load(path);
@@ -180,10 +196,7 @@ void SdlSound::play(const QString& path, bool wait)
         return;
     if (sdl()->SDL_QueueAudio(device_, samples->constData(), Uint32(samples->size())) != 0)
         return;
-    if (paused_) {
-        sdl()->SDL_PauseAudioDevice(device_, 0);
-        paused_ = false;
-    }
+    wake();
     if (wait)
         waitUntilDrained(quint32(samples->size()));
     idleLater(wait ? 0 : quint32(samples->size()));
@@ -235,14 +248,13 @@ QByteArray SdlSound::convert(const SDL_AudioSpec& from, const Uint8* data, Uint3
 void SdlSound::waitUntilDrained(quint32 bytes) const
 {
     // The program's model: a waiting play holds the user-interface thread, so
-    // no events are processed here.
-    const int frameBytes = SDL_AUDIO_BITSIZE(have_.format) / 8 * have_.channels;
-    const auto length = std::chrono::milliseconds(
-        qint64(bytes) * 1000 / (qint64(frameBytes) * have_.freq));
-    const auto deadline = std::chrono::steady_clock::now() + length + kWaitMargin;
-    while (sdl()->SDL_GetQueuedAudioSize(device_) > 0
-           && std::chrono::steady_clock::now() < deadline)
-        sdl()->SDL_Delay(kPollMs);
+    // no events are processed here. A woken device takes its first buffer at
+    // once, so the first looks come quickly.
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + duration(bytes) + kWaitMargin;
+    for (auto now = start; sdl()->SDL_GetQueuedAudioSize(device_) > 0 && now < deadline;
+         now = std::chrono::steady_clock::now())
+        sdl()->SDL_Delay(now - start < std::chrono::milliseconds(10) ? 1 : 5);
 }
 
 SoundBackend* sdlSoundBackend()

@@ -1,25 +1,26 @@
 #pragma once
-// Wave playback through SDL2 audio. One device, opened when a sound plays,
-// paused when its queue runs dry and closed again once it has been idle a
-// while (longer while a clock ticks); a new sound empties the queue, so it
-// cuts off whatever is still playing. With no sound device everything stays
-// silent.
+// Wave playback through SDL2 audio. One device, opened when a sound plays;
+// between sounds it rests with its callback locked out, and after a few
+// seconds of silence it is closed on a thread of its own. A new sound empties
+// the queue, so it cuts off whatever is still playing. With no sound device
+// everything stays silent.
 
 #include "shell/services.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QHash>
+#include <QTimer>
 
 #include <SDL.h>
 
 #include <chrono>
+#include <thread>
 
 namespace qm {
 
 class SdlSound : public SoundBackend {
 public:
-    SdlSound() = default;
+    SdlSound();
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -33,20 +34,25 @@ public:
     bool deviceOpen() const { return device_ != 0; }
     // Bytes still waiting to be played.
     quint32 queuedBytes() const;
-    // Closes the device when nothing is queued; the next sound opens it again.
+    // Has the open device closed, in the background, when nothing is queued;
+    // the next sound opens it again.
     void closeIfIdle();
-    // Pauses the open device when nothing is queued; the next sound resumes it.
+    // Waits until a close under way has ended.
+    void waitForClose();
+    // Locks the open device's callback out when nothing is queued; the next
+    // sound lets it in again.
     void rest();
-    bool paused() const { return paused_; }
+    bool resting() const { return resting_; }
     // How often the device has been opened.
     int opens() const { return opens_; }
-    // How long the device stays open once a sound has played out, given the
-    // time since the sound before it began.
-    static std::chrono::milliseconds keepOpenAfter(std::chrono::milliseconds sincePrevious);
+    // How long the device stays open once a sound has played out.
+    static constexpr std::chrono::milliseconds kKeepOpen{5000};
 
 private:
     bool openDevice();
+    void wake();
     void idleLater(quint32 bytes);
+    std::chrono::milliseconds duration(quint32 bytes) const;
     const QByteArray* load(const QString& path);
     QByteArray convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 len) const;
     void waitUntilDrained(quint32 bytes) const;
@@ -54,12 +60,12 @@ private:
     bool tried_ = false;
     bool subsystem_ = false;
     bool noDevice_ = false;
-    int idleCheck_ = 0;   // only the newest idle check may close the device
     SDL_AudioDeviceID device_ = 0;
-    bool paused_ = false;
+    bool resting_ = false;
     int opens_ = 0;
-    QElapsedTimer previous_;   // since the last sound began
-    std::chrono::milliseconds sincePrevious_{};
+    QTimer restTimer_;    // rests the device once its sound has played out
+    QTimer closeTimer_;   // closes it after a while of silence
+    std::thread closing_;   // closes the last device; joined before the next opens
     SDL_AudioSpec have_{};
     QHash<QString, QByteArray> cache_;   // path -> samples in the device's format
 };

@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QtEndian>
 
-#include <chrono>
-#include <limits>
 
 using namespace qm;
 
@@ -54,8 +52,6 @@ private slots:
     void stopEmptiesTheQueue();
     void idleDeviceClosesAndReopens();
     void tickingKeepsOneDevice();
-    void loneSoundsCloseSoon_data();
-    void loneSoundsCloseSoon();
 
 private:
     QString file(const QString& name, const QByteArray& bytes);
@@ -156,8 +152,8 @@ void tst_sdlbackend::stopEmptiesTheQueue()
     QCOMPARE(sound_.queuedBytes(), 0u);
 }
 
-// An open device keeps SDL's audio thread busy, so an idle one is closed;
-// the next sound opens it again and plays.
+// An idle device is closed; the next sound opens it again and plays. A
+// resting one too: its callback is let in first, or closing it would hang.
 void tst_sdlbackend::idleDeviceClosesAndReopens()
 {
     const QString idle = file(QStringLiteral("idle.wav"), wave(2000, 22050, 1));
@@ -172,10 +168,15 @@ void tst_sdlbackend::idleDeviceClosesAndReopens()
     QVERIFY(sound_.deviceOpen());
     QVERIFY(sound_.queuedBytes() > 0);
     sound_.stop();
+    sound_.rest();
+    QVERIFY(sound_.resting());
+    sound_.closeIfIdle();
+    sound_.waitForClose();
+    QVERIFY(!sound_.deviceOpen() && !sound_.resting());
 }
 
-// A clock ticking each second: between the ticks the device rests, paused,
-// and the next tick resumes it; it is opened once for all of them.
+// A clock ticking each second: between the ticks the device rests, and the
+// next tick wakes it; it is opened once for all of them.
 void tst_sdlbackend::tickingKeepsOneDevice()
 {
     const QString tick = file(QStringLiteral("tick.wav"), wave(30, 22050, 1));
@@ -185,43 +186,18 @@ void tst_sdlbackend::tickingKeepsOneDevice()
     const int opens = sound_.opens();
     for (int i = 0; i < 30; ++i) {
         sound_.play(tick, true);
-        QVERIFY(!sound_.paused());
+        QVERIFY(!sound_.resting());
+        QCOMPARE(sound_.queuedBytes(), 0u);   // the woken device took it
         sound_.rest();   // what the second between the ticks does
-        QVERIFY(sound_.paused());
+        QVERIFY(sound_.resting());
     }
     QCOMPARE(sound_.opens(), opens + 1);
-    // A resumed device plays: a waiting sound drains, and one still playing
-    // keeps the device from resting.
-    sound_.play(tick, true);
-    QCOMPARE(sound_.queuedBytes(), 0u);
+    // A sound still playing keeps the device from resting.
     sound_.play(longOne, false);
     sound_.rest();
-    QVERIFY(!sound_.paused());
+    QVERIFY(!sound_.resting());
     sound_.stop();
     QCOMPARE(sound_.opens(), opens + 1);
-}
-
-// Ticks a second apart find the device still open; after a lone click or
-// answer it closes before the next one is likely, which then starts at once.
-void tst_sdlbackend::loneSoundsCloseSoon_data()
-{
-    QTest::addColumn<int>("sincePreviousMs");
-    QTest::addColumn<bool>("ticking");
-    QTest::newRow("clock tick") << 1000 << true;
-    QTest::newRow("late tick") << 1400 << true;
-    QTest::newRow("click after a pause") << 4000 << false;
-    QTest::newRow("first sound") << std::numeric_limits<int>::max() << false;
-}
-
-void tst_sdlbackend::loneSoundsCloseSoon()
-{
-    QFETCH(int, sincePreviousMs);
-    QFETCH(bool, ticking);
-    const auto open = SdlSound::keepOpenAfter(std::chrono::milliseconds(sincePreviousMs));
-    if (ticking)
-        QVERIFY(open > std::chrono::milliseconds(1500));   // the next tick comes first
-    else
-        QVERIFY(open <= std::chrono::milliseconds(300));
 }
 
 QTEST_GUILESS_MAIN(tst_sdlbackend)
