@@ -492,9 +492,9 @@ private slots:
             plain.clear();
             for (QLabel* n : face.faceNumbers)
                 n->show();
-            // The second hand leaves the 3 in steps; only its strips repaint.
+            // The second hand leaves the 3 in steps; only its boxes repaint.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            for (double deg : {84.0, 78.0, 96.0}) {
+            for (double deg : {84.0, 78.0, 45.0, 96.0}) {
                 model.secDeg = deg;
                 face.handsChanged();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
