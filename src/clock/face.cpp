@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -50,6 +51,19 @@ const NumberPlace kNumberPlaces[12] = {
     {1888, 3030, Qt::AlignHCenter}, {1200, 2790, Qt::AlignHCenter}, {705, 2310, Qt::AlignLeft},
     {465, 1695, Qt::AlignLeft}, {645, 1065, Qt::AlignLeft}, {1125, 600, Qt::AlignLeft},
 };
+// A face number: the face draws it (see paintEvent).
+class FaceNumber : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!LabelText::drawnAlike(*this))
+            QLabel::paintEvent(e);
+    }
+};
+
 int designWidth(int k) { return (k == 0 || k >= 10) ? 300 : 150; }
 
 // Outer help numbers: element k's caption and the hour position it sits at.
@@ -73,7 +87,7 @@ ClockFace::ClockFace(const ClockModel& model, QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     for (int k = 0; k < 12; ++k) {
-        auto* l = new QLabel(k == 0 ? QStringLiteral("12") : QString::number(k), this);
+        auto* l = new FaceNumber(k == 0 ? QStringLiteral("12") : QString::number(k), this);
         l->setObjectName(QStringLiteral("Label3(%1)").arg(k));
         l->setFont(namedFont("Times New Roman", 15, true));
         l->setAlignment(kNumberPlaces[k].align | Qt::AlignVCenter);
@@ -236,7 +250,7 @@ int ClockFace::shownMinutes() const
     return int(std::lround(model_.minDeg / 6)) % 60;
 }
 
-void ClockFace::paintEvent(QPaintEvent*)
+void ClockFace::paintEvent(QPaintEvent* e)
 {
     if (dial_.size() != size() * devicePixelRatioF())
         drawDial();
@@ -254,6 +268,15 @@ void ClockFace::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawEllipse(QRectF(px({1870, 1770}), px({1870 + 195, 1770 + 195})));
+    // The numbers lie over the hands, as labels would.
+    for (int k = 0; k < 12; ++k) {
+        const QLabel* l = faceNumbers[k];
+        if (l->isHidden() || !e->region().intersects(l->geometry()))
+            continue;
+        p.translate(l->pos());
+        numberTexts_[k].paint(p, *l);
+        p.translate(-l->pos());
+    }
 }
 
 void ClockFace::mousePressEvent(QMouseEvent* e)

@@ -2,7 +2,11 @@
 // The clock face `image1`: a dial drawn with vector strokes, the twelve face
 // numbers `Label3`, the outer help numbers `Label19` and the three hands of
 // a ClockModel. The dial is drawn once per size into a picture; moving a
-// hand repaints only the strip it leaves and the strip it enters.
+// hand repaints only the strip it leaves and the strip it enters. The face
+// draws its numbers over the hands from text laid out once; the number
+// labels stay, for their names and for screen readers, and paint nothing.
+
+#include "ui/labeltext.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -61,6 +65,7 @@ private:
     QPixmap dial_;
     std::array<Drawn, 3> drawn_;
     double numbersPt_ = 15;
+    std::array<LabelText, 12> numberTexts_;
 };
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPainter>
 
 namespace qm {
 
@@ -64,8 +65,13 @@ void BlinkLabel::setLit(bool lit)
 
 void BlinkLabel::paintEvent(QPaintEvent* e)
 {
-    if (lit_)
+    if (!lit_)
+        return;
+    QPainter p(this);
+    if (!text_.paint(p, *this)) {
+        p.end();
         QLabel::paintEvent(e);
+    }
 }
 
 }  // namespace qm

@@ -3,6 +3,9 @@
 // a blink repaints only its own box, without the relayout, enter/leave
 // bookkeeping and posted events that hiding and showing a widget bring.
 // While dark, screen readers find it hidden, as they would a hidden label.
+// Its text is laid out once, not at every blink.
+
+#include "ui/labeltext.h"
 
 #include <QLabel>
 
@@ -20,6 +23,7 @@ protected:
 
 private:
     bool lit_ = true;
+    LabelText text_;
 };
 
 }  // namespace qm

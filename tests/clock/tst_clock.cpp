@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QTest>
 
@@ -446,6 +447,63 @@ private slots:
         QCOMPARE(state().pophelp, 0);
         t.moveOver(w.face);
         QVERIFY(balloon(w)->isHidden());
+    }
+
+    // The face draws its numbers itself, over the hands: it looks as it would
+    // with plain labels on it, in each number style, and a moving hand
+    // repaints its strip with the numbers it crosses.
+    void numbersLookLikeLabelsOverTheHands()
+    {
+        ClockModel model;
+        model.minDeg = 0;     // under the 12
+        model.secDeg = 90;    // under the 3
+        model.hourDeg = 300;  // towards the 10
+        model.secVisible = true;
+        ClockFace face(model, nullptr);
+        face.resize(390, 372);
+        face.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&face));
+        const std::array<QString, 12> romans{"XII", "I", "II", "III", "IV", "V",
+                                             "VI", "VII", "VIII", "IX", "X", "XI"};
+        const std::array<QString, 12> standard{"12", "1", "2", "3", "4", "5",
+                                               "6", "7", "8", "9", "10", "11"};
+        const std::array<QString, 12> day{"24", "13", "14", "15", "16", "17",
+                                          "18", "19", "20", "21", "22", "23"};
+        const std::pair<std::array<QString, 12>, double> styles[] = {
+            {standard, 15}, {romans, 12}, {day, 14}};
+        for (const auto& [captions, pt] : styles) {
+            face.setNumbers(captions, pt);
+            model.secDeg = 90;
+            face.handsChanged();
+            const QImage drawn = face.grab().toImage();
+            // The same face under plain labels.
+            std::vector<std::unique_ptr<QLabel>> plain;
+            for (QLabel* n : face.faceNumbers) {
+                auto l = std::make_unique<QLabel>(n->text(), &face);
+                l->setFont(n->font());
+                l->setPalette(n->palette());
+                l->setAlignment(n->alignment());
+                l->setGeometry(n->geometry());
+                l->show();
+                n->hide();
+                plain.push_back(std::move(l));
+            }
+            QVERIFY2(drawn == face.grab().toImage(), qPrintable(captions[0]));
+            plain.clear();
+            for (QLabel* n : face.faceNumbers)
+                n->show();
+            // The second hand leaves the 3 in steps; only its boxes repaint.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            for (double deg : {84.0, 78.0, 45.0, 96.0}) {
+                model.secDeg = deg;
+                face.handsChanged();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            }
+            const QImage shown = face.screen()->grabWindow(face.winId()).toImage();
+            QVERIFY2(shown.convertToFormat(QImage::Format_RGB32)
+                         == face.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     qPrintable(captions[0]));
+        }
     }
 };
 

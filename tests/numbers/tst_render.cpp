@@ -9,11 +9,14 @@
 #include "support/fakes.h"
 #include "ui/blinklabel.h"
 #include "ui/gametimer.h"
+#include "ui/make.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QMap>
 #include <QTest>
+
+#include <functional>
 
 using namespace qm;
 
@@ -42,6 +45,18 @@ void paintNow(QWidget* w)
     w->repaint(QRect());
 }
 
+// A filled window for a mark and a label to lie on.
+struct Backdrop : QWidget {
+    Backdrop()
+    {
+        resize(300, 120);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(232, 236, 246));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+};
+
 }  // namespace
 
 class tst_render : public QObject {
@@ -49,6 +64,7 @@ class tst_render : public QObject {
 private slots:
     void questionMarkBlinkRepaintsOnlyItself();
     void litMarkLooksLikeALabel();
+    void markFollowsItsLabelsChanges();
 };
 
 void tst_render::questionMarkBlinkRepaintsOnlyItself()
@@ -106,12 +122,7 @@ void tst_render::questionMarkBlinkRepaintsOnlyItself()
 // and place; dark, only what lies behind it shows.
 void tst_render::litMarkLooksLikeALabel()
 {
-    QWidget back;
-    back.resize(300, 120);
-    QPalette pal = back.palette();
-    pal.setColor(QPalette::Window, QColor(232, 236, 246));
-    back.setPalette(pal);
-    back.setAutoFillBackground(true);
+    Backdrop back;
     const QList<std::pair<QString, Qt::Alignment>> cases{
         {QStringLiteral("?"), Qt::AlignCenter},
         {QStringLiteral("Bonus !"), Qt::AlignCenter},
@@ -141,6 +152,44 @@ void tst_render::litMarkLooksLikeALabel()
         plain.hide();
         QVERIFY(lit != dark);
         QCOMPARE(dark, back.grab().toImage());
+    }
+}
+
+// The mark lays its text out once: after each change to its text, font,
+// colour, alignment, size or look it still paints as a plain label would
+// (the change applied to both).
+void tst_render::markFollowsItsLabelsChanges()
+{
+    Backdrop back;
+    BlinkLabel mark(QStringLiteral("?"), &back);
+    QLabel plain(QStringLiteral("?"), &back);
+    const std::function<void(QLabel*)> changes[] = {
+        [](QLabel* l) { l->setGeometry(10, 10, 140, 60); },
+        [](QLabel* l) { l->setFont(QFont(QStringLiteral("Arial"), 28, QFont::Bold)); },
+        [](QLabel* l) { l->setText(QStringLiteral("Bonus !")); },
+        [](QLabel* l) { setTextColour(l, QColor(200, 0, 0), false); },
+        [](QLabel* l) { l->setAlignment(Qt::AlignRight | Qt::AlignBottom); },
+        [](QLabel* l) { l->resize(100, 40); },   // now wider than its box
+        [](QLabel* l) { l->setText(QStringLiteral("XII")); },
+        [](QLabel* l) { l->setFont(QFont(QStringLiteral("Times New Roman"), 15)); },
+        [](QLabel* l) { l->setAlignment(Qt::AlignCenter); },
+        [](QLabel* l) { l->setContentsMargins(6, 3, 0, 0); },
+        // Drawn as a label draws it, not laid out here.
+        [](QLabel* l) { l->setText(QStringLiteral("<b>12</b>")); },
+        [](QLabel* l) { l->setFrameShape(QFrame::Box); },
+        [](QLabel* l) { l->setEnabled(false); },
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        change(&mark);
+        change(&plain);
+        plain.hide();
+        mark.show();
+        const QImage drawn = back.grab().toImage();
+        mark.hide();
+        plain.show();
+        QVERIFY2(drawn == back.grab().toImage(), qPrintable(QStringLiteral("after change %1").arg(step)));
+        ++step;
     }
 }
 
