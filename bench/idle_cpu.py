@@ -6,6 +6,8 @@ Run under an X server (xvfb-run). Usage: idle_cpu.py SECONDS BUILD_FOLDER
 In one run, each for SECONDS and one after the other, reads from /proc the
 CPU time of
   - bench/bare_window (the floor),
+  - the same with a bold label blinking every 500 ms, painted in place as
+    the program's blinks are: what any Qt window pays for such a blink,
   - a Numbers Game waiting for an answer ("?" blinking, sound on, no
     answer timer),
   - the win window after that game is played to its end (a two-person
@@ -108,12 +110,14 @@ def main():
         env = accessible_session(work, procs)
         import pyatspi
 
-        bare = subprocess.Popen([os.path.join(os.path.dirname(os.path.abspath(built)), "bench",
-                                              "bare_window")], env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        procs.append(bare)
-        rows.append(("bare window (floor)", settled(bare.pid, seconds)))
-        bare.kill()
+        bare_window = os.path.join(os.path.dirname(os.path.abspath(built)), "bench", "bare_window")
+        for name, args in (("bare window (floor)", []),
+                           ("bare window, blink 500", ["--blink", "500"])):
+            bare = subprocess.Popen([bare_window] + args, env=env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            procs.append(bare)
+            rows.append((name, settled(bare.pid, seconds)))
+            bare.kill()
 
         pointer = Pointer()
         prog = program(built, work, "game", env)

@@ -226,18 +226,22 @@ void ClockFace::handsChanged()
 {
     const double deg[3] = {model_.hourDeg, model_.minDeg, model_.secDeg};
     const bool visible[3] = {true, true, model_.secVisible};
+    QRegion moved;
     for (int hand = 0; hand < 3; ++hand) {
         Drawn& d = drawn_[hand];
         if (d.deg == deg[hand] && d.visible == visible[hand])
             continue;
         if (d.visible)
-            update(d.box);
+            moved += d.box;
         d.deg = deg[hand];
         d.visible = visible[hand];
         d.box = handBox(hand, deg[hand]);
         if (d.visible)
-            update(d.box);
+            moved += d.box;
     }
+    // Painted now: a posted update would wake the event loop a second time.
+    if (!moved.isEmpty())
+        repaint(moved);
 }
 
 int ClockFace::shownHour() const

@@ -56,7 +56,8 @@ void BlinkLabel::setLit(bool lit)
     if (lit == lit_)
         return;
     lit_ = lit;
-    update();
+    // Painted now: a posted update would wake the event loop a second time.
+    repaint();
     if (isVisible() && QAccessible::isActive()) {
         QAccessibleEvent e(this, lit ? QAccessible::ObjectShow : QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&e);
