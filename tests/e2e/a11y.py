@@ -67,6 +67,20 @@ def call(args, env, what):
     return r.stdout
 
 
+class ProcessGroup(subprocess.Popen):
+    """A process started in a group of its own; a signal goes to the whole
+    group, so the accessibility bus the launcher starts ends with it."""
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, start_new_session=True, **kwargs)
+
+    def send_signal(self, sig):
+        try:
+            os.killpg(self.pid, sig)
+        except ProcessLookupError:
+            pass
+
+
 def start_accessibility(env):
     """The AT-SPI bus and its registry, with accessibility switched on."""
     launcher = next((p for p in ("/usr/libexec/at-spi-bus-launcher",
@@ -74,8 +88,8 @@ def start_accessibility(env):
                      if os.path.exists(p)), None)
     if launcher is None:
         fail("at-spi-bus-launcher is not installed (at-spi2-core)")
-    proc = subprocess.Popen([launcher, "--launch-immediately"], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = ProcessGroup([launcher, "--launch-immediately"], env=env,
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     end = time.monotonic() + TIMEOUT
     while True:
         r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
