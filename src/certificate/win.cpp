@@ -42,26 +42,25 @@ QString realSaveDialog(QWidget* parent, const QString& suggested)
 }
 
 // The window's labels: bold Arial, centred, in one colour.
-QLabel* colouredLabel(QWidget* parent, const char* name, QRect tw, double pt, const QColor& colour,
-                      const QString& text = QString())
+template <class L>
+L* colouredLabel(L* l, const char* name, QRect tw, double pt, const QColor& colour)
 {
-    QLabel* l = label(parent, name, tw, arial(pt, true), text);
+    placedLabel(l, name, tw, arial(pt, true));
     setTextColour(l, colour);
     return l;
 }
 
-QLabel* label(QWidget* parent, const char* name, WinItem item, const QString& text = QString())
+// A label where the certificate has its item.
+template <class L>
+L* itemLabel(L* l, const char* name, WinItem item)
 {
     const WinPlace p = winPlace(item);
-    return colouredLabel(parent, name, p.box, p.points, p.colour, text);
+    return colouredLabel(l, name, p.box, p.points, p.colour);
 }
 
-BlinkLabel* blinkLabel(QWidget* parent, const char* name, WinItem item, const QString& text)
+QLabel* label(QWidget* parent, const char* name, WinItem item, const QString& text = QString())
 {
-    const WinPlace p = winPlace(item);
-    BlinkLabel* l = placedLabel(new BlinkLabel(text, parent), name, p.box, arial(p.points, true));
-    setTextColour(l, p.colour);
-    return l;
+    return itemLabel(new QLabel(text, parent), name, item);
 }
 
 Picture* picture(QWidget* parent, const char* name, WinItem item, const QString& spoken)
@@ -91,10 +90,10 @@ win::win(const MainFacts& facts, QWidget* parent) : QDialog(parent), facts_(fact
     Label2 = label(this, "Label2", WinItem::Name);
     Label3 = label(this, "Label3", WinItem::Game);
     Label4 = label(this, "Label4", WinItem::Date);
-    Label5 = blinkLabel(this, "Label5", WinItem::Bonus, QStringLiteral("Bonus !"));
+    Label5 = itemLabel(new BlinkLabel(QStringLiteral("Bonus !"), this), "Label5", WinItem::Bonus);
     Label5->setLit(false);
-    Label22 = colouredLabel(this, "Label22", {2685, 3390, 4275, 315}, 10, Qt::black,
-                    QStringLiteral("Printing  --  please be patient."));
+    Label22 = colouredLabel(new QLabel(QStringLiteral("Printing  --  please be patient."), this),
+                            "Label22", {2685, 3390, 4275, 315}, 10, Qt::black);
     Label22->hide();
     picture1 = picture(this, "picture1", WinItem::WellDone,
                        QStringLiteral("a gold cup with a star: well done"));

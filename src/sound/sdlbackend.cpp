@@ -57,6 +57,10 @@ constexpr auto kWaitMargin = std::chrono::milliseconds(500);
 // buffer has gone to the driver.
 constexpr auto kRestMargin = std::chrono::milliseconds(100);
 
+// How long the device stays open once a sound has played out: a sound server
+// may then let the sound card sleep.
+constexpr auto kKeepOpen = std::chrono::milliseconds(5000);
+
 }  // namespace
 
 SdlSound::SdlSound()

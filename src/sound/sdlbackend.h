@@ -45,8 +45,6 @@ public:
     bool resting() const { return resting_; }
     // How often the device has been opened.
     int opens() const { return opens_; }
-    // How long the device stays open once a sound has played out.
-    static constexpr std::chrono::milliseconds kKeepOpen{5000};
 
 private:
     bool openDevice();

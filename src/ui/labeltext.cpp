@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-#include <cmath>
-
 namespace qm {
 
 bool LabelText::drawnAlike(const QLabel& l)
