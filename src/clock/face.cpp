@@ -259,7 +259,13 @@ void ClockFace::paintEvent(QPaintEvent* e)
     if (dial_.size() != size() * devicePixelRatioF())
         drawDial();
     QPainter p(this);
-    p.drawPixmap(0, 0, dial_);
+    // One box at a time: under a clip of several boxes Qt blends the dial
+    // line by line, and hands a tall blend to its thread pool.
+    for (const QRect& box : e->region()) {
+        p.setClipRect(box);
+        p.drawPixmap(0, 0, dial_);
+    }
+    p.setClipping(false);
     p.setRenderHint(QPainter::Antialiasing);
     const bool visible[3] = {true, true, model_.secVisible};
     for (int hand = 0; hand < 3; ++hand) {
