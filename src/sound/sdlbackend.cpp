@@ -4,7 +4,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include <dlfcn.h>
 
@@ -15,7 +17,7 @@ namespace {
 // SDL, and the thirty-odd sound and display libraries it needs, load with
 // the first sound rather than at start: the title window's first frame has
 // no use for them.
-#define QM_SDL_CALLS(X) X(SDL_AudioStreamAvailable) X(SDL_AudioStreamFlush) X(SDL_AudioStreamGet) X(SDL_AudioStreamPut) X(SDL_ClearQueuedAudio) X(SDL_CloseAudioDevice) X(SDL_Delay) X(SDL_FreeAudioStream) X(SDL_FreeWAV) X(SDL_GetQueuedAudioSize) X(SDL_InitSubSystem) X(SDL_LoadWAV_RW) X(SDL_LockAudioDevice) X(SDL_NewAudioStream) X(SDL_OpenAudioDevice) X(SDL_PauseAudioDevice) X(SDL_QueueAudio) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_SetHint) X(SDL_SetMainReady) X(SDL_UnlockAudioDevice)
+#define QM_SDL_CALLS(X) X(SDL_AudioStreamAvailable) X(SDL_AudioStreamFlush) X(SDL_AudioStreamGet) X(SDL_AudioStreamPut) X(SDL_CloseAudioDevice) X(SDL_Delay) X(SDL_FreeAudioStream) X(SDL_FreeWAV) X(SDL_InitSubSystem) X(SDL_LoadWAV_RW) X(SDL_NewAudioStream) X(SDL_OpenAudioDevice) X(SDL_PauseAudioDevice) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_SetHint) X(SDL_SetMainReady)
 
 struct SdlCalls {
 #define QM_SDL_FIELD(f) decltype(&::f) f = nullptr;
@@ -53,10 +55,6 @@ constexpr Uint16 kFrames = 1024;
 // that stops draining (or a dummy driver) cannot hang the program.
 constexpr auto kWaitMargin = std::chrono::milliseconds(500);
 
-// How long after its sound has played out a device rests: by then its last
-// buffer has gone to the driver.
-constexpr auto kRestMargin = std::chrono::milliseconds(100);
-
 // How long the device stays open once a sound has played out: a sound server
 // may then let the sound card sleep.
 constexpr auto kKeepOpen = std::chrono::milliseconds(5000);
@@ -65,8 +63,6 @@ constexpr auto kKeepOpen = std::chrono::milliseconds(5000);
 
 SdlSound::SdlSound()
 {
-    restTimer_.setSingleShot(true);
-    restTimer_.callOnTimeout([this] { rest(); });
     closeTimer_.setSingleShot(true);
     closeTimer_.callOnTimeout([this] { closeIfIdle(); });
 }
@@ -75,7 +71,11 @@ SdlSound::~SdlSound()
 {
     waitForClose();
     if (device_ != 0) {
-        wake();
+        {
+            std::lock_guard lock(mutex_);
+            letGo_ = true;
+        }
+        soundCame_.notify_one();
         sdl()->SDL_CloseAudioDevice(device_);
     }
     if (subsystem_)
@@ -105,11 +105,19 @@ bool SdlSound::openDevice()
     // devices has no lock. The close started seconds of silence ago and takes
     // about two buffers, so this rarely waits.
     waitForClose();
+    {
+        std::lock_guard lock(mutex_);
+        playing_.clear();
+        handed_ = 0;
+        letGo_ = false;
+    }
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
     want.channels = kChannels;
     want.samples = kFrames;
+    want.callback = &SdlSound::feed;
+    want.userdata = this;
     const SDL_AudioSpec had = have_;
     device_ = sdl()->SDL_OpenAudioDevice(nullptr, 0, &want, &have_, 0);
     if (device_ == 0)
@@ -126,8 +134,12 @@ void SdlSound::closeIfIdle()
 {
     if (device_ == 0 || queuedBytes() > 0)
         return;
-    // Only the thread that locked the callback out may let it in again.
-    wake();
+    // SDL's close waits for the callback, so it must not rest any more.
+    {
+        std::lock_guard lock(mutex_);
+        letGo_ = true;
+    }
+    soundCame_.notify_one();
     // SDL lets two buffers drain as the device's thread ends: about 93 ms
     // that no click should wait for.
     waitForClose();
@@ -141,33 +153,32 @@ void SdlSound::waitForClose()
         closing_.join();
 }
 
-// A paused device's thread still wakes for every buffer, 22 times a second,
-// and takes a new sound only at its next buffer, up to 46 ms on. Locked out,
-// its thread sleeps on the lock and takes the next sound the moment the lock
-// opens.
-void SdlSound::rest()
+void SDLCALL SdlSound::feed(void* self, Uint8* out, int len)
 {
-    if (device_ == 0 || resting_ || queuedBytes() > 0)
-        return;
-    sdl()->SDL_LockAudioDevice(device_);
+    static_cast<SdlSound*>(self)->fill(out, len);
+}
+
+// Runs on the device's thread. With nothing left to play, the thread rests
+// here until the next sound: a device fed silence wakes for every buffer, 22
+// times a second, and a paused one takes a new sound only at its next buffer,
+// up to 46 ms on. Whatever was handed over before has gone to the driver.
+void SdlSound::fill(Uint8* out, int len)
+{
+    std::unique_lock lock(mutex_);
     resting_ = true;
-}
-
-void SdlSound::wake()
-{
-    if (!resting_)
-        return;
-    sdl()->SDL_UnlockAudioDevice(device_);
+    soundCame_.wait(lock, [this] { return handed_ < playing_.size() || letGo_; });
     resting_ = false;
+    const qsizetype n = std::min(qsizetype(len), playing_.size() - handed_);
+    if (n > 0)
+        std::memcpy(out, playing_.constData() + handed_, size_t(n));
+    std::memset(out + n, have_.silence, size_t(len - n));
+    handed_ += n;
 }
 
-// Rests the device once the sound of `bytes` has played out and closes it
-// a while later; a sound that comes first starts both over.
-void SdlSound::idleLater(quint32 bytes)
+bool SdlSound::resting() const
 {
-    const auto playing = duration(bytes);
-    restTimer_.start(playing + kRestMargin);
-    closeTimer_.start(playing + kKeepOpen);
+    std::lock_guard lock(mutex_);
+    return device_ != 0 && resting_;
 }
 
 std::chrono::milliseconds SdlSound::duration(quint32 bytes) const
@@ -180,13 +191,14 @@ std::chrono::milliseconds SdlSound::duration(quint32 bytes) const
 
 quint32 SdlSound::queuedBytes() const
 {
-    return device_ != 0 ? sdl()->SDL_GetQueuedAudioSize(device_) : 0;
+    std::lock_guard lock(mutex_);
+    return device_ != 0 ? quint32(playing_.size() - handed_) : 0;
 }
 
 void SdlSound::stop()
 {
-    if (device_ != 0)
-        sdl()->SDL_ClearQueuedAudio(device_);
+    std::lock_guard lock(mutex_);
+    handed_ = playing_.size();
 }
 
 void SdlSound::play(const QString& path, bool wait)
@@ -194,16 +206,21 @@ void SdlSound::play(const QString& path, bool wait)
     if (!available())
         return;
     // Every new sound replaces the one still playing, even a missing one.
-    sdl()->SDL_ClearQueuedAudio(device_);
     const QByteArray* samples = load(path);
-    if (samples == nullptr || samples->isEmpty())
+    const QByteArray sound = samples != nullptr ? *samples : QByteArray();
+    {
+        std::lock_guard lock(mutex_);
+        playing_ = sound;
+        handed_ = 0;
+    }
+    soundCame_.notify_one();
+    if (sound.isEmpty())
         return;
-    if (sdl()->SDL_QueueAudio(device_, samples->constData(), Uint32(samples->size())) != 0)
-        return;
-    wake();
     if (wait)
-        waitUntilDrained(quint32(samples->size()));
-    idleLater(wait ? 0 : quint32(samples->size()));
+        waitUntilDrained(quint32(sound.size()));
+    // Closed a while after it has played out; a sound that comes first starts
+    // the wait over.
+    closeTimer_.start(duration(wait ? 0 : quint32(sound.size())) + kKeepOpen);
 }
 
 const QByteArray* SdlSound::load(const QString& path)
@@ -256,7 +273,7 @@ void SdlSound::waitUntilDrained(quint32 bytes) const
     // once, so the first looks come quickly.
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + duration(bytes) + kWaitMargin;
-    for (auto now = start; sdl()->SDL_GetQueuedAudioSize(device_) > 0 && now < deadline;
+    for (auto now = start; queuedBytes() > 0 && now < deadline;
          now = std::chrono::steady_clock::now())
         sdl()->SDL_Delay(now - start < std::chrono::milliseconds(10) ? 1 : 5);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Wave playback through SDL2 audio. One device, opened when a sound plays;
-// between sounds it rests with its callback locked out, and after a few
-// seconds of silence it is closed on a thread of its own. A new sound empties
-// the queue, so it cuts off whatever is still playing. With no sound device
-// everything stays silent.
+// between sounds its thread rests in our callback, and after a few seconds of
+// silence it is closed on a thread of its own. A new sound replaces the one
+// still playing, cutting it off. With no sound device everything stays
+// silent.
 
 #include "shell/services.h"
 
@@ -14,6 +14,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace qm {
@@ -39,17 +41,15 @@ public:
     void closeIfIdle();
     // Waits until a close under way has ended.
     void waitForClose();
-    // Locks the open device's callback out when nothing is queued; the next
-    // sound lets it in again.
-    void rest();
-    bool resting() const { return resting_; }
+    // Whether the device's thread sleeps until the next sound.
+    bool resting() const;
     // How often the device has been opened.
     int opens() const { return opens_; }
 
 private:
     bool openDevice();
-    void wake();
-    void idleLater(quint32 bytes);
+    static void SDLCALL feed(void* self, Uint8* out, int len);
+    void fill(Uint8* out, int len);
     std::chrono::milliseconds duration(quint32 bytes) const;
     const QByteArray* load(const QString& path);
     QByteArray convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 len) const;
@@ -59,13 +59,19 @@ private:
     bool subsystem_ = false;
     bool noDevice_ = false;
     SDL_AudioDeviceID device_ = 0;
-    bool resting_ = false;
     int opens_ = 0;
-    QTimer restTimer_;    // rests the device once its sound has played out
-    QTimer closeTimer_;   // closes it after a while of silence
+    QTimer closeTimer_;   // closes the device after a while of silence
     std::thread closing_;   // closes the last device; joined before the next opens
     SDL_AudioSpec have_{};
     QHash<QString, QByteArray> cache_;   // path -> samples in the device's format
+
+    // Shared with the device's thread.
+    mutable std::mutex mutex_;
+    std::condition_variable soundCame_;
+    QByteArray playing_;     // the sound playing, in the device's format
+    qsizetype handed_ = 0;   // how much of it the device has taken
+    bool resting_ = false;   // the device's thread waits for a sound
+    bool letGo_ = false;     // the device is closing: its thread must not wait
 };
 
 }  // namespace qm

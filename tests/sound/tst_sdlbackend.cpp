@@ -153,7 +153,7 @@ void tst_sdlbackend::stopEmptiesTheQueue()
 }
 
 // An idle device is closed; the next sound opens it again and plays. A
-// resting one too: its callback is let in first, or closing it would hang.
+// resting one too: its callback is let go first, or closing it would hang.
 void tst_sdlbackend::idleDeviceClosesAndReopens()
 {
     const QString idle = file(QStringLiteral("idle.wav"), wave(2000, 22050, 1));
@@ -168,15 +168,14 @@ void tst_sdlbackend::idleDeviceClosesAndReopens()
     QVERIFY(sound_.deviceOpen());
     QVERIFY(sound_.queuedBytes() > 0);
     sound_.stop();
-    sound_.rest();
-    QVERIFY(sound_.resting());
+    QTRY_VERIFY(sound_.resting());
     sound_.closeIfIdle();
     sound_.waitForClose();
     QVERIFY(!sound_.deviceOpen() && !sound_.resting());
 }
 
-// A clock ticking each second: between the ticks the device rests, and the
-// next tick wakes it; it is opened once for all of them.
+// A clock ticking each second: once a tick has played out the device's thread
+// rests, and the next tick wakes it; it is opened once for all of them.
 void tst_sdlbackend::tickingKeepsOneDevice()
 {
     const QString tick = file(QStringLiteral("tick.wav"), wave(30, 22050, 1));
@@ -186,17 +185,16 @@ void tst_sdlbackend::tickingKeepsOneDevice()
     const int opens = sound_.opens();
     for (int i = 0; i < 30; ++i) {
         sound_.play(tick, true);
-        QVERIFY(!sound_.resting());
         QCOMPARE(sound_.queuedBytes(), 0u);   // the woken device took it
-        sound_.rest();   // what the second between the ticks does
-        QVERIFY(sound_.resting());
+        QTRY_VERIFY(sound_.resting());        // on its own, with nothing left
     }
     QCOMPARE(sound_.opens(), opens + 1);
     // A sound still playing keeps the device from resting.
     sound_.play(longOne, false);
-    sound_.rest();
-    QVERIFY(!sound_.resting());
+    QTRY_VERIFY(!sound_.resting());
+    QVERIFY(sound_.queuedBytes() > 0);
     sound_.stop();
+    QTRY_VERIFY(sound_.resting());
     QCOMPARE(sound_.opens(), opens + 1);
 }
 
