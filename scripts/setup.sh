@@ -11,7 +11,7 @@ RUN=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   # The parents' progress record and its charts.
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev
   libsdl2-dev
   # The recordings are made at build time.
   festival festvox-us-slt-hts sox

@@ -56,16 +56,48 @@ void BlinkLabel::setLit(bool lit)
     if (lit == lit_)
         return;
     lit_ = lit;
-    // Painted now: a posted update would wake the event loop a second time.
-    repaint();
+    if (server_.possible() && server_.stale())
+        takeLooks();
+    if (server_.possible() && !server_.stale())
+        server_.show(lit_);
+    else
+        repaint();   // now: a posted update would wake the event loop a second time
     if (isVisible() && QAccessible::isActive()) {
         QAccessibleEvent e(this, lit ? QAccessible::ObjectShow : QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&e);
     }
 }
 
+// The label's two looks, as its window shows them; the server shows them
+// from here on.
+void BlinkLabel::takeLooks()
+{
+    QWidget* native = nativeParentWidget();
+    const bool lit = lit_;
+    const QRect box(mapTo(native, QPoint()), size());
+    takingLooks_ = true;
+    lit_ = false;
+    const QImage dark = native->grab(box).toImage();
+    lit_ = true;
+    const QImage shown = native->grab(box).toImage();
+    lit_ = lit;
+    takingLooks_ = false;
+    server_.setLooks(dark, shown, lit_);
+}
+
+void BlinkLabel::hideEvent(QHideEvent* e)
+{
+    server_.drop();
+    QLabel::hideEvent(e);
+}
+
 void BlinkLabel::paintEvent(QPaintEvent* e)
 {
+    // Painted for any other reason than a blink (a new text, what lies under
+    // it changed, ...): the server's pictures are out of date, and its window
+    // must not hide this painting. They are taken again at the next blink.
+    if (!takingLooks_)
+        server_.drop();
     if (!lit_)
         return;
     QPainter p(this);
