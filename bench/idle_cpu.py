@@ -15,10 +15,10 @@ CPU time of
   - the clock window running "Time Now" (ticking each second, sound on).
 Everything runs under a private session bus with accessibility switched on,
 as a screen reader would have it, so the program's accessibility events
-count. Prints each as a percentage of one core: summed from the threads'
-own counters (exact to the nanosecond) with its difference from the floor's,
-the process's figure in clock ticks (10 ms steps; it also keeps threads that
-ended meanwhile), the main thread's share, and the load average.
+count. Prints each as a percentage of one core: from the process's CPU-time
+clock (exact to the nanosecond, threads that ended meanwhile included) with
+its difference from the floor's, the same in clock ticks (10 ms steps), the
+main thread's share, and the load average.
 """
 import os
 import shutil
@@ -39,35 +39,27 @@ from e2e import MAIN_TITLE, Screen  # noqa: E402
 SETTLE = 3.0
 
 
-def thread_ns(pid):
-    """Nanoseconds on a CPU of each living thread, by thread id: (name, ns)."""
-    out = {}
-    for t in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{t}/comm") as f:
-                name = f.read().strip()
-            with open(f"/proc/{pid}/task/{t}/schedstat") as f:
-                out[t] = (name, int(f.read().split()[0]))
-        except OSError:
-            pass
-    return out
+def process_ns(pid):
+    """Nanoseconds the process has spent on a CPU, its ended threads
+    included: its CPU-time clock, as clock_getcpuclockid(3) names it."""
+    return time.clock_gettime_ns(((~pid) << 3) | 2)
+
+
+def main_thread_ns(pid):
+    with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+        return int(f.read().split()[0])
 
 
 def settled(pid, seconds):
-    """The process's share of a core in clock ticks; the same from its
-    threads' own counters, exact to the nanosecond (None when a thread ended
-    meanwhile, whose time only the ticks keep); and its main thread's."""
+    """The process's share of a core in clock ticks; the same exact to the
+    nanosecond; and its main thread's."""
     time.sleep(SETTLE)
-    before = thread_ns(pid)
+    before, main_before = process_ns(pid), main_thread_ns(pid)
     pct, span, cpu = measure(pid, seconds)
-    after = thread_ns(pid)
-    main = str(pid)
-    main_pct = 100 * (after[main][1] - before[main][1]) / 1e9 / span if main in after else 0.0
-    threads_pct = None
-    if set(before) <= set(after):
-        ns = sum(a[1] - before.get(t, (None, 0))[1] for t, a in after.items())
-        threads_pct = 100 * ns / 1e9 / span
-    return pct, span, cpu, os.getloadavg()[0], main_pct, threads_pct
+    after, main_after = process_ns(pid), main_thread_ns(pid)
+    exact_pct = 100 * (after - before) / 1e9 / span
+    main_pct = 100 * (main_after - main_before) / 1e9 / span
+    return pct, span, cpu, os.getloadavg()[0], main_pct, exact_pct
 
 
 def waiting_game(tree, pointer, proc, seconds):
@@ -130,13 +122,10 @@ def main():
         rows.append(("clock, Time Now", live_clock(built, seconds)))
     finally:
         end_session(procs, work)
-        def exact(row):
-            return row[5] if row[5] is not None else row[0]
-        floor = exact(rows[0][1]) if rows else 0.0
+        floor = rows[0][1][5] if rows else 0.0
         for name, row in rows:
-            pct, span, cpu, load, main_pct, threads_pct = row
-            threads = f"{threads_pct:6.3f} %" if threads_pct is not None else "   -    "
-            print(f"{name:<24} threads {threads} ({exact(row) - floor:+.3f} over the floor)   "
+            pct, span, cpu, load, main_pct, exact_pct = row
+            print(f"{name:<24} exact {exact_pct:6.3f} % ({exact_pct - floor:+.3f} over the floor)   "
                   f"ticks {pct:6.3f} % ({cpu:5.2f} s CPU over {span:4.1f} s)   "
                   f"main thread {main_pct:6.3f} %   load average {load:.2f}")
 

@@ -185,6 +185,7 @@ void ClockFace::placeLabels()
 void ClockFace::drawDial()
 {
     const qreal dpr = devicePixelRatioF();
+    underHands_ = {-1, -1};
     dial_ = QPixmap(size() * dpr);
     dial_.setDevicePixelRatio(dpr);
     dial_.fill(kFaceBack);
@@ -226,18 +227,21 @@ void ClockFace::handsChanged()
 {
     const double deg[3] = {model_.hourDeg, model_.minDeg, model_.secDeg};
     const bool visible[3] = {true, true, model_.secVisible};
+    // One box for each hand that moved, around where it was and where it is:
+    // the two overlap, and as one box they are one blit and one upload to
+    // the X server instead of a band of them.
     QRegion moved;
     for (int hand = 0; hand < 3; ++hand) {
         Drawn& d = drawn_[hand];
         if (d.deg == deg[hand] && d.visible == visible[hand])
             continue;
-        if (d.visible)
-            moved += d.box;
+        QRect box = d.visible ? d.box : QRect();
         d.deg = deg[hand];
         d.visible = visible[hand];
         d.box = handBox(hand, deg[hand]);
         if (d.visible)
-            moved += d.box;
+            box = box.united(d.box);
+        moved += box;
     }
     // Painted now: a posted update would wake the event loop a second time.
     if (!moved.isEmpty())
@@ -258,22 +262,19 @@ void ClockFace::paintEvent(QPaintEvent* e)
 {
     if (dial_.size() != size() * devicePixelRatioF())
         drawDial();
+    if (underHands_ != std::pair(model_.hourDeg, model_.minDeg))
+        drawUnder();
     QPainter p(this);
-    // One box at a time: under a clip of several boxes Qt blends the dial
+    // One box at a time: under a clip of several boxes Qt blends the picture
     // line by line, and hands a tall blend to its thread pool.
     for (const QRect& box : e->region()) {
         p.setClipRect(box);
-        p.drawPixmap(0, 0, dial_);
+        p.drawPixmap(0, 0, under_);
     }
     p.setClipping(false);
     p.setRenderHint(QPainter::Antialiasing);
-    const bool visible[3] = {true, true, model_.secVisible};
-    for (int hand = 0; hand < 3; ++hand) {
-        if (!visible[hand])
-            continue;
-        p.setPen(QPen(kHands[hand].colour, penWidth(hand), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(anchor(hand), handTip(hand));
-    }
+    if (model_.secVisible)
+        drawHand(p, 2);
     // The hub.
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
@@ -287,6 +288,24 @@ void ClockFace::paintEvent(QPaintEvent* e)
         numberTexts_[k].paint(p, *l);
         p.translate(-l->pos());
     }
+}
+
+// The dial with the hour and minute hands: they move once a minute, so each
+// second draws only the second hand over this.
+void ClockFace::drawUnder()
+{
+    under_ = dial_;
+    QPainter p(&under_);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawHand(p, 0);
+    drawHand(p, 1);
+    underHands_ = {model_.hourDeg, model_.minDeg};
+}
+
+void ClockFace::drawHand(QPainter& p, int hand) const
+{
+    p.setPen(QPen(kHands[hand].colour, penWidth(hand), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(anchor(hand), handTip(hand));
 }
 
 void ClockFace::mousePressEvent(QMouseEvent* e)

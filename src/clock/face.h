@@ -1,8 +1,9 @@
 #pragma once
 // The clock face `image1`: a dial drawn with vector strokes, the twelve face
 // numbers `Label3`, the outer help numbers `Label19` and the three hands of
-// a ClockModel. The dial is drawn once per size into a picture; moving a
-// hand repaints only the strip it leaves and the strip it enters. The face
+// a ClockModel. The dial is drawn once per size into a picture, and the hour
+// and minute hands onto a copy of it as they move; moving a hand repaints
+// only the box around where it was and where it is. The face
 // draws its numbers over the hands from text laid out once; the number
 // labels stay, for their names and for screen readers, and paint nothing.
 
@@ -12,8 +13,10 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
 
 class QLabel;
+class QPainter;
 
 namespace qm {
 
@@ -60,9 +63,13 @@ private:
     QRect handBox(int hand, double deg) const;
     void placeLabels();
     void drawDial();
+    void drawUnder();
+    void drawHand(QPainter& p, int hand) const;
 
     const ClockModel& model_;
     QPixmap dial_;
+    QPixmap under_;                       // the dial with the hour and minute hands
+    std::pair<double, double> underHands_{-1, -1};   // where they are in it
     std::array<Drawn, 3> drawn_;
     double numbersPt_ = 15;
     std::array<LabelText, 12> numberTexts_;

@@ -499,10 +499,25 @@ private slots:
                 face.handsChanged();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
             }
-            const QImage shown = face.screen()->grabWindow(face.winId()).toImage();
-            QVERIFY2(shown.convertToFormat(QImage::Format_RGB32)
-                         == face.grab().toImage().convertToFormat(QImage::Format_RGB32),
+            const auto onScreen = [&face] {
+                return face.screen()->grabWindow(face.winId()).toImage().convertToFormat(
+                    QImage::Format_RGB32);
+            };
+            QVERIFY2(onScreen() == face.grab().toImage().convertToFormat(QImage::Format_RGB32),
                      qPrintable(captions[0]));
+            // The minute and hour hands move on: their boxes repaint as a new
+            // face would draw them.
+            model.minDeg = 6;
+            model.hourDeg = 300.5;
+            face.handsChanged();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            ClockFace fresh(model, nullptr);
+            fresh.resize(face.size());
+            fresh.setNumbers(captions, pt);
+            QVERIFY2(onScreen() == fresh.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     qPrintable(captions[0]));
+            model.minDeg = 0;
+            model.hourDeg = 300;
         }
     }
 };
