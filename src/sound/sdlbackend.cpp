@@ -71,11 +71,7 @@ SdlSound::~SdlSound()
 {
     waitForClose();
     if (device_ != 0) {
-        {
-            std::lock_guard lock(mutex_);
-            letGo_ = true;
-        }
-        soundCame_.notify_one();
+        letGo();
         sdl()->SDL_CloseAudioDevice(device_);
     }
     if (subsystem_)
@@ -134,12 +130,7 @@ void SdlSound::closeIfIdle()
 {
     if (device_ == 0 || queuedBytes() > 0)
         return;
-    // SDL's close waits for the callback, so it must not rest any more.
-    {
-        std::lock_guard lock(mutex_);
-        letGo_ = true;
-    }
-    soundCame_.notify_one();
+    letGo();
     // SDL lets two buffers drain as the device's thread ends: about 93 ms
     // that no click should wait for.
     waitForClose();
@@ -173,6 +164,17 @@ void SdlSound::fill(Uint8* out, int len)
         std::memcpy(out, playing_.constData() + handed_, size_t(n));
     std::memset(out + n, have_.silence, size_t(len - n));
     handed_ += n;
+}
+
+// SDL's close waits for the callback, so the device's thread must not rest
+// any more.
+void SdlSound::letGo()
+{
+    {
+        std::lock_guard lock(mutex_);
+        letGo_ = true;
+    }
+    soundCame_.notify_one();
 }
 
 bool SdlSound::resting() const

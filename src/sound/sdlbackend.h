@@ -50,6 +50,7 @@ private:
     bool openDevice();
     static void SDLCALL feed(void* self, Uint8* out, int len);
     void fill(Uint8* out, int len);
+    void letGo();
     std::chrono::milliseconds duration(quint32 bytes) const;
     const QByteArray* load(const QString& path);
     QByteArray convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 len) const;

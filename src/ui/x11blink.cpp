@@ -65,8 +65,14 @@ void X11Blink::setLooks(const QImage& dark, const QImage& lit, bool showLit)
         return;
     }
     const QRect box = deviceBox(widget_, native);
-    if (box.isEmpty() || dark.size() != box.size() || lit.size() != box.size())
+    if (box.isEmpty())
         return;
+    // Pictures that do not fit the box pixel for pixel (a scale that rounds
+    // differently) would be grabbed again at every blink: paint instead.
+    if (dark.size() != box.size() || lit.size() != box.size()) {
+        declined_ = true;
+        return;
+    }
 
     xcb_connection_t* c = connection_;
     const QImage::Format format =
