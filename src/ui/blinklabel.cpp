@@ -56,16 +56,25 @@ void BlinkLabel::setLit(bool lit)
     if (lit == lit_)
         return;
     lit_ = lit;
-    if (server_.possible() && server_.stale())
-        takeLooks();
-    if (server_.possible() && !server_.stale())
-        server_.show(lit_);
-    else
+    if (!shownByServer())
         repaint();   // now: a posted update would wake the event loop a second time
     if (isVisible() && QAccessible::isActive()) {
         QAccessibleEvent e(this, lit ? QAccessible::ObjectShow : QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&e);
     }
+}
+
+// Whether the X server now shows the label as it is: from the pictures it
+// keeps, or from new ones when those are out of date.
+bool BlinkLabel::shownByServer()
+{
+    if (!server_.possible())
+        return false;
+    if (server_.stale())
+        takeLooks();   // its window comes up showing the label as it is
+    else
+        server_.show(lit_);
+    return !server_.stale();
 }
 
 // The label's two looks, as its window shows them; the server shows them

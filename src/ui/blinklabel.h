@@ -25,6 +25,7 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    bool shownByServer();
     void takeLooks();
 
     bool lit_ = true;

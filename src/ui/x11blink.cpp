@@ -42,7 +42,7 @@ X11Blink::X11Blink(QWidget* widget)
 {
 }
 
-X11Blink::~X11Blink() { freeServerSide(); }
+X11Blink::~X11Blink() { drop(); }
 
 bool X11Blink::possible() const { return !declined_ && widget_->isVisible(); }
 
@@ -55,7 +55,7 @@ bool X11Blink::stale() const
 
 void X11Blink::setLooks(const QImage& dark, const QImage& lit, bool showLit)
 {
-    freeServerSide();
+    drop();
     const QWidget* native = widget_->nativeParentWidget();
     if (declined_ || native == nullptr || native->internalWinId() == 0)
         return;
@@ -107,9 +107,7 @@ void X11Blink::show(bool lit)
     xcb_flush(connection_);
 }
 
-void X11Blink::drop() { freeServerSide(); }
-
-void X11Blink::freeServerSide()
+void X11Blink::drop()
 {
     if (connection_ == nullptr || (window_ == 0 && looks_[0] == 0 && looks_[1] == 0))
         return;

@@ -39,7 +39,6 @@ public:
     void drop();
 
 private:
-    void freeServerSide();
     bool formatFits(std::uint32_t window);
     void upload(std::uint32_t pixmap, const QImage& image) const;
 
