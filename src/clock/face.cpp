@@ -2,6 +2,7 @@
 
 #include "clock/clockmodel.h"
 #include "ui/make.h"
+#include "ui/secondpress.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -86,6 +87,7 @@ ClockFace::ClockFace(const ClockModel& model, QWidget* parent) : QWidget(parent)
     setAccessibleName(tr("clock face"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    ignoreSecondPress(this);
     for (int k = 0; k < 12; ++k) {
         auto* l = new FaceNumber(k == 0 ? QStringLiteral("12") : QString::number(k), this);
         l->setObjectName(QStringLiteral("Label3(%1)").arg(k));

@@ -4,6 +4,7 @@
 #include "dialogs/rules.h"
 #include "shell/buttons.h"
 #include "shell/forms.h"
+#include "shell/optfile.h"
 #include "shell/state.h"
 #include "sound/sound.h"
 
@@ -30,9 +31,6 @@ void focusAtEnd(QLineEdit* t)
     t->setFocus(Qt::OtherFocusReason);
     t->setCursorPosition(t->text().size());
 }
-
-// Longest name a name box takes: it fits the name's place on the board.
-constexpr int kMaxName = 14;
 }  // namespace
 
 // 90 twips of room below the OK button, which would otherwise sit on the
@@ -99,7 +97,9 @@ QLineEdit* names::addTextBox(const char* name, const QString& accessibleName, in
     // A character the options file cannot hold is not typed at all,
     // rather than saved as "?".
     t->setValidator(new NameValidator(t));
-    t->setMaxLength(kMaxName);
+    // Names are kept whole; only the options file has a limit, far beyond
+    // any name.
+    t->setMaxLength(int(kMaxOptText));
     t->installEventFilter(this);  // Enter moves between the boxes
     return t;
 }

@@ -15,6 +15,9 @@ namespace qm {
 namespace {
 // Room below the OK button, which would otherwise touch the edge.
 constexpr int kMargin = 90;
+// The password boxes keep a plain line edit's own limit, far beyond a
+// password's: a longer password is told so rather than cut short unseen.
+constexpr int kPasswordBox = 32767;
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& text, QRect tw)
 {
@@ -99,7 +102,7 @@ void optionn::askPassword()
 {
     for (;;) {
         const QString newpw = inputText(this, QStringLiteral("Please enter a memorable password"),
-                                        QStringLiteral("Password"), kMaxPassword, true)
+                                        QStringLiteral("Password"), kPasswordBox, true)
                                   .trimmed();
         switch (checkPassword(newpw)) {
         case PasswordCheck::Empty:
@@ -119,7 +122,7 @@ void optionn::askPassword()
         // Typed twice, unseen, instead of being shown back: the password
         // never appears on screen.
         const QString again = inputText(this, QStringLiteral("Please enter the password again"),
-                                        QStringLiteral("Password"), kMaxPassword, true)
+                                        QStringLiteral("Password"), kPasswordBox, true)
                                   .trimmed();
         // Cancel here leaves everything unchanged, as in the first box.
         if (again.isEmpty())

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include "shell/pictures.h"
+#include "ui/secondpress.h"
 
 namespace qm {
 
@@ -28,6 +29,7 @@ public:
         this->setAutoExclusive(false);
         this->setFocusPolicy(Qt::TabFocus);
         this->setCursor(Qt::PointingHandCursor);
+        ignoreSecondPress(this);
     }
 
 protected:

@@ -988,10 +988,17 @@ void main::closeEvent(QCloseEvent* e)
     }
     if (answer == QMessageBox::Yes)
         s.alwayspic = jigsw->isChecked() ? 1 : 0;
-    if (!saveOnClose(answer == QMessageBox::Yes, s))
+    const CloseSaving saved = saveOnClose(answer == QMessageBox::Yes, s);
+    if (!saved.written)
         ask(QMessageBox::Warning,
             QStringLiteral("Your choices could not be saved, so they will not be kept for next "
                            "time."),
+            QMessageBox::Ok);
+    for (const QString& name : saved.notRemoved)
+        ask(QMessageBox::Warning,
+            tr("The old choices in %1 could not be removed, so they will be used again next "
+               "time.")
+                .arg(name),
             QMessageBox::Ok);
     for (GameTimer* t : {game->Timer1, game->Timer2, game->Timer3, game->Timer4, game->Timer5})
         t->stop();

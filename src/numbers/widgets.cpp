@@ -1,5 +1,7 @@
 #include "numbers/widgets.h"
 
+#include "ui/secondpress.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -47,6 +49,7 @@ CellLabel::CellLabel(QWidget* parent) : QLabel(parent)
     setFocusPolicy(Qt::NoFocus);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
+    ignoreSecondPress(this);
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* e)

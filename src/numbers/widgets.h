@@ -20,7 +20,7 @@ QString operatorPath(OpPic op);
 QString operatorName(OpPic op);
 
 // A grid cell: a label with its answer. Left button answers, right button
-// previews. The keyboard reaches the cells through the grid's ring
+// previews; a double click is one press. The keyboard reaches the cells through the grid's ring
 // (pairs/focusring.h), not one by one.
 class CellLabel : public QLabel {
     Q_OBJECT

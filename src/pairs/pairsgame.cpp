@@ -6,6 +6,7 @@
 #include "shell/forms.h"
 #include "shell/state.h"
 #include "ui/make.h"
+#include "ui/secondpress.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,6 +53,7 @@ PairsGame::PairsGame(const char* name, const Layout& lay, Finale finale, QWidget
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
+        ignoreSecondPress(b);
         b->setAccessibleName(QStringLiteral("Covered card %1").arg(i + 1));
         placeTwips(b, lay.coverLeft[i % 4], lay.coverTop[i / 4], lay.cover.width(),
                    lay.cover.height());

@@ -119,7 +119,7 @@ void Form1::Timer1_Timer()
 {
     ++tickCount;
     if (tickCount == 3) {
-        playwav(QStringLiteral("Numbers1"));
+        titlesnd();
     } else if (tickCount == 9) {
         Timer1->stop();
         if (loadMain_)

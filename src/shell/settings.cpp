@@ -157,28 +157,31 @@ ProgramOptions programOptions(const State& s)
     return {s.soundoff, s.tsoundoff, s.unpass, s.usspell};
 }
 
-// Deletes the data file `name`. A copy the other folder still holds would
-// be read again: an empty file in the data folder holds no data and is
-// read first.
+// Deletes the data file `name`; true when nothing read in its place next
+// time holds choices. What is not an ordinary file (a folder of that name)
+// is never read, so it is left where it is. A copy the other folder still
+// holds would be read again: an empty file in the data folder holds no data
+// and is read first.
 bool forgetDataFile(const QString& name)
 {
     const QString path = dataFile(name);
-    if (!removeFile(path))
-        return false;
+    removeFile(path);
     return !holdsData(dataFileToRead(name)) || saveAtomically(path, QByteArray());
 }
 
-bool saveOnClose(bool keepGame, const State& s)
+CloseSaving saveOnClose(bool keepGame, const State& s)
 {
-    // Each file is tried, whatever became of the one before.
-    bool ok = true;
+    CloseSaving result;
     if (keepGame) {
-        ok = writeGameOptions(dataFile(QStringLiteral("numgame.opt")), s);
+        result.written = writeGameOptions(dataFile(QStringLiteral("numgame.opt")), s);
     } else {
-        for (const char* name : {"numgame.opt", "clock.opt"})
-            ok = forgetDataFile(QString::fromLatin1(name)) && ok;
+        for (const QString& name : {QStringLiteral("numgame.opt"), QStringLiteral("clock.opt")})
+            if (!forgetDataFile(name))
+                result.notRemoved << name;
     }
-    return writeProgramOptions(dataFile(QStringLiteral("numopt.dat")), programOptions(s)) && ok;
+    if (!writeProgramOptions(dataFile(QStringLiteral("numopt.dat")), programOptions(s)))
+        result.written = false;
+    return result;
 }
 
 bool isStrayCopy(const QString& fileName)

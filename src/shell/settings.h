@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace qm {
 
@@ -42,8 +43,13 @@ ProgramOptions programOptions(const State& s);
 
 // Saving when the main window closes, in the data folder: the game options
 // are written when `keepGame`, otherwise "numgame.opt" and "clock.opt" are
-// deleted; then "numopt.dat" is written. The first failure stops the saving.
-bool saveOnClose(bool keepGame, const State& s);
+// deleted; then "numopt.dat" is written. Each file is tried, whatever became
+// of the one before.
+struct CloseSaving {
+    bool written = true;     // every file to be written was written
+    QStringList notRemoved;  // files whose old choices will be read again
+};
+CloseSaving saveOnClose(bool keepGame, const State& s);
 
 // A save killed between writing its temporary copy and renaming it over
 // the file leaves the whole copy behind (as "pairs2.hsc.HewcmF"). At

@@ -55,6 +55,7 @@ void passsnd() { cue("p"); }
 void startsnd() { cue("fx2"); }
 void compwin() { cue("3"); }
 void clearsnd() { say("9"); }
+void titlesnd() { cue("Numbers1"); }
 
 void opensnd()
 {

@@ -31,6 +31,8 @@ void missnd();
 void winsnd();
 void compwin();
 void clearsnd();
+// The title tune; "all sounds off" silences it too.
+void titlesnd();
 // `timerRunning`: the main window's answer timer is running.
 void beatsnd(bool timerRunning);
 

@@ -8,6 +8,7 @@
 #include "numbers/widgets.h"
 #include "shell/buttons.h"
 #include "shell/state.h"
+#include "support/mouse.h"
 
 #include <QAction>
 #include <QDialog>
@@ -328,6 +329,20 @@ private slots:
         QVERIFY(w.points->isHidden() && w.points->text() == QStringLiteral("0"));
         QVERIFY(w.hlpnum->isChecked() && w.face->helpNumbers[0]->isVisible());
         QVERIFY(w.levl->isEnabled());
+    }
+
+    // In the game a double click on the face is one click: one new time,
+    // one click sound.
+    void doubleClickOnTheFaceIsOneClick()
+    {
+        ClockWindow t;
+        qm::clock& w = *t.w;
+        t.click(w.gameSelector);
+        t.rng.script({pick(9, 11)});
+        t.click(w.beginButton);
+        t.played();
+        test::doubleClick(w.face);
+        QCOMPARE(t.played(), QStringList{"2"});
     }
 
     void noPointsNoHallOfFameAndPlayAgain()

@@ -171,17 +171,21 @@ private slots:
         QCOMPARE(d.name2Box->text(), "Bo");
     }
 
-    // A name box takes a name that fits its place on the board, and no more.
-    void longNamesAreCut()
+    // Long names are kept whole: a saved one comes into its box unchanged
+    // and is saved so again, and typing does not stop.
+    void longNamesAreKeptWhole()
     {
         test::DialogTest ts;
+        const QString saved = QStringLiteral("Maximilian-Alexander");
+        state().name1 = saved;
         test::Shown<names> d;
-        for (QLineEdit* box : {d.name1Box, d.name2Box}) {
-            type(box, QString(40, QLatin1Char('"')));
-            QCOMPARE(box->text(), QString(14, QLatin1Char('"')));
-        }
+        QCOMPARE(d.name1Box->text(), saved);
+        const QString typed(40, QLatin1Char('"'));
+        type(d.name2Box, typed);
+        QCOMPARE(d.name2Box->text(), typed);
         click(d.okButton);
-        QCOMPARE(state().name1.size(), 14);
+        QCOMPARE(state().name1, saved);
+        QCOMPARE(state().name2, typed);
     }
 
     // Names come from the main window's labels, the focus lands after them.

@@ -4,9 +4,15 @@
 
 #include "dialogtest.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace qm;
 using test::click;
@@ -64,6 +70,41 @@ private slots:
         const QList<QByteArray> lines = ts.readFile("numopt.dat").split('\n');
         QVERIFY(lines.size() >= 4);
         QVERIFY(lines[2] == "\"" + unpass.toLatin1() + "\"\r");
+    }
+
+    // The real box takes more than a password may have: a longer one is
+    // told so, instead of being cut short unseen.
+    void longPasswordIsTold()
+    {
+        test::DialogTest ts;
+        DialogHooks h;  // the real input box: no input hook
+        h.message = [&ts](MsgIcon, const QString& text) {
+            ts.messages << text;
+            return true;
+        };
+        setDialogHooks(h);
+        test::Shown<optionn> d;
+        int boxes = 0;
+        std::function<void()> answer = [&] {
+            QInputDialog* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QInputDialog*>(w); b && b->isVisible())
+                    box = b;
+            if (!box)
+                return;
+            if (++boxes == 1) {
+                QTest::keyClicks(box->findChild<QLineEdit*>(), QString(40, QLatin1Char('a')));
+                QTimer::singleShot(0, answer);
+                box->accept();
+            } else {
+                box->reject();
+            }
+        };
+        QTimer::singleShot(0, answer);
+        click(d.passwordButton);
+        QCOMPARE(ts.messages, QStringList {"Please use no more than 32 letters and numbers."});
+        QCOMPARE(boxes, 2);
+        QVERIFY(state().unpass.isEmpty());
     }
 
     void savedPasswordCannotChange()

@@ -5,6 +5,7 @@
 
 #include "dialogtest.h"
 #include "shell/buttons.h"
+#include "support/mouse.h"
 
 #include <QAbstractSlider>
 #include <QDialog>
@@ -96,6 +97,19 @@ private slots:
         QCOMPARE(r.rangeLabel->text(), "Select the number range");
         checkBar(r.rangeScroll, 4, 3, 12);
         QCOMPARE(state().onetable, 0);
+    }
+
+    // A double click on the tick box is one click: it ticks once, with one
+    // click sound.
+    void tickBoxTakesADoubleClickAsOne()
+    {
+        test::DialogTest ts;
+        test::Shown<ranges> r;
+        click(r.multiplicationChoice);
+        test::doubleClick(r.tableBox);
+        QVERIFY(r.tableBox->isChecked());
+        QCOMPARE(state().onetable, 1);
+        QCOMPARE(clicks(ts), 2);
     }
 
     void subtractionAfterTableMode()

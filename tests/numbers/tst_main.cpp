@@ -7,8 +7,10 @@
 #include "shell/buttons.h"
 #include "shell/form1.h"
 #include "shell/forms.h"
+#include "shell/services.h"
 #include "shell/state.h"
 #include "support/fakes.h"
+#include "support/mouse.h"
 #include "ui/blinklabel.h"
 
 #include <QAccessible>
@@ -364,6 +366,49 @@ private slots:
         t.click(t.cell(p, i));
         QCOMPARE(shown, answer);
         QCOMPARE(left, twips(p == 0 ? 1100 : 6030));
+    }
+
+    // A double click is one click: on a wrong cell one wrong answer, not
+    // two with the answer shown; with the right button one preview. A
+    // second press whose first went to another cell is a click of its own.
+    void doubleClickIsOneClick_data()
+    {
+        QTest::addColumn<bool>("sameCell");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("sounds");
+        QTest::addColumn<int>("faults");
+        QTest::addColumn<int>("previews");
+        QTest::newRow("wrong cell") << true << int(Qt::LeftButton) << QStringList{"w.wav"} << 1 << 0;
+        QTest::newRow("first press on another cell")
+            << false << int(Qt::LeftButton) << QStringList{"w.wav", "w.wav", "4a.wav", "4b.wav"}
+            << 3 << 0;
+        QTest::newRow("right button") << true << int(Qt::RightButton) << QStringList{} << 0 << 1;
+    }
+    void doubleClickIsOneClick()
+    {
+        QFETCH(bool, sameCell);
+        QFETCH(int, button);
+        QFETCH(QStringList, sounds);
+        QFETCH(int, faults);
+        QFETCH(int, previews);
+        Window t(gameOpt(2, 1, 20, 2));
+        t.click(t.w->beginButton);
+        const int p = t.game().turn();
+        QList<int> wrong;
+        for (int i = 0; i < kCells; ++i)
+            if (!cellmatches(t.game().board.cell(p, i)))
+                wrong << i;
+        QVERIFY(wrong.size() >= 2);
+        t.ts.sound.played.clear();
+        test::doubleClick(t.cell(p, wrong[0]), t.cell(p, wrong[sameCell ? 0 : 1]),
+                          Qt::MouseButton(button));
+        // The sounds of this turn: the next question starts with a click.
+        const QStringList played = t.ts.sound.played.mid(0, t.ts.sound.played.indexOf("2.wav"));
+        QCOMPARE(played, sounds);
+        QCOMPARE(t.faults(), faults);
+        QCOMPARE(p == 0 ? state().prev1 : state().prev2, previews);
+        if (faults < 2)
+            QVERIFY(t.game().Timer1->running() && t.game().turn() == p);
     }
 
     void loadWithoutOptionsRunsTheDialogs()
@@ -928,6 +973,44 @@ private slots:
         QCOMPARE(t.messages[1].title, QStringLiteral("Quillomath"));
     }
 
+    // Answering No deletes the old choices. A folder of that name holds
+    // none, so nothing more is said; choices that will be read again are
+    // named.
+    void forgettingOnClose_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("a folder named clock.opt") << true << QStringList{};
+        QTest::newRow("choices that stay")
+            << false
+            << QStringList{"Your choices could not be saved, so they will not be kept for next "
+                           "time.",
+                           "The old choices in numgame.opt could not be removed, so they will be "
+                           "used again next time.",
+                           "The old choices in clock.opt could not be removed, so they will be "
+                           "used again next time."};
+    }
+    void forgettingOnClose()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QStringList, told);
+        Window t(gameOpt(2, 3, 7, 1, 3));
+        if (folder) {
+            QDir(t.ts.dir.path()).mkdir(QStringLiteral("clock.opt"));
+        } else {
+            // The program folder's choices, and no data folder to blank them in.
+            t.ts.writeFile("clock.opt", "2\r\n1\r\n1\r\n1\r\n");
+            services().dataDir = t.ts.path("gone");
+        }
+        t.saveAnswer = QMessageBox::No;
+        t.w->close();
+        QVERIFY(t.w->isHidden());
+        QStringList texts;
+        for (const Window::Msg& m : std::as_const(t.messages).mid(1))
+            texts << m.text;
+        QCOMPARE(texts, told);
+    }
+
     // An installed copy's folder is read-only: the files saved there before
     // are still read, and no first-run dialogs come.
     void readOnlyProgramFolderKeepsChoices()
@@ -957,7 +1040,8 @@ private slots:
     }
 
     // The title window reads the program options, plays its tune at the
-    // third tick and loads the main window at the ninth.
+    // third tick unless all sounds are off, as they are here, and loads the
+    // main window at the ninth.
     void titleWindow()
     {
         test::TestServices ts;
@@ -979,7 +1063,7 @@ private slots:
         QCOMPARE(f.Timer1->interval(), 480);
         for (int tick = 1; tick <= 9; ++tick) {
             f.Timer1_Timer();
-            QCOMPARE(ts.sound.played, tick < 3 ? QStringList() : QStringList{"Numbers1.wav"});
+            QCOMPARE(ts.sound.played, QStringList());
             QCOMPARE(loads, tick < 9 ? 0 : 1);
         }
         // Red at the top to black at the bottom.
@@ -1009,6 +1093,13 @@ private slots:
         QVERIFY2(pixels(f.Label1, navy) > 100, "no navy title");
         QVERIFY2(pixels(f.Label2, white) > 50, "no white caption");
         QVERIFY(full.pixelColor(f.Image1->geometry().center()) != img.pixelColor(f.Image1->geometry().center()));
+
+        // With sound on, the tune plays at the third tick.
+        ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
+        Form1 loud([] {});
+        for (int tick = 1; tick <= 3; ++tick)
+            loud.Timer1_Timer();
+        QCOMPARE(ts.sound.played, QStringList{"Numbers1.wav"});
     }
 
     void scaledWindow()

@@ -171,6 +171,27 @@ private slots:
         QCOMPARE(w.round.turned(), 1);
     }
 
+    // A double click is one click: one whose first click came while a wrong
+    // pair was shown opens nothing when its second press comes after.
+    void doubleClickIsOneClick()
+    {
+        SumGame g(2, 3, 12);
+        pairs& w = *g.w;
+        const int c = g.pair(2).first;
+        QWidget* cover = w.covers[c];
+        g.acting.during = [&] {
+            QTest::mousePress(cover, Qt::LeftButton, {}, cover->rect().center());
+            QTest::mouseRelease(cover, Qt::LeftButton, {}, cover->rect().center());
+        };
+        openCard(w, g.pair(0).first);
+        openCard(w, g.pair(1).first);
+        g.acting.during = nullptr;
+        QTest::mouseDClick(cover, Qt::LeftButton, {}, cover->rect().center());
+        QTest::mouseRelease(cover, Qt::LeftButton, {}, cover->rect().center());
+        QVERIFY(!cover->isHidden());
+        QCOMPARE(w.round.turned(), 0);
+    }
+
     // The board takes the focus; Tab goes between it and Exit only. Space
     // and Enter turn the card under the ring as a click does, and are
     // refused while a wrong pair is shown.

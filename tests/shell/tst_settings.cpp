@@ -442,7 +442,10 @@ private slots:
         QVERIFY(QFile::link(ts.path("numgame.opt"), ts.path("link.opt")));
         QVERIFY(!writeGameOptions(ts.path("link.opt"), s));
         QVERIFY(isFifo(ts.path("numgame.opt")));
-        QVERIFY(!saveOnClose(false, state()));
+        // A pipe is never read: it holds no choices to remove.
+        const CloseSaving saved = saveOnClose(false, state());
+        QVERIFY(!saved.written);
+        QVERIFY(saved.notRemoved.isEmpty());
         QVERIFY(isFifo(ts.path("numgame.opt")));
 
         ts.writeFile("real.dat", crlf({"1", "1", "\"PW\"", "1"}));
@@ -454,19 +457,37 @@ private slots:
         QVERIFY(QFileInfo(ts.path("link.dat")).isSymLink());
     }
 
-    // Each file is tried; one in the way does not stop the other.
+    // Each file is tried; one in the way does not stop the other. A folder
+    // in the way of a file to delete is never read: nothing failed.
     void savingOnCloseTriesEveryFile()
     {
         test::TestServices ts;
         State& s = state();
         s.soundoff = 1;
         QDir(ts.dir.path()).mkdir(QStringLiteral("numgame.opt"));
-        QVERIFY(!saveOnClose(true, s));
+        QVERIFY(!saveOnClose(true, s).written);
         QCOMPARE(ts.readFile("numopt.dat"), crlf({"1", "0", "\"\"", "0"}));
 
         ts.writeFile("clock.opt", "1\r\n1\r\n1\r\n1\r\n");
-        QVERIFY(!saveOnClose(false, s));
+        CloseSaving saved = saveOnClose(false, s);
+        QVERIFY(saved.written);
+        QVERIFY(saved.notRemoved.isEmpty());
         QVERIFY(!QFile::exists(ts.path("clock.opt")));
+
+        QDir(ts.dir.path()).rmdir(QStringLiteral("numgame.opt"));
+        QDir(ts.dir.path()).mkdir(QStringLiteral("clock.opt"));
+        saved = saveOnClose(false, s);
+        QVERIFY(saved.written);
+        QVERIFY(saved.notRemoved.isEmpty());
+
+        // The program folder's choices, with no data folder to blank them
+        // in: they would be read again, and that is what is told.
+        QDir(ts.dir.path()).rmdir(QStringLiteral("clock.opt"));
+        ts.writeFile("clock.opt", "1\r\n1\r\n1\r\n1\r\n");
+        services().dataDir = ts.path("gone");
+        saved = saveOnClose(false, s);
+        QVERIFY(!saved.written);
+        QCOMPARE(saved.notRemoved, QStringList {"clock.opt"});
     }
 
     // Choices saved in the program folder are read once it is read-only and
@@ -487,7 +508,7 @@ private slots:
 
         // Saved in the user's folder from now on; a game not kept stays gone.
         state().usspell = 0;
-        QVERIFY(saveOnClose(false, state()));
+        QVERIFY(saveOnClose(false, state()).written);
         readopts();
         QCOMPARE(state().usspell, 0);
         QVERIFY(!holdsData(dataFileToRead(QStringLiteral("numgame.opt"))));
@@ -613,16 +634,18 @@ private slots:
         s.usspell = 1;
         // Existing files keep their own spelling of the name.
         ts.writeFile("NUMGAME.OPT", "old");
-        QVERIFY(saveOnClose(true, s));
+        QVERIFY(saveOnClose(true, s).written);
         QCOMPARE(ts.readFile("NUMGAME.OPT").left(9), QByteArray("3\r\n2\r\n3\r\n"));
         QCOMPARE(ts.readFile("numopt.dat"), crlf({"1", "0", "\"\"", "1"}));
 
         ts.writeFile("Clock.opt", "1\r\n1\r\n1\r\n1\r\n");
         s.soundoff = 0;
-        QVERIFY(saveOnClose(false, s));
+        CloseSaving saved = saveOnClose(false, s);
+        QVERIFY(saved.written && saved.notRemoved.isEmpty());
         QCOMPARE(QDir(ts.dir.path()).entryList(QDir::Files), QStringList{"numopt.dat"});
         QCOMPARE(ts.readFile("numopt.dat"), crlf({"0", "0", "\"\"", "1"}));
-        QVERIFY(saveOnClose(false, s));  // nothing to delete is no failure
+        saved = saveOnClose(false, s);  // nothing to delete is no failure
+        QVERIFY(saved.written && saved.notRemoved.isEmpty());
     }
 
     void dataNeedsMoreThanOneByte()

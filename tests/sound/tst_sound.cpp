@@ -20,7 +20,7 @@ const std::map<QString, std::function<void()>>& cues()
         {"clicksnd", clicksnd}, {"passsnd", passsnd}, {"startsnd", startsnd},
         {"opensnd", opensnd},   {"rightsnd", rightsnd}, {"wrongsnd", wrongsnd},
         {"missnd", missnd},     {"winsnd", winsnd},   {"compwin", compwin},
-        {"clearsnd", clearsnd},
+        {"clearsnd", clearsnd}, {"titlesnd", titlesnd},
     };
     return all;
 }
@@ -121,6 +121,7 @@ void tst_sound::cueSounds_data()
         {"wrongsnd", {"w.wav"}, true},
         {"winsnd", {"v.wav", "7.wav"}, true},
         {"compwin", {"3.wav"}, true},
+        {"titlesnd", {"Numbers1.wav"}, true},
     };
     for (const auto& r : rows) {
         QTest::addRow("%s", r.cue) << r.cue << 0 << 0 << r.sound << r.waits;
