@@ -812,6 +812,8 @@ bool main::enterAnswers(QKeyEvent* e)
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (!enter || game->view.typed.isEmpty() || !game->answering())
         return false;
+    // Before the judgement: a shown answer holds the game for five seconds.
+    focusBoard();
     game->typedEntered();
     render();
     focusBoard();
