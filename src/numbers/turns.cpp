@@ -273,7 +273,8 @@ bool Game::keyTyped(QChar c)
     // Longer than any answer the grids show.
     if (!typable || !answering() || view.typed.size() >= 8)
         return false;
-    view.typed += c;
+    // Digits of any script are kept as the cells write them.
+    view.typed += c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
     return true;
 }
 

@@ -830,6 +830,7 @@ private slots:
         QTest::newRow("2/4 for 1/2") << 3 << 1 << "1/2" << 0.5 << "2/4";
         QTest::newRow("2/6 for 1/3") << 3 << 1 << "1/3" << 0.33 << "2/6";
         QTest::newRow("075% for 75") << 3 << 4 << "75" << 75.0 << "075%";
+        QTest::newRow("Arabic-Indic digits for 7") << 2 << 1 << "7" << 7.0 << "\u0660\u0667";
     }
     void typedOtherWays()
     {
@@ -844,7 +845,7 @@ private slots:
         const int i = f.pose(cell, answer);
         for (QChar c : typed)
             QVERIFY2(g.keyTyped(c), qPrintable(typed));
-        QCOMPARE(g.cellShowing(typed), i);
+        QCOMPARE(g.cellShowing(g.view.typed), i);
         g.typedEntered();
         QVERIFY(!g.board.cell(0, i).covered);
         QCOMPARE(state().faults1, 0);
