@@ -40,6 +40,10 @@ franges::franges(QWidget* parent)
     hint = new HintLabel("Label6", 2805, 1590, kLightGreen, this);
 
     addVariants({recognisingChoice, workingChoice, decimalsChoice, percentagesChoice});
+    addClickTarget(recognisingLabel, recognisingChoice);
+    addClickTarget(workingLabel, workingChoice);
+    addClickTarget(decimalsLabel, decimalsChoice);
+    addClickTarget(percentagesLabel, percentagesChoice);
     // Each label keeps its own hint, shown with a blank either side.
     const std::pair<QLabel*, const char*> hints[] = {
         {rangeLabel, "There are 3 levels of difficulty: from 1(easy) to 3(hard)."},

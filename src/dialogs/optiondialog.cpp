@@ -6,6 +6,7 @@
 #include "shell/forms.h"
 #include "shell/state.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -168,6 +169,13 @@ void OptionDialog::addHint(QWidget* w, const QString& text)
     addHint(w, [text] { return text; });
 }
 
+void OptionDialog::addClickTarget(QWidget* w, QAbstractButton* choice)
+{
+    clickTargets_.insert(w, choice);
+    w->setCursor(Qt::PointingHandCursor);
+    w->installEventFilter(this);
+}
+
 bool OptionDialog::hintsOn() const
 {
     return state().pophelp == 1;
@@ -186,6 +194,13 @@ bool OptionDialog::eventFilter(QObject* o, QEvent* e)
         auto it = hints_.constFind(o);
         if (it != hints_.constEnd() && hintsOn() && !(keepFirstHint && hint->isVisible()))
             hint->showHint(it.value()());
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+        const auto* me = static_cast<QMouseEvent*>(e);
+        QAbstractButton* choice = clickTargets_.value(o);
+        if (choice && me->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(o)->rect().contains(me->position().toPoint()))
+            choice->click();
     }
     return QDialog::eventFilter(o, e);
 }

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QAbstractButton;
+
 namespace qm {
 
 class PaintedButton;
@@ -70,6 +72,9 @@ protected:
     // Mouse over `w` shows the hint `text()` while hintsOn().
     void addHint(QWidget* w, std::function<QString()> text);
     void addHint(QWidget* w, const QString& text);
+    // A click on `w`, a choice's name or picture, works `choice` as a click
+    // on it does; a hint `w` shows stays.
+    void addClickTarget(QWidget* w, QAbstractButton* choice);
     virtual bool hintsOn() const;
     // Franges keeps a shown hint until the mouse crosses the background.
     bool keepFirstHint = false;
@@ -87,6 +92,7 @@ protected:
 
 private:
     QHash<QObject*, std::function<QString()>> hints_;
+    QHash<QObject*, QAbstractButton*> clickTargets_;
 };
 
 // The dialogs' colours and caption placings.

@@ -44,6 +44,11 @@ ranges::ranges(QWidget* parent) : RangeDialog("ranges", 4830, 4035, state().numR
     showTableBox(false);
 
     addVariants({additionChoice, subtractionChoice, multiplicationChoice, divisionChoice});
+    // The operator pictures are the bigger targets under their selectors.
+    addClickTarget(plusPicture, additionChoice);
+    addClickTarget(minusPicture, subtractionChoice);
+    addClickTarget(timesPicture, multiplicationChoice);
+    addClickTarget(dividePicture, divisionChoice);
     connect(tableBox, &QAbstractButton::clicked, this, [this] {
         tablemode();
         if (isVisible())

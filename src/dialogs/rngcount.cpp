@@ -29,6 +29,9 @@ rngcount::rngcount(QWidget* parent) : RangeDialog("rngcount", 4800, 3375, state(
     hint = new HintLabel("Label6", 2310, 1395, kLightGreen, this);
 
     addVariants({countingChoice, additionChoice, subtractionChoice});
+    addClickTarget(countingLabel, countingChoice);
+    addClickTarget(plusPicture, additionChoice);
+    addClickTarget(minusPicture, subtractionChoice);
     addHint(rangeLabel, QStringLiteral(" Select the number range to learn/test."));
     addHint(countingLabel, QStringLiteral(" Counting with the aid of pictures. "));
     addHint(plusPicture, QStringLiteral(" Simple addition with the aid of pictures. "));

@@ -1,5 +1,6 @@
 #include "dialogs/selector.h"
 
+#include "shell/focusmark.h"
 #include "shell/pictures.h"
 #include "sound/sound.h"
 
@@ -51,12 +52,8 @@ void paintChoice(QPainter& p, const QRect& r, bool checked, const QString& on, c
     // right against its box.
     const int m = r.width() / 10;
     paintPicture(p, r.adjusted(m, m, -m, -m), checked ? on : off);
-    if (focus) {
-        QPen pen(Qt::black, 1, Qt::DotLine);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-    }
+    if (focus)
+        drawFocusRing(p, r.size());
 }
 
 Selector::Selector(QWidget* parent)

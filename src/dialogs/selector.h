@@ -36,10 +36,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        // The focus frame only for keyboard users, as the standard controls do.
-        const bool focus =
-            this->hasFocus() && this->window()->testAttribute(Qt::WA_KeyboardFocusChange);
-        paintChoice(p, this->rect(), this->isChecked(), on_, off_, focus);
+        // A click does not take the focus: it comes from Tab, or with the
+        // dialog to its first choice, and shows where Space acts.
+        paintChoice(p, this->rect(), this->isChecked(), on_, off_, this->hasFocus());
     }
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
     // A click is reported; the dialog decides what is checked.

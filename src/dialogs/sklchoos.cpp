@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <tuple>
+
 namespace qm {
 
 namespace {
@@ -68,6 +70,16 @@ sklchoos::sklchoos(QWidget* parent) : OptionDialog("sklchoos", 7350, 3450, kLigh
 
     addGroup(group_, {lowerChoice, intermediateChoice, higherChoice, clockChoice},
              [this](int i) { choose(i); });
+    // A choice's name and description choose it too.
+    const std::tuple<Selector*, QLabel*, QLabel*> named[] = {
+        {lowerChoice, lowerLabel, lowerText},
+        {intermediateChoice, intermediateLabel, intermediateText},
+        {higherChoice, higherLabel, higherText},
+        {clockChoice, clockLabel, clockText}};
+    for (const auto& [choice, name, text] : named) {
+        addClickTarget(name, choice);
+        addClickTarget(text, choice);
+    }
     connect(popHelpBox, &QCheckBox::clicked, this, [this] {
         popHelpBox->setChecked(!popHelpBox->isChecked());
         if (isVisible())

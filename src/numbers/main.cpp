@@ -425,8 +425,11 @@ void main::wire()
             boards[game->keyboardGrid()]->takeFocus(true);
     });
     connect(passButton, &PaintedButton::clicked, this, [this] {
+        const bool fromKeys = passButton->hasFocus();
         game->passClicked();
         render();
+        if (fromKeys)
+            focusBoard();
     });
     connect(g->Timer1, &GameTimer::timeout, this, &main::Timer1_Timer);
     connect(g->Timer2, &GameTimer::timeout, this, &main::Timer2_Timer);
@@ -783,15 +786,38 @@ void main::keyPressEvent(QKeyEvent* e)
     const GridFocus* board = boards[game->keyboardGrid()];
     if (e->key() == Qt::Key_Backspace)
         game->typedBackspace();
-    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         game->typedEntered();
-    else if (e->key() == Qt::Key_Menu || e->keyCombination() == (Qt::ShiftModifier | Qt::Key_F10))
+        render();
+        focusBoard();
+        return;
+    } else if (e->key() == Qt::Key_Menu || e->keyCombination() == (Qt::ShiftModifier | Qt::Key_F10))
         game->cellClicked(game->keyboardGrid(), board->current(), true);  // a right click
     else if (text.size() != 1 || !game->keyTyped(text[0])) {
         QMainWindow::keyPressEvent(e);
         return;
     }
     render();
+}
+
+void main::focusBoard()
+{
+    GridFocus* board = boards[game->keyboardGrid()];
+    if (board->isVisible() && !board->hasFocus() && game->Timer1->running())
+        board->takeFocus(true);
+}
+
+bool main::enterAnswers(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!enter || game->view.typed.isEmpty() || !game->answering())
+        return false;
+    // Before the judgement: a shown answer holds the game for five seconds.
+    focusBoard();
+    game->typedEntered();
+    render();
+    focusBoard();
+    return true;
 }
 
 void main::hidetimer()
@@ -1079,6 +1105,9 @@ bool main::eventFilter(QObject* obj, QEvent* e)
             applyActivation(*this);
         return QMainWindow::eventFilter(obj, e);
     }
+    // Enter with an answer typed gives it, whichever control has the focus.
+    if (e->type() == QEvent::KeyPress && enterAnswers(static_cast<QKeyEvent*>(e)))
+        return true;
     if (obj == backdrop_ && e->type() == QEvent::Resize) {
         fitBoard();
         return false;

@@ -148,6 +148,11 @@ private:
     void buildBoards();
     // The focus follows the turn to the grid that now answers.
     void followTurn();
+    // After an answer or a pass from the keyboard, the focus goes back to the
+    // board a person answers on, with its ring.
+    void focusBoard();
+    // Enter while an answer is typed: the answer, not the focused control.
+    bool enterAnswers(QKeyEvent* e);
     // The "?" lit or dark as the question area has it.
     void showQuestionMark();
     void wire();

@@ -6,11 +6,23 @@
 #include "shell/state.h"
 #include "sound/sound.h"
 
+#include <cmath>
+
 namespace qm {
 
 namespace {
 
 const QString kAllStars = QStringLiteral("* * * *");
+
+// The number a typed answer stands for; NaN while it is none ("3/", ".").
+// "25%" answers a percentage, which the cells show as 25.
+double typedNumber(QString text)
+{
+    text = text.trimmed();
+    if (text.endsWith(u'%'))
+        text.chop(1);
+    return typedValue(text);
+}
 
 void setSymcnt(const SymCount& c)
 {
@@ -261,7 +273,8 @@ bool Game::keyTyped(QChar c)
     // Longer than any answer the grids show.
     if (!typable || !answering() || view.typed.size() >= 8)
         return false;
-    view.typed += c;
+    // Digits of any script are kept as the cells write them.
+    view.typed += c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
     return true;
 }
 
@@ -272,22 +285,27 @@ void Game::typedBackspace()
 
 int Game::cellShowing(const QString& text) const
 {
-    QString t = text.trimmed();
-    // "25%" answers a percentage, which the cells show as 25.
-    if (t.endsWith(u'%'))
-        t.chop(1);
+    const double v = typedNumber(text);
+    if (std::isnan(v))
+        return -1;
+    // The cell written as typed, else the first with the same number.
+    int same = -1;
     for (int i = 0; i < kCells; ++i) {
         const Cell& c = board.cell(turn(), i);
-        if (c.covered && board.shown[turn()][i].text && !c.text.isEmpty() &&
-            c.text.trimmed() == t)
+        if (!c.covered || !board.shown[turn()][i].text || c.text.isEmpty())
+            continue;
+        if (c.text.trimmed() == text.trimmed())
             return i;
+        if (same < 0 && cellhasvalue(c, v))
+            same = i;
     }
-    return -1;
+    return same;
 }
 
 void Game::typedEntered()
 {
-    if (view.typed.isEmpty() || !answering())
+    // Unfinished ("3/", ".") is no answer yet: it stays to be finished.
+    if (!answering() || std::isnan(typedNumber(view.typed)))
         return;
     const int i = cellShowing(view.typed);
     if (i >= 0) {
@@ -325,6 +343,7 @@ void Game::checkp(int grid)
         return;
     }
     Timer1->stop();
+    view.typed.clear();
     board.uncover(grid, i);
     rightsnd();
     menusoff();
@@ -353,7 +372,8 @@ void Game::countFault()
 void Game::wrongans()
 {
     // Each wrong answer is a fault; a second one also shows the answer,
-    // which counts one more.
+    // which counts one more. The box empties for the next try.
+    view.typed.clear();
     countFault();
     wrongsnd();
     if (++state().wrongcnt > 1)
@@ -365,6 +385,7 @@ void Game::showans()
     QuestionArea& a = qs().area;
     a.label9Visible = false;
     menusoff();
+    view.typed.clear();
     countFault();
     const bool p1 = turn() == 0;
     a.label4Left = p1 ? 1150 : 6060;
@@ -403,6 +424,7 @@ void Game::passClicked()
         s.winner != kGameRunning || computerTurn())
         return;
     note(Outcome::Pass, QString());
+    view.typed.clear();
     menusoff();
     Timer1->stop();
     passsnd();

@@ -86,13 +86,16 @@ public:
     void cellClicked(int grid, int index, bool rightButton);
     // The keyboard. An answer is typed as digits, with "." "/" "%" in the
     // families whose answers have them; Enter gives it as a click on the
-    // cell that shows it would, and one on no cell counts wrong.
+    // cell that shows its number would ("07" is 7, ".75" is 0.75, "2/4" is
+    // 1/2), and one on no cell counts wrong. Every judged answer, a pass and
+    // a time-out empty the box.
     bool keyTyped(QChar c);                    // false: the key types nothing
     void typedBackspace();
     void typedEntered();
     // Enter on a cell: the typed answer when there is one, else the cell.
     void enterOnCell(int grid, int index);
-    // The covered cell of the answering grid that shows exactly `text`, or -1.
+    // The covered cell of the answering grid that shows `text`: written the
+    // same, else the first with its number; -1 when none does.
     int cellShowing(const QString& text) const;
     // The grid a person answers on from the keyboard: player 1's while the
     // computer plays.

@@ -9,7 +9,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPen>
 
 #include <cmath>
 
@@ -17,31 +16,30 @@ namespace qm {
 
 namespace {
 
-const QColor kRingDark(0, 0, 0);
-const QColor kRingLight(255, 255, 255);
+// Space or Enter presses the focused cell: a screen reader calls it a
+// button. It is where the ring is, so a magnifier that follows the focus
+// shows that cell, not the whole board.
+class GridAccessible : public QAccessibleWidget {
+public:
+    explicit GridAccessible(GridFocus* g) : QAccessibleWidget(g, QAccessible::Button) { }
+    QRect rect() const override
+    {
+        const auto* g = static_cast<const GridFocus*>(widget());
+        if (!g->cellRect || !g->isVisible())
+            return QAccessibleWidget::rect();
+        const QRect cell = g->cellRect(g->current());
+        return {g->parentWidget()->mapToGlobal(cell.topLeft()), cell.size()};
+    }
+};
 
-// Space or Enter presses the focused cell: a screen reader calls it a button.
 QAccessibleInterface* gridAccessible(const QString& key, QObject* obj)
 {
     if (key != QLatin1String("qm::GridFocus"))
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(obj), QAccessible::Button);
+    return new GridAccessible(static_cast<GridFocus*>(obj));
 }
 
 }  // namespace
-
-void drawFocusRing(QPainter& p, const QRectF& box, qreal band)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    const qreal half = band / 2;
-    p.setPen(QPen(kRingDark, band, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRect(box.adjusted(half, half, -half, -half));
-    p.setPen(QPen(kRingLight, band, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRect(box.adjusted(band + half, band + half, -band - half, -band - half));
-    p.restore();
-}
 
 GridFocus::GridFocus(int columns, int count, QWidget* parent)
     : GridFocus(rowPlaces(columns, count), parent)
@@ -73,8 +71,13 @@ void GridFocus::setCurrent(int cell)
 {
     if (cell < 0 || cell >= places_.size())
         return;
+    const bool moved = cell != current_;
     current_ = cell;
     refresh();
+    if (moved && QAccessible::isActive()) {
+        QAccessibleEvent ev(this, QAccessible::LocationChanged);
+        QAccessible::updateAccessibility(&ev);
+    }
 }
 
 void GridFocus::clickedAt(int cell)

@@ -1,9 +1,9 @@
 #pragma once
-// The keyboard focus on a board of cards or cells. drawFocusRing draws a
-// thick ring of two bands, dark outside and light inside, so that one of
-// them stands out on every card colour and picture. GridFocus is a board
-// that takes the focus: the arrows, Home and End move the ring over its
-// cells, and Space or Enter turns the cell under it.
+// The keyboard focus on a board of cards or cells. GridFocus is a board
+// that takes the focus: the arrows, Home and End move the ring
+// (drawFocusRing) over its cells, and Space or Enter turns the cell under it.
+
+#include "shell/focusmark.h"
 
 #include <QList>
 #include <QPoint>
@@ -14,9 +14,6 @@
 class QPainter;
 
 namespace qm {
-
-// The ring just inside `box`, each band `band` pixels wide.
-void drawFocusRing(QPainter& p, const QRectF& box, qreal band);
 
 class GridFocus : public QWidget {
     Q_OBJECT

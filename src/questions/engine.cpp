@@ -404,8 +404,9 @@ namespace {
 // The comparison with the answer, prepared once for a search of a grid.
 class AnswerMatch {
 public:
-    explicit AnswerMatch(const State& st)
-        : answer_(st.answer),
+    explicit AnswerMatch(const State& st) : AnswerMatch(st, st.answer) { }
+    AnswerMatch(const State& st, double value)
+        : answer_(value),
           answerf_(float(answer_)),
           single_(st.gamtype == 3),
           third_(single_ && st.frtype == 1 && answerf_ == 0.33f)
@@ -428,6 +429,8 @@ private:
 }  // namespace
 
 bool cellmatches(const Cell& c) { return AnswerMatch(state())(c); }
+
+bool cellhasvalue(const Cell& c, double value) { return AnswerMatch(state(), value)(c); }
 
 void ansongrid(const Board& b)
 {

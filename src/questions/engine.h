@@ -272,6 +272,9 @@ bool singleanswer();
 // Whether this cell's value is `state().answer` (its text "1/3" also matches
 // 0.33 in the pie variant). Used by ansongrid and by checking a click.
 bool cellmatches(const Cell& cell);
+// Whether this cell's value is `value`, compared as with the answer: a cell
+// is the answer to every way of writing its number.
+bool cellhasvalue(const Cell& cell, double value);
 // state().ansfound = 1 when a covered cell of the answering grid
 // (board.turn) matches the answer, or while player 1's cell 1 is empty.
 void ansongrid(const Board& board);

@@ -27,7 +27,38 @@ double leadingNumber(QStringView s)
     return ok ? v : 0;
 }
 
+// Digits with at most one point, at least one digit; NaN otherwise.
+double decimalValue(QStringView s)
+{
+    int digits = 0;
+    int points = 0;
+    for (QChar ch : s) {
+        if (ch.isDigit() && ch.unicode() < 128)
+            ++digits;
+        else if (ch == u'.')
+            ++points;
+        else
+            return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (digits == 0 || points > 1)
+        return std::numeric_limits<double>::quiet_NaN();
+    return s.toDouble();
+}
+
 }  // namespace
+
+double typedValue(QStringView text)
+{
+    const qsizetype slash = text.indexOf(u'/');
+    if (slash < 0)
+        return decimalValue(text);
+    const double num = decimalValue(text.left(slash));
+    const double den = decimalValue(text.mid(slash + 1));
+    // A fraction is of whole numbers, as the cells write them.
+    if (text.left(slash).contains(u'.') || text.mid(slash + 1).contains(u'.') || den == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return num / den;
+}
 
 void setCellText(Cell& c, const QString& text)
 {

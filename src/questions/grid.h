@@ -25,6 +25,11 @@ struct Cell {
 // denominator has no value (NaN) and matches nothing.
 void setCellText(Cell& c, const QString& text);
 
+// The value of a number as a child types it, read strictly: digits with at
+// most one decimal point ("07", ".75", "1."), or a fraction of two whole
+// numbers ("2/4"). Anything else, a zero denominator too, has none: NaN.
+double typedValue(QStringView text);
+
 struct Grid {
     std::array<Cell, kCells> cells;
 };

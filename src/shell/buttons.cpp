@@ -1,6 +1,7 @@
 #include "shell/buttons.h"
 
 #include "shell/caption.h"
+#include "shell/focusmark.h"
 #include "shell/program.h"
 #include "shell/state.h"
 
@@ -244,6 +245,9 @@ void PaintedButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setFont(font());
     qm::drawbtn(p, btns()[record_], size(), back_, fore_);
+    // Only Tab and the windows give it the focus, so the ring is the keyboard's.
+    if (hasFocus())
+        drawFocusRing(p, size());
 }
 
 // Every mouse button presses and releases it, the right one too.

@@ -51,7 +51,8 @@ void drawbtn(QPainter& p, const BtnRecord& r, QSize size, const QColor& back,
 // face, its fore colour the caption, its font the caption's font.
 // Mouse down (any button) presses it; mouse up after a press on it raises it
 // and emits clicked(). It is a push button named by its caption for screen
-// readers, and Space or Enter works it when it has the keyboard focus.
+// readers, and Space or Enter works it when it has the keyboard focus, which
+// it shows with the board's ring.
 class PaintedButton : public QWidget {
     Q_OBJECT
 public:

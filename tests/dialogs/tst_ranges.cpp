@@ -263,6 +263,47 @@ private slots:
         QCOMPARE(clicks(ts), 2);
     }
 
+    // The operator pictures and the variants' names choose their variant,
+    // as their selectors do; a hint shown stays.
+    void picturesAndNamesChoose()
+    {
+        test::DialogTest ts;
+        state().pophelp = 1;
+        {
+            test::Shown<ranges> r;
+            QVERIFY(QTest::qWaitForWindowExposed(&r));
+            QTest::mouseMove(r.dividePicture);
+            test::click(r.dividePicture);
+            QCOMPARE(state().optype, 4);
+            QVERIFY(r.divisionChoice->isChecked());
+            QCOMPARE(r.hint->text(), " Division with numbers up to 12. ");
+            test::click(r.timesPicture);
+            QCOMPARE(state().optype, 3);
+            test::click(r.minusPicture);
+            QCOMPARE(state().optype, 2);
+            test::click(r.plusPicture);
+            QCOMPARE(state().optype, 1);
+            QCOMPARE(test::clicks(ts), 4);
+            QTest::mouseMove(&r, QPoint(3, 3));
+            r.hide();
+        }
+        state().pophelp = 0;
+        test::Shown<rngcount> c;
+        test::click(c.minusPicture);
+        QCOMPARE(state().cnttype, 3);
+        test::click(c.plusPicture);
+        QCOMPARE(state().cnttype, 2);
+        test::click(c.countingLabel);
+        QCOMPARE(state().cnttype, 1);
+        c.hide();
+        test::Shown<franges> f;
+        test::click(f.percentagesLabel);
+        QCOMPARE(state().frtype, 4);
+        test::click(f.workingLabel);
+        QCOMPARE(state().frtype, 2);
+        QTest::mouseMove(&f, QPoint(3, 3));
+    }
+
     // The fraction dialog keeps its first hint until the mouse crosses the
     // background; the number range dialog follows the skill dialog's box.
     void hints()

@@ -1,9 +1,11 @@
 // The skill choice dialog.
 #include "dialogs/sklchoos.h"
 
+#include "dialogs/rules.h"
 #include "dialogtest.h"
 #include "shell/buttons.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QTimer>
@@ -188,6 +190,54 @@ private slots:
         QVERIFY(d.firstRunTimer->isActive());
         QVERIFY(d.isVisible());
         QVERIFY(!d.popHelpBox->isChecked());
+    }
+
+    // The dialog opens with the focus on its first choice, shown by the
+    // board's ring; Tab takes it, and the ring, to the next control and on
+    // to OK.
+    void focusMarks()
+    {
+        test::DialogTest ts;
+        saved(ts);
+        test::Shown<sklchoos> d;
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(QApplication::focusWidget(), d.lowerChoice);
+        const QImage focused = d.lowerChoice->grab().toImage();
+        QCOMPARE(focused.pixelColor(0, 0), QColor(Qt::black));
+        const QImage okOff = d.okButton->grab().toImage();
+        d.okButton->setFocus(Qt::TabFocusReason);
+        QVERIFY(d.lowerChoice->grab().toImage() != focused);
+        const QImage okOn = d.okButton->grab().toImage();
+        QCOMPARE(okOn.pixelColor(0, 0), QColor(Qt::black));
+        QVERIFY(okOn != okOff);
+    }
+
+    // A choice's name and its description choose it as its selector does;
+    // the hint they show stays.
+    void namesAndDescriptionsChoose()
+    {
+        test::DialogTest ts;
+        saved(ts);
+        test::Shown<sklchoos> d;
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        click(d.popHelpBox);
+        const QList<std::pair<QLabel*, Selector*>> targets{
+            {d.lowerText, d.lowerChoice},       {d.higherLabel, d.higherChoice},
+            {d.intermediateText, d.intermediateChoice}, {d.clockText, d.clockChoice},
+            {d.lowerLabel, d.lowerChoice},      {d.clockLabel, d.clockChoice}};
+        for (const auto& [target, choice] : targets) {
+            QTest::mouseMove(target);
+            const QString hint = d.hint->text();
+            QVERIFY(!hint.isEmpty());
+            click(target);
+            QVERIFY2(choice->isChecked(), qPrintable(target->objectName()));
+            QCOMPARE(d.hint->text(), hint);
+            QVERIFY(d.hint->isVisible());
+        }
+        QCOMPARE(state().gamtype, kCountingGame);  // the clock leaves it
+        click(d.higherText);
+        QCOMPARE(state().gamtype, kFractionGame);
     }
 
     // Hints follow the check box at once, before OK; the background hides them.

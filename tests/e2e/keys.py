@@ -7,7 +7,8 @@ reads from the accessibility tree or hears (the sound log).
 
 1. A whole two-player addition game to a win: Tab to Begin and Space, then for
    each question the answer typed as digits and Enter. One question is answered
-   with the arrows and Space on the cell under the ring instead.
+   with the arrows and Space on the cell under the ring instead; the fourth is
+   typed with a leading 0 while the focus is on Pass, and Enter gives it.
 2. The win window closed with Space; the sum pairs bonus game played with the
    arrows and Space: the test remembers what each card said when turned (its
    text and colour), as a player would, and turns pairs that must match; a
@@ -242,6 +243,12 @@ def play_numbers(tree, keys, proc):
             keys.press("space")
             arrows_used = (question, "the arrows")
         else:
+            if question == 4:
+                # Typed with the focus on Pass, and written another way: Enter
+                # gives the answer, "07" is 7; the focus goes back to the board.
+                tab_to(keys, main_nodes, lambda f: f.role == "push button" and f.name == "Pass",
+                       "Pass", proc, 4)
+                answer = "0" + answer
             # The typed box shows what was typed.
             keys.type(answer, lambda t: any(n.role == "label" and n.name == f"Typed answer: {t}"
                                             and n.showing for n in (main_nodes() or [])),

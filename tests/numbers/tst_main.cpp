@@ -1164,6 +1164,9 @@ private slots:
             // A screen reader hears the cell under the ring.
             QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(board);
             QCOMPARE(acc->text(QAccessible::Name), g.board.cell(p, board->current()).text);
+            // And finds it where it is, so a magnifier shows that cell.
+            const CellLabel* under = t.cell(p, board->current());
+            QCOMPARE(acc->rect(), QRect(under->mapToGlobal(QPoint(0, 0)), under->size()));
 
             const int i = t.find(p, true);
             const QString answer = g.board.cell(p, i).text;
@@ -1189,6 +1192,45 @@ private slots:
         t.click(t.cell(p, t.find(p, true)));
         QCOMPARE(g.turn(), 1 - p);
         QVERIFY(!w.boards[1 - p]->ringShown());
+    }
+
+    // During a question Enter gives a typed answer whichever control has
+    // the focus; with nothing typed, Enter or Space on Pass passes. After an
+    // answer or a pass the focus is back on the answering player's board.
+    void enterFromEveryControl()
+    {
+        Window t(gameOpt(2, 1, 20, 2));
+        main& w = *t.w;
+        Game& g = t.game();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        t.click(w.beginButton);
+        QVERIFY(g.Timer1->running());
+        for (PaintedButton* b : {w.passButton, w.beginButton}) {
+            const int p = g.turn();
+            b->setFocus(Qt::TabFocusReason);
+            const int i = t.find(p, true);
+            QTest::keyClicks(b, g.board.cell(p, i).text);
+            QCOMPARE(w.typedBox->text(), g.board.cell(p, i).text);
+            QTest::keyClick(b, Qt::Key_Return);
+            QVERIFY2(!g.board.cell(p, i).covered, qPrintable(b->objectName()));
+            QCOMPARE(t.faults(), 0);
+            QCOMPARE(QApplication::focusWidget(), w.boards[g.keyboardGrid()]);
+            QVERIFY(w.boards[g.keyboardGrid()]->ringShown());
+        }
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            const int p = g.turn();
+            t.ts.clock.advance(2);
+            w.passButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w.passButton, key);
+            QCOMPARE(g.turn(), 1 - p);
+            QCOMPARE(QApplication::focusWidget(), w.boards[g.keyboardGrid()]);
+        }
+        // Backspace reaches the box from a button too.
+        w.beginButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w.beginButton, QStringLiteral("12"));
+        QTest::keyClick(w.beginButton, Qt::Key_Backspace);
+        QCOMPARE(w.typedBox->text(), QStringLiteral("1"));
     }
 };
 

@@ -22,6 +22,7 @@ struct Fixture {
         bool happy;
         std::array<std::array<CellShown, kCells>, 2> shown;
         bool lock;
+        QString typed;
     };
     QList<Snap> snaps;  // what the window would draw before each wait
 
@@ -35,7 +36,8 @@ struct Fixture {
         game.hooks.changed = [this] {
             const QuestionArea& a = qs().area;
             snaps << Snap{game.view.correctAns, a.label4Caption, a.label4Visible, a.label4Left,
-                          game.view.happy, game.board.shown, game.Timer5->running()};
+                          game.view.happy, game.board.shown, game.Timer5->running(),
+                          game.view.typed};
         };
     }
     // Begins with player 1 (or player 2) to answer first.
@@ -58,6 +60,22 @@ struct Fixture {
             if (game.board.cell(g, i).covered && !cellmatches(game.board.cell(g, i)))
                 return i;
         return -1;
+    }
+    // Poses `answer` on player 1's grid: one covered cell shows `text`, no
+    // other has its value. Returns that cell.
+    int pose(const QString& text, double answer)
+    {
+        state().answer = answer;
+        int at = -1;
+        for (int i = 0; i < kCells; ++i) {
+            Cell& c = game.board.cell(0, i);
+            if (!c.covered)
+                continue;
+            setCellText(c, at < 0 ? text : QStringLiteral("99"));
+            if (at < 0)
+                at = i;
+        }
+        return at;
     }
     QStringList played() const { return ts.sound.played; }
     // What was shown while the answer was on the screen.
@@ -748,7 +766,11 @@ private slots:
         QVERIFY(!g.view.happy);
         QCOMPARE(g.turn(), 0);
         QVERIFY(g.board.shown == before);
-        // Backspace edits the entry; the second wrong answer shows the answer.
+        // The box is empty for the next try; Backspace edits it; the second
+        // wrong answer shows the answer.
+        QVERIFY(g.view.typed.isEmpty());
+        for (QChar c : text)
+            g.keyTyped(c);
         g.typedBackspace();
         QCOMPARE(g.view.typed, text.chopped(1));
         g.keyTyped(text.back());
@@ -757,6 +779,105 @@ private slots:
         QCOMPARE(f.answerShown().label4, QStringLiteral("The answer is"));
         QCOMPARE(g.turn(), 1);
         QVERIFY(g.view.typed.isEmpty());
+    }
+
+    // 6 + 13: "18" Enter is one fault and empties the box; the child's
+    // correction, typed or the ringed cell with Enter, is judged on its own.
+    void correctedTypedAnswer_data()
+    {
+        QTest::addColumn<bool>("typedAgain");
+        QTest::newRow("19 typed") << true;
+        QTest::newRow("Enter on the ringed 19") << false;
+    }
+    void correctedTypedAnswer()
+    {
+        QFETCH(bool, typedAgain);
+        Fixture f(2, 1, 20, 2);
+        f.begin();
+        Game& g = f.game;
+        const int right = f.pose(QStringLiteral("19"), 19);
+        setCellText(g.board.cell(0, (right + 1) % kCells), QStringLiteral("18"));
+        for (QChar c : QStringLiteral("18"))
+            g.keyTyped(c);
+        g.typedEntered();
+        QCOMPARE(state().faults1, 1);
+        QVERIFY(g.view.typed.isEmpty());
+        if (typedAgain) {
+            for (QChar c : QStringLiteral("19"))
+                g.keyTyped(c);
+            g.typedEntered();
+        } else {
+            g.enterOnCell(0, right);
+        }
+        QVERIFY(!g.board.cell(0, right).covered);
+        QCOMPARE(state().faults1, 1);
+        QCOMPARE(g.turn(), 1);
+    }
+
+    // The same number written another way is the cell's answer; a fraction
+    // is compared by its value, as a click on the cell is.
+    void typedOtherWays_data()
+    {
+        QTest::addColumn<int>("gamtype");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<double>("answer");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("07 for 7") << 2 << 1 << "7" << 7.0 << "07";
+        QTest::newRow(".75 for 0.75") << 3 << 3 << "0.75" << 0.75 << ".75";
+        QTest::newRow("0.750 for 0.75") << 3 << 3 << "0.75" << 0.75 << "0.750";
+        QTest::newRow("1 for 1.0") << 3 << 3 << "1.0" << 1.0 << "1";
+        QTest::newRow("2/4 for 1/2") << 3 << 1 << "1/2" << 0.5 << "2/4";
+        QTest::newRow("2/6 for 1/3") << 3 << 1 << "1/3" << 0.33 << "2/6";
+        QTest::newRow("075% for 75") << 3 << 4 << "75" << 75.0 << "075%";
+        QTest::newRow("Arabic-Indic digits for 7") << 2 << 1 << "7" << 7.0 << "\u0660\u0667";
+    }
+    void typedOtherWays()
+    {
+        QFETCH(int, gamtype);
+        QFETCH(int, variant);
+        QFETCH(QString, cell);
+        QFETCH(double, answer);
+        QFETCH(QString, typed);
+        Fixture f(gamtype, variant, 3, 2);
+        f.begin();
+        Game& g = f.game;
+        const int i = f.pose(cell, answer);
+        for (QChar c : typed)
+            QVERIFY2(g.keyTyped(c), qPrintable(typed));
+        QCOMPARE(g.cellShowing(g.view.typed), i);
+        g.typedEntered();
+        QVERIFY(!g.board.cell(0, i).covered);
+        QCOMPARE(state().faults1, 0);
+    }
+
+    // What is no number yet is not judged: it stays to be finished. Every
+    // judgement empties the box: a pass and a time-out too.
+    void unfinishedAndEmptiedBox()
+    {
+        Fixture f(3, 1, 3, 2);
+        f.begin();
+        Game& g = f.game;
+        f.pose(QStringLiteral("3/4"), 0.75);
+        for (QChar c : QStringLiteral("3/"))
+            g.keyTyped(c);
+        g.typedEntered();
+        QCOMPARE(state().faults1, 0);
+        QCOMPARE(g.view.typed, QStringLiteral("3/"));
+        QCOMPARE(g.cellShowing(QStringLiteral("3/0")), -1);
+
+        // Not even the wait before the next question shows it.
+        f.ts.clock.advance(2);
+        f.clearLog();
+        g.passClicked();
+        QVERIFY(!f.snaps.isEmpty());
+        for (const Fixture::Snap& snap : f.snaps)
+            QVERIFY(snap.typed.isEmpty());
+        g.keyTyped(u'1');
+        for (int t = 0; t < 100 && f.answerShown().label4.isEmpty(); ++t)
+            g.Timer1_Timer();
+        QCOMPARE(f.answerShown().label4, QStringLiteral("The answer is"));
+        QVERIFY(f.answerShown().typed.isEmpty());
     }
 
     // Only what answers can hold is typed, and only while a person may

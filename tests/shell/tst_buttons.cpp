@@ -318,6 +318,31 @@ private slots:
         QVERIFY(b.button.focusPolicy() & Qt::TabFocus);
     }
 
+    // The focus shows the board's ring: dark outside, light inside, round
+    // the whole button, and goes with the focus.
+    void focusRing()
+    {
+        setok(nullptr);
+        Box b(1, {60, 24});
+        b.button.show();
+        b.button.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&b.button));
+        b.button.clearFocus();  // the window gave it the focus
+        const QImage off = b.image();
+        b.button.setFocus(Qt::TabFocusReason);
+        QVERIFY(b.button.hasFocus());
+        const QImage on = b.image();
+        QCOMPARE(on.pixelColor(0, 0), kBlack);
+        QCOMPARE(on.pixelColor(30, 0), kBlack);
+        QCOMPARE(on.pixelColor(0, 12), kBlack);
+        QCOMPARE(on.pixelColor(30, 3), kWhite);
+        QCOMPARE(on.pixelColor(3, 12), kWhite);
+        QCOMPARE(off.pixelColor(0, 0), kFace);
+        QCOMPARE(off.pixelColor(30, 3), kFace);
+        b.button.clearFocus();
+        QCOMPARE(b.image(), off);
+    }
+
     void screenReadersSeeAPushButton()
     {
         test::TestServices ts;
