@@ -305,13 +305,6 @@ private slots:
                 p.game.Timer1_Timer();
         }
         const QList<Row> rs = p.written();
-        QCOMPARE(rs.size(), 11);
-        QCOMPARE(rs[0].chosen, QStringLiteral("999"));
-        QCOMPARE(rs[0].typed, 1);
-        QCOMPARE(rs[0].outcome, QStringLiteral("wrong"));
-        QCOMPARE(rs[0].first, 1);
-        QCOMPARE(rs[1].outcome, QStringLiteral("right"));
-        QCOMPARE(rs[1].first, 0);
         ProgressStore s;
         QVERIFY(s.open(p.path, false));
         const ChildFigures f = s.figures(QStringLiteral("Anna"));
@@ -320,6 +313,13 @@ private slots:
         qInfo("share right first time: %d of %d, %s", share.right, share.asked, qPrintable(percentText(share)));
         QCOMPARE(share.asked, 7);
         QCOMPARE(share.right, 3);
+        QCOMPARE(rs.size(), 11);
+        QCOMPARE(rs[0].chosen, QStringLiteral("999"));
+        QCOMPARE(rs[0].typed, 1);
+        QCOMPARE(rs[0].outcome, QStringLiteral("wrong"));
+        QCOMPARE(rs[0].first, 1);
+        QCOMPARE(rs[1].outcome, QStringLiteral("right"));
+        QCOMPARE(rs[1].first, 0);
     }
 
     void aTypedRightAnswerIsMarkedTyped()
