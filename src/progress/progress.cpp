@@ -45,35 +45,6 @@ const QColor kNeverAsked(205, 205, 205);
 const QColor kPlayedColour(120, 150, 220);
 const QColor kWonColour(90, 180, 90);
 const QColor kShareColour(200, 60, 140);   // apart from the bars, on screen and on paper
-constexpr int kSmallestMap = 20;
-constexpr int kLargestMap = 100;           // the largest range the games ask
-
-QString dateText(const QDate& d) { return QLocale().toString(d, QStringLiteral("d MMM yyyy")); }
-
-int largestOperand(const QList<FactFigures>& facts)
-{
-    int most = 0;
-    for (const FactFigures& f : facts)
-        most = qMax(most, qMax(f.a, f.b));
-    return most;
-}
-
-// Each cell of a map that holds a fact, with the fact's figures (null:
-// never asked), by its place counted from 0.
-void forEachCell(const MapShape& shape, const QList<FactFigures>& figures,
-                 const std::function<void(int row, int col, const FactFigures& fact, const FactFigures* f)>& cell)
-{
-    QHash<std::pair<int, int>, const FactFigures*> by;
-    for (const FactFigures& f : figures)
-        by.insert({f.a, f.b}, &f);
-    for (int r = shape.rowFrom; r <= shape.rowTo; ++r)
-        for (int c = shape.colFrom; c <= shape.colTo; ++c)
-            if (shape.has(r, c)) {
-                const FactFigures fact = shape.fact(r, c);
-                cell(r - shape.rowFrom, c - shape.colFrom, fact, by.value({fact.a, fact.b}));
-            }
-}
-
 QTableWidget* makeMap(const QString& objectName)
 {
     auto* t = new QTableWidget;
@@ -258,67 +229,6 @@ QString stateText(const ProgressStore& s, bool anyone)
 }  // namespace
 
 // ------------------------------------------------------------ the rules of a map
-
-bool MapShape::has(int row, int col) const
-{
-    if (row < rowFrom || row > rowTo || col < colFrom || col > colTo)
-        return false;
-    return op != op::minus || col <= row;
-}
-
-FactFigures MapShape::fact(int row, int col) const
-{
-    FactFigures f;
-    f.op = op;
-    if (op == op::divide) {
-        f.a = row * col;   // rows the number divided by, columns the answer
-        f.b = row;
-        f.answer = QString::number(col);
-    } else {
-        f.a = row;
-        f.b = col;
-        f.answer = QString::number(op == op::plus ? row + col : op == op::minus ? row - col : row * col);
-    }
-    return f;
-}
-
-MapShape mapShape(const QString& o, const QList<FactFigures>& facts)
-{
-    const int far = qBound(kSmallestMap, largestOperand(facts), kLargestMap);
-    if (o == op::plus)
-        return {o, QStringLiteral("Adding"), QStringLiteral("the first number"), QStringLiteral("the second"), 0, far,
-                0, far};
-    if (o == op::minus)
-        return {o, QStringLiteral("Taking away"), QStringLiteral("the number taken from"),
-                QStringLiteral("the number taken away"), 0, far, 0, far};
-    if (o == op::divide)
-        return {o, QStringLiteral("Division"), QStringLiteral("the number divided by"), QStringLiteral("the answer"),
-                1, 12, 0, 12};
-    return {op::times, QStringLiteral("Times tables"), QStringLiteral("the first number"), QStringLiteral("the second"),
-            0, 12, 0, 12};
-}
-
-QString cellText(const FactFigures& f, const FactFigures* figures)
-{
-    const QString fact = factText(f.op, f.a, f.b, f.c);
-    if (!figures || figures->asked == 0)
-        return fact + QStringLiteral(": never asked");
-    return QStringLiteral("%1: %2 right of the last %3, asked %4 %5")
-        .arg(fact)
-        .arg(figures->recent.right)
-        .arg(figures->recent.asked)
-        .arg(figures->asked)
-        .arg(figures->asked == 1 ? QStringLiteral("time") : QStringLiteral("times"));
-}
-
-QString weekText(const Week& w, bool clock)
-{
-    QString s = QStringLiteral("Week of %1: %2 played").arg(dateText(w.monday)).arg(w.played);
-    s += clock ? QStringLiteral(", best score %1").arg(w.best) : QStringLiteral(", %1 won").arg(w.won);
-    if (w.answers.asked > 0)
-        s += QStringLiteral(", %1 right first time").arg(percentText(w.answers));
-    return s + QLatin1Char('.');
-}
 
 QString progressPdfName(const QString& folder, const QString& child, const QDate& date)
 {

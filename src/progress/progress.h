@@ -26,26 +26,6 @@ namespace qm {
 // A share as a colour from red (none right) to green (all right).
 QColor shareColour(double share);
 
-// A map: rows and columns, and which fact each cell is.
-struct MapShape {
-    QString op;
-    QString name;        // "Times tables"
-    QString rowsAre;     // "the first number"
-    QString columnsAre;
-    int rowFrom = 0;
-    int rowTo = 0;
-    int colFrom = 0;
-    int colTo = 0;
-    bool has(int row, int col) const;        // the cell holds a fact
-    FactFigures fact(int row, int col) const;   // its operation and operands
-};
-// The map of `op` for these facts: adding and taking away as far as the
-// largest number asked (20 at least, 100 at most), times and division to 12.
-MapShape mapShape(const QString& op, const QList<FactFigures>& facts);
-// What a map cell says to a screen reader: "7 x 8: 3 right of the last 5, asked 12 times".
-QString cellText(const FactFigures& fact, const FactFigures* figures);
-// A week as a line: "Week of 7 Dec 2026: 3 played, 1 won, 43 % right first time."
-QString weekText(const Week& w, bool clock);
 // "Progress for NAME YYYY-MM-DD.pdf" in `folder`; characters a file name
 // cannot hold left out, a long name shortened.
 QString progressPdfName(const QString& folder, const QString& child, const QDate& date);
