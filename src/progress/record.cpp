@@ -295,11 +295,11 @@ bool ProgressStore::open(const QString& path, bool create, int busyMs)
             return fail(RecordState::Missing, QString());
         // Only this account may read a child's answers.
         const QString folder = info.absolutePath();
-        if (!QDir(folder).exists() &&
-            (!QDir().mkpath(folder) ||
-             !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ExeOwner)))
+        if (!QDir().mkpath(folder))
             return fail(RecordState::Failed, QStringLiteral("The folder cannot be made."));
+        // The per-user data folder, whoever made it first.
+        if (QFileInfo(folder).ownerId() == QFileInfo(QDir::homePath()).ownerId())
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                     QFileDevice::ReadOwner | QFileDevice::WriteOwner))

@@ -720,7 +720,12 @@ private slots:
     void theRecordIsPrivate()
     {
         test::TestServices ts;
+        // The data folder, made open to all by an option file written first.
         const QString folder = ts.path(QStringLiteral("data"));
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
         const QString path = folder + QStringLiteral("/progress.sqlite");
         ProgressStore s;
         QVERIFY(s.open(path));
