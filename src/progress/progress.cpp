@@ -90,9 +90,15 @@ QChartView* makeChart(const FamilyWeeks& f, int fontPixels)
     const bool clock = f.family == family::clock;
     const QList<Week> weeks = f.weeks.mid(qMax(0, int(f.weeks.size()) - kChartWeeks));
     auto* played = new QBarSet(clock ? QStringLiteral("Best score") : QStringLiteral("Games played"));
-    auto* won = new QBarSet(QStringLiteral("Games won"));
+    auto* bars = new QBarSeries;
+    bars->append(played);
+    // A clock game is not won or lost.
+    QBarSet* won = clock ? nullptr : new QBarSet(QStringLiteral("Games won"));
+    if (won) {
+        won->setColor(kWonColour);
+        bars->append(won);
+    }
     played->setColor(kPlayedColour);
-    won->setColor(kWonColour);
     auto* share = new QLineSeries;
     share->setName(QStringLiteral("Right first time (%)"));
     share->setColor(kShareColour);
@@ -113,17 +119,14 @@ QChartView* makeChart(const FamilyWeeks& f, int fontPixels)
     for (int i = 0; i < weeks.size(); ++i) {
         const Week& w = weeks[i];
         *played << (clock ? w.best : w.played);
-        *won << w.won;
+        if (won)
+            *won << w.won;
         most = qMax(most, clock ? w.best : w.played);
         if (w.answers.asked > 0)
             share->append(i, qRound(100 * w.answers.share()));
         categories << categoryText(w, clock);
         lines << weekText(w, clock);
     }
-    auto* bars = new QBarSeries;
-    bars->append(played);
-    if (!clock)
-        bars->append(won);
 
     auto* chart = new QChart;
     chart->setTitle(familyTitle(f.family));
