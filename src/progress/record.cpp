@@ -271,9 +271,6 @@ bool ProgressStore::putAside()
 
 bool ProgressStore::create()
 {
-    // Space given back as it is freed, which must be set before the first table.
-    if (!exec(QStringLiteral("PRAGMA auto_vacuum=INCREMENTAL")))
-        return false;
     return inTransaction([this] {
         for (const char* sql : kSchema)
             if (!exec(QString::fromLatin1(sql)))
@@ -348,6 +345,9 @@ bool ProgressStore::open(const QString& path, bool create, int busyMs)
         return open_;
     }
     state_ = RecordState::Ok;
+    // Space given back as it is freed: set before the file's first page is written.
+    if (!hasTables && !exec(QStringLiteral("PRAGMA auto_vacuum=INCREMENTAL")))
+        return disconnect(), false;
     // WAL: a write never waits for a reader. NORMAL is safe with WAL: a
     // crash loses at most the last answers, never the file.
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL")))

@@ -763,7 +763,10 @@ private slots:
         QVERIFY(s.addMany(notes));
         QVERIFY(s.add(GameNote{QStringLiteral("Dad"), t, family::arithmetic, 1, true, 0}));
         QCOMPARE(s.lastPlayer(), QStringLiteral("Anna"));
+        select(path, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const qint64 both = QFileInfo(path).size();
         QVERIFY(s.remove(QStringLiteral("Dad")));
+        QVERIFY2(QFileInfo(path).size() < both, qPrintable(QStringLiteral("%1 of %2").arg(QFileInfo(path).size()).arg(both)));
         QCOMPARE(s.players(), QStringList{"Anna"});
         QCOMPARE(s.answerCount(), 2000);
         QVERIFY(s.figures(QStringLiteral("Dad")).weeks.isEmpty());
