@@ -32,6 +32,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QThread>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -351,10 +352,37 @@ progress::progress(const QString& path, QWidget* parent) : QDialog(parent), path
     closeButton->setFocus();
 }
 
-progress::~progress() = default;
+progress::~progress()
+{
+    // The move finishes in its own transaction; the window waits for it.
+    if (moving_)
+        moving_->wait();
+    delete moving_;
+}
 
 void progress::load()
 {
+    if (!store_.isOpen() && !moved_ && ProgressStore::needsMoving(path_)) {
+        moved_ = true;   // once: a move that failed is not tried again from here
+        // Seconds for a large record: the window stays free meanwhile.
+        note->setText(QStringLiteral("The progress record is being brought up to date for this version of "
+                                     "Quillomath. The figures show when it is done."));
+        for (QWidget* w : {static_cast<QWidget*>(names), static_cast<QWidget*>(removeButton),
+                           static_cast<QWidget*>(clearButton), static_cast<QWidget*>(pdfButton)})
+            w->setEnabled(false);
+        moving_ = QThread::create([path = path_] {
+            ProgressStore s;
+            s.open(path, true);
+        });
+        connect(moving_, &QThread::finished, this, [this] {
+            moving_->deleteLater();
+            moving_ = nullptr;
+            store_.open(path_, false);
+            load();
+        });
+        moving_->start();
+        return;
+    }
     if (!store_.isOpen())
         store_.open(path_, false);
     const QStringList children = store_.players();

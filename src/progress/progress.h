@@ -19,6 +19,7 @@ class QPdfWriter;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QThread;
 class QVBoxLayout;
 
 namespace qm {
@@ -60,6 +61,9 @@ public:
     void showChild(const QString& name);
     void removeChild();
     void clearProgress();
+    // Bringing a record from before versions up to date, off the window's
+    // thread; null when none is.
+    QThread* moving() const { return moving_; }
     // Writes the PDF whole or not at all; false with `why` set.
     bool saveAsPdf(const QString& file, QString* why = nullptr);
 
@@ -74,6 +78,8 @@ private:
     ProgressStore store_;
     ChildFigures shown_;
     QVBoxLayout* weeksLayout_;
+    QThread* moving_ = nullptr;
+    bool moved_ = false;
 };
 
 // The window over `parent`, modal, on the record in the per-user data folder.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <limits>
 #include <map>
 
 namespace qm {
@@ -97,26 +98,36 @@ const QString kInsertAnswer = QStringLiteral(
 const QString kInsertGame = QStringLiteral(
     "INSERT INTO games(player, at, week, family, variant, won, score) VALUES (?, ?, ?, ?, ?, ?, ?)");
 
-bool insertAnswer(QSqlQuery& q, const AnswerNote& n)
+// `at` and `week` as stored: a record from before versions has them already.
+bool insertAnswer(QSqlQuery& q, const AnswerNote& n, const QString& at, const QString& week)
 {
     const Asked& k = n.asked;
     for (const QVariant& v :
-         {QVariant(text(n.player)), QVariant(stamp(n.when)), QVariant(monday(n.when.date())),
-          QVariant(text(k.family)), QVariant(k.variant), QVariant(text(k.op)), QVariant(k.a), QVariant(k.b),
-          QVariant(k.c), QVariant(text(k.answer)), QVariant(text(k.shown)), QVariant(text(n.chosen)),
-          QVariant(n.typed ? 1 : 0), QVariant(QString::fromLatin1(outcomeName(n.outcome))),
-          QVariant(n.seconds), QVariant(n.first ? 1 : 0)})
+         {QVariant(text(n.player)), QVariant(text(at)), QVariant(text(week)), QVariant(text(k.family)),
+          QVariant(k.variant), QVariant(text(k.op)), QVariant(k.a), QVariant(k.b), QVariant(k.c),
+          QVariant(text(k.answer)), QVariant(text(k.shown)), QVariant(text(n.chosen)), QVariant(n.typed ? 1 : 0),
+          QVariant(QString::fromLatin1(outcomeName(n.outcome))), QVariant(n.seconds), QVariant(n.first ? 1 : 0)})
+        q.addBindValue(v);
+    return q.exec();
+}
+
+bool insertAnswer(QSqlQuery& q, const AnswerNote& n)
+{
+    return insertAnswer(q, n, stamp(n.when), monday(n.when.date()));
+}
+
+bool insertGame(QSqlQuery& q, const GameNote& n, const QString& at, const QString& week)
+{
+    for (const QVariant& v : {QVariant(text(n.player)), QVariant(text(at)), QVariant(text(week)),
+                              QVariant(text(n.family)), QVariant(n.variant), QVariant(n.won ? 1 : 0),
+                              QVariant(n.score)})
         q.addBindValue(v);
     return q.exec();
 }
 
 bool insertGame(QSqlQuery& q, const GameNote& n)
 {
-    for (const QVariant& v : {QVariant(text(n.player)), QVariant(stamp(n.when)), QVariant(monday(n.when.date())),
-                              QVariant(text(n.family)), QVariant(n.variant), QVariant(n.won ? 1 : 0),
-                              QVariant(n.score)})
-        q.addBindValue(v);
-    return q.exec();
+    return insertGame(q, n, stamp(n.when), monday(n.when.date()));
 }
 
 // ------------------------------------------------------------ the old record
@@ -183,10 +194,6 @@ Outcome oldOutcome(const QString& s)
     return Outcome::Wrong;
 }
 
-QDateTime oldStamp(const QVariant& v)
-{
-    return QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
 
 int primaryCode(const QSqlError& e) { return e.nativeErrorCode().toInt() & 0xff; }
 
@@ -250,6 +257,20 @@ bool ProgressStore::connect(bool readOnly, int busyMs)
         return failed(db.lastError());
     open_ = true;
     return true;
+}
+
+bool ProgressStore::needsMoving(const QString& path)
+{
+    if (!QFileInfo(path).isFile() || !(QFile::permissions(path) & QFileDevice::WriteOwner))
+        return false;
+    ProgressStore s;
+    s.path_ = path;
+    if (!s.connect(true, 0))
+        return false;
+    QSqlQuery q(QSqlDatabase::database(s.name_, false));
+    return q.exec(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version) = 0 AND"
+                                 " EXISTS (SELECT 1 FROM sqlite_master WHERE name = 'answers')")) &&
+           q.next() && q.value(0).toBool();
 }
 
 // Kept beside the record under a name of its own; the -wal and -shm files go with it.
@@ -352,7 +373,11 @@ bool ProgressStore::open(const QString& path, bool create, int busyMs)
     // crash loses at most the last answers, never the file.
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
         return disconnect(), false;
-    const bool ready = version == kRecordVersion ? true : hasTables ? migrate() : this->create();
+    // A moved record is rewritten once, so it too gives freed space back.
+    const bool ready = version == kRecordVersion ? true
+                       : hasTables ? migrate() && exec(QStringLiteral("PRAGMA auto_vacuum=INCREMENTAL")) &&
+                                         exec(QStringLiteral("VACUUM"))
+                                   : this->create();
     if (!ready)
         disconnect();
     return ready;
@@ -375,37 +400,67 @@ bool ProgressStore::migrate()
         QSqlQuery old(db);
         old.setForwardOnly(true);
         QSqlQuery put(db);
-        if (!old.exec(QStringLiteral("SELECT player, at, family, variant, question, answer, chosen, outcome,"
-                                     " seconds, first FROM old_answers ORDER BY id")) ||
-            !put.prepare(kInsertAnswer))
-            return failed(old.lastError().isValid() ? old.lastError() : put.lastError());
-        while (old.next()) {
+        if (!put.prepare(kInsertAnswer))
+            return failed(put.lastError());
+        // Read a batch, then write it: a write while a read of the same
+        // connection is open costs many times as much.
+        old.prepare(QStringLiteral("SELECT id, player, at, family, variant, question, answer, chosen, outcome,"
+                                   " seconds, first, week FROM old_answers WHERE id > ? ORDER BY id LIMIT 5000"));
+        // The same question comes again and again: read once.
+        QHash<QString, Asked> read;
+        struct Old {
             AnswerNote n;
-            n.player = old.value(0).toString();
-            n.when = oldStamp(old.value(1));
-            n.asked.family = oldFamily(old.value(2).toString());
-            n.asked.variant = oldVariant(n.asked.family, old.value(3).toString());
-            n.asked.shown = old.value(4).toString();
-            n.asked.answer = old.value(5).toString();
-            oldQuestion(n.asked);
-            n.chosen = old.value(6).toString();
-            n.outcome = oldOutcome(old.value(7).toString());
-            n.seconds = old.value(8).toDouble();
-            n.first = old.value(9).toInt() != 0;
-            if (!insertAnswer(put, n))
-                return failed(put.lastError());
+            QString at, week;
+        };
+        for (qint64 last = std::numeric_limits<qint64>::min();;) {
+            old.addBindValue(last);
+            if (!old.exec())
+                return failed(old.lastError());
+            QList<Old> batch;
+            while (old.next()) {
+                last = old.value(0).toLongLong();
+                Old o;
+                AnswerNote& n = o.n;
+                n.player = old.value(1).toString();
+                o.at = old.value(2).toString();
+                const QString family = old.value(3).toString(), variant = old.value(4).toString(),
+                              question = old.value(5).toString();
+                const QString key = family + QLatin1Char('\n') + variant + QLatin1Char('\n') + question;
+                auto it = read.constFind(key);
+                if (it == read.cend()) {
+                    Asked k;
+                    k.family = oldFamily(family);
+                    k.variant = oldVariant(k.family, variant);
+                    k.shown = question;
+                    oldQuestion(k);
+                    it = read.insert(key, k);
+                }
+                n.asked = *it;
+                n.asked.answer = old.value(6).toString();
+                n.chosen = old.value(7).toString();
+                n.outcome = oldOutcome(old.value(8).toString());
+                n.seconds = old.value(9).toDouble();
+                n.first = old.value(10).toInt() != 0;
+                o.week = old.value(11).toString();
+                batch << o;
+            }
+            old.finish();
+            if (batch.isEmpty())
+                break;
+            for (const Old& o : std::as_const(batch))
+                if (!insertAnswer(put, o.n, o.at, o.week))
+                    return failed(put.lastError());
         }
-        if (!old.exec(QStringLiteral("SELECT player, at, family, variant, won FROM old_games ORDER BY id")) ||
+        if (!old.exec(QStringLiteral("SELECT player, at, family, variant, won, week FROM old_games ORDER BY id")) ||
             !put.prepare(kInsertGame))
             return failed(old.lastError().isValid() ? old.lastError() : put.lastError());
         while (old.next()) {
             GameNote g;
             g.player = old.value(0).toString();
-            g.when = oldStamp(old.value(1));
             g.family = oldFamily(old.value(2).toString());
             g.variant = oldVariant(g.family, old.value(3).toString());
             g.won = old.value(4).toInt() != 0;
-            if (!insertGame(put, g))
+            if (!insertGame(put, g, old.value(1).toString(), old.value(5).toString()))
                 return failed(put.lastError());
         }
         old = QSqlQuery();

@@ -104,6 +104,9 @@ public:
     // record is opened for reading only. True when it can be read.
     bool open(const QString& path, bool create = true, int busyMs = 1000);
     bool isOpen() const { return open_; }
+    // The record at `path` is one from before versions, which opening it to
+    // write will bring up to date (seconds for a large one).
+    static bool needsMoving(const QString& path);
     bool writable() const { return open_ && state_ == RecordState::Ok; }
     RecordState state() const { return state_; }
     QString error() const { return error_; }

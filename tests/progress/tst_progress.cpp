@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using namespace qm;
@@ -336,6 +337,47 @@ private slots:
         }
         progress w(file);
         QCOMPARE(w.clockLevels->item(0)->text(), QStringLiteral("Level not recorded: 100 % right first time (1 of 1)"));
+    }
+
+    // A record from before versions is brought up to date off the window's
+    // thread; the figures show when it is done.
+    void anOldRecordIsMovedWhileTheWindowWaits()
+    {
+        test::DialogTest d;
+        const QString file = d.path(QStringLiteral("progress.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+            db.setDatabaseName(file);
+            db.open();
+            QSqlQuery q(db);
+            for (const char* sql :
+                 {"CREATE TABLE answers(id INTEGER PRIMARY KEY, player TEXT NOT NULL, at TEXT NOT NULL,"
+                  " family TEXT NOT NULL, variant TEXT NOT NULL, question TEXT NOT NULL, fact TEXT,"
+                  " answer TEXT NOT NULL, chosen TEXT NOT NULL, outcome TEXT NOT NULL, seconds REAL NOT NULL,"
+                  " first INTEGER NOT NULL, week TEXT NOT NULL, map TEXT)",
+                  "CREATE TABLE games(id INTEGER PRIMARY KEY, player TEXT NOT NULL, at TEXT NOT NULL,"
+                  " family TEXT NOT NULL, variant TEXT NOT NULL, won INTEGER NOT NULL, week TEXT NOT NULL)",
+                  "CREATE TABLE players(name TEXT PRIMARY KEY)",
+                  "INSERT INTO answers(player, at, family, variant, question, answer, chosen, outcome, seconds,"
+                  " first, week) VALUES ('Anna', '2026-12-08 17:00:00', 'Arithmetic', 'division', '24 / 4',"
+                  " '6', '5', 'wrong', 2, 1, '2026-12-07')",
+                  "INSERT INTO players VALUES ('Anna')"})
+                QVERIFY(q.exec(QString::fromLatin1(sql)));
+            q = QSqlQuery();
+            db.close();
+            db = {};
+            QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        }
+        progress w(file);
+        QVERIFY(w.moving());
+        QVERIFY(w.note->text().contains(QStringLiteral("being brought up to date")));
+        QVERIFY(!w.names->isEnabled() && !w.clearButton->isEnabled());
+        w.moving()->wait();
+        QCoreApplication::processEvents();   // the thread's end comes back to this one
+        QVERIFY(!w.moving());
+        QCOMPARE(w.names->currentText(), QStringLiteral("Anna"));
+        QVERIFY(w.clearButton->isEnabled());
+        QCOMPARE(w.practise->item(0)->text(), QStringLiteral("24 / 4 = 6: missed 1 of the last 1"));
     }
 
     // The suggestion: the documents folder, the child's name and the day; a

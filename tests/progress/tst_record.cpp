@@ -527,6 +527,7 @@ private slots:
         ProgressStore s;
         QVERIFY2(s.open(path), qPrintable(s.error()));
         QCOMPARE(select(path, QStringLiteral("PRAGMA user_version"))[0][0].toInt(), kRecordVersion);
+        QCOMPARE(select(path, QStringLiteral("PRAGMA auto_vacuum"))[0][0].toInt(), 2);   // incremental
         QCOMPARE(s.answerCount(), 8);
         QCOMPARE(s.players(), (QStringList{"Anna", "Dad"}));
         QCOMPARE(s.lastPlayer(), QStringLiteral("Anna"));   // her game ended last
