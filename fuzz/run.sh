@@ -13,7 +13,7 @@ cmake --build build-fuzz || exit 1
 if [ -n "${FUZZ_RUNS:-}" ]; then limit=(-runs="$FUZZ_RUNS"); else limit=(-max_total_time="${1:-60}"); fi
 summary=()
 failed=0
-for t in ${FUZZ_TARGETS:-numopt numgame hsc hyp clockopt}; do
+for t in ${FUZZ_TARGETS:-numopt numgame hsc hyp clockopt progress}; do
   dirs=("build-fuzz/corpus-$t")
   mkdir -p "${dirs[0]}"
   [ -d "fuzz/corpus/$t" ] && dirs+=("fuzz/corpus/$t")

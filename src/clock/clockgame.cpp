@@ -95,11 +95,9 @@ void ClockGame::note(bool right)
 {
     AnswerNote n;
     n.player = clockPlayer();
-    n.family = QStringLiteral("Clock");
-    n.variant = QStringLiteral("level %1").arg(level());
-    n.question = clockText(model.thour, model.tmin);
-    n.answer = n.question;
-    n.chosen = right ? n.answer : clockText(model.dhour, model.dmin);
+    const QString target = clockText(model.thour, model.tmin);
+    n.asked = {family::clock, level(), op::time, model.thour == 0 ? 12 : model.thour, model.tmin, 0, target, target};
+    n.chosen = right ? target : clockText(model.dhour, model.dmin);
     n.outcome = right ? Outcome::Right : Outcome::Wrong;
     n.seconds = services().clock->monotonic() - askedAt_;
     n.first = !answered_;
@@ -451,8 +449,7 @@ void ClockGame::gameOver()
     wait(1);
     if (ended(run))
         return;
-    noteGame({clockPlayer(), {}, QStringLiteral("Clock"), QStringLiteral("level %1").arg(level()),
-              gamescore > 19});
+    noteGame({clockPlayer(), {}, family::clock, level(), gamescore > 19, gamescore});
     if (hooks.showGameOver)
         hooks.showGameOver(gameOverText(gamescore));
     if (gamescore > 0 && hooks.offerHallOfFame)

@@ -55,7 +55,8 @@ void runModal(QDialog* d)
 
 namespace {
 
-bool showBox(QWidget* parent, MsgIcon icon, const QString& text, bool yesNo, const QString& title)
+bool showBox(QWidget* parent, MsgIcon icon, const QString& text, bool yesNo, const QString& title,
+             bool noByDefault = false)
 {
     if (hooks().message)
         return hooks().message(icon, text);
@@ -63,6 +64,8 @@ bool showBox(QWidget* parent, MsgIcon icon, const QString& text, bool yesNo, con
                                               QMessageBox::Question, QMessageBox::NoIcon};
     QMessageBox box(icons[int(icon)], title.isEmpty() ? QStringLiteral("Quillomath") : title, text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    if (noByDefault)
+        box.setDefaultButton(QMessageBox::No);
     return box.exec() != QMessageBox::No;
 }
 
@@ -73,9 +76,9 @@ bool message(QWidget* parent, MsgIcon icon, const QString& text, const QString& 
     return showBox(parent, icon, text, icon == MsgIcon::Question, title);
 }
 
-bool askYesNo(QWidget* parent, MsgIcon icon, const QString& text)
+bool askYesNo(QWidget* parent, MsgIcon icon, const QString& text, bool noByDefault)
 {
-    return showBox(parent, icon, text, true, QString());
+    return showBox(parent, icon, text, true, QString(), noByDefault);
 }
 
 namespace {

@@ -13,8 +13,9 @@ void runModal(QDialog* d);
 // A message box with the program title (or `title`). A Question box has Yes
 // and No and returns true for Yes; the others have OK and return true.
 bool message(QWidget* parent, MsgIcon icon, const QString& text, const QString& title = QString());
-// A box with Yes and No whatever its icon; true for Yes.
-bool askYesNo(QWidget* parent, MsgIcon icon, const QString& text);
+// A box with Yes and No whatever its icon; true for Yes. A question that
+// destroys something has No as its default: Enter answers No.
+bool askYesNo(QWidget* parent, MsgIcon icon, const QString& text, bool noByDefault = false);
 // An input box; empty on Cancel. The entry takes at most `maxLength` characters;
 // a `secret` entry is not shown as it is typed.
 QString inputText(QWidget* parent, const QString& prompt, const QString& title, int maxLength,

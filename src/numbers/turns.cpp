@@ -61,19 +61,49 @@ QString shownQuestion()
     return QStringLiteral("How Many ? %1 pictures").arg(plaintext(s.answer));
 }
 
-QString familyName(int gamtype)
+QString familyCode(int gamtype)
 {
     switch (gamtype) {
-    case 1: return QStringLiteral("Counting");
-    case 2: return QStringLiteral("Arithmetic");
-    default: return QStringLiteral("Fractions");
+    case 1: return family::counting;
+    case 2: return family::arithmetic;
+    default: return family::fractions;
     }
 }
 
-QString variantName()
+int variantCode()
 {
-    const VariantInfo* v = currentVariant(state());
-    return v ? QString::fromLatin1(v->name).trimmed() : QString();
+    const State& s = state();
+    switch (s.gamtype) {
+    case 1: return s.cnttype;
+    case 2: return s.optype == 3 && s.onetable == 1 ? 5 : s.optype;
+    default: return s.frtype;
+    }
+}
+
+Asked askedQuestion()
+{
+    const State& s = state();
+    const QuestionVars& q = qs();
+    Asked a{familyCode(s.gamtype), variantCode(), {}, 0, 0, 0, correctanstext(), shownQuestion()};
+    const int num2 = int(q.num2);
+    if (s.gamtype == 1) {
+        a.op = s.cnttype == 2 ? op::plus : s.cnttype == 3 ? op::minus : op::count;
+        a.a = s.cnttype == 2 || s.cnttype == 3 ? q.num1 : int(s.answer);
+        a.b = s.cnttype == 2 || s.cnttype == 3 ? num2 : 0;
+    } else if (s.gamtype == 2) {
+        static const QString* const ops[] = {&op::plus, &op::minus, &op::times, &op::divide};
+        if (s.optype >= 1 && s.optype <= 4)
+            a.op = *ops[s.optype - 1];
+        a.a = s.optype == 4 ? q.num3 : q.num1;
+        a.b = num2;
+    } else if (s.frtype == 1) {
+        a = {a.family, a.variant, op::pie, q.fracnum, q.num1, 0, a.answer, a.shown};
+    } else if (s.frtype == 2) {
+        a = {a.family, a.variant, op::of, q.num3, q.num1, q.num1 * num2, a.answer, a.shown};
+    } else if (s.frtype == 3 || s.frtype == 4) {
+        a = {a.family, a.variant, s.frtype == 3 ? op::decimal : op::percent, q.num1, num2, 0, a.answer, a.shown};
+    }
+    return a;
 }
 
 bool showsQuestionMark()
@@ -206,16 +236,14 @@ void Game::startturn()
     view.typed.clear();
 }
 
-void Game::note(Outcome outcome, const QString& chosen)
+void Game::note(Outcome outcome, const QString& chosen, bool typed)
 {
     const State& s = state();
     AnswerNote n;
     n.player = turn() == 0 ? s.name1 : s.name2;
-    n.family = familyName(s.gamtype);
-    n.variant = variantName();
-    n.question = shownQuestion();
-    n.answer = correctanstext();
+    n.asked = askedQuestion();
     n.chosen = chosen;
+    n.typed = typed || typedAnswer_;
     n.outcome = outcome;
     n.seconds = services().clock->monotonic() - askedAt_;
     n.first = !answered_;
@@ -309,9 +337,12 @@ void Game::typedEntered()
         return;
     const int i = cellShowing(view.typed);
     if (i >= 0) {
+        typedAnswer_ = true;
         cellClicked(turn(), i, false);
+        typedAnswer_ = false;
         return;
     }
+    note(Outcome::Wrong, view.typed, true);
     wrongans();
 }
 
@@ -545,7 +576,7 @@ void Game::pwins(int grid)
     pauseFor(1);
     s.winner = grid;
     for (int p = 0; p < s.players; ++p)
-        noteGame({p == 0 ? s.name1 : s.name2, {}, familyName(s.gamtype), variantName(), p == grid});
+        noteGame({p == 0 ? s.name1 : s.name2, {}, familyCode(s.gamtype), variantCode(), p == grid});
     if (grid == 0)
         winsnd();
     Timer1->stop();

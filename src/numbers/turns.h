@@ -142,15 +142,18 @@ private:
     void sayAnswer();
     void countFault();
     // The progress record: a person's answer to the question posed at askedAt_.
-    void note(Outcome outcome, const QString& chosen);
+    void note(Outcome outcome, const QString& chosen, bool typed = false);
     double askedAt_ = 0;
     bool answered_ = false;
+    bool typedAnswer_ = false;   // the cell being checked was typed
 };
 
 // The question as the board shows it, for the progress record.
 QString shownQuestion();
-// The family's name and the variant's, for the progress record.
-QString familyName(int gamtype);
-QString variantName();
+// The family's code and the variant's, and the question now asked, for the
+// progress record.
+QString familyCode(int gamtype);
+int variantCode();
+Asked askedQuestion();
 
 }  // namespace qm

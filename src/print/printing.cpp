@@ -10,6 +10,11 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <algorithm>
 
@@ -210,30 +215,49 @@ bool printPage(QPrinter& printer, const Certificate& c)
            printer.printerState() != QPrinter::Aborted;
 }
 
+namespace {
+
+// A PDF ends with its end-of-file mark; one cut short by a full disc does not.
+bool wholePdf(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 64 || !f.seek(f.size() - 64))
+        return false;
+    return f.read(64).contains("%%EOF");
+}
+
+}  // namespace
+
 PrintOutcome savePdf(const Certificate& c, const QString& file)
 {
     PrintOutcome out;
     out.tried = file;
     out.folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
-    {
-        // QPrinter says nothing of why a file cannot be written: try it first.
-        QFile probe(file);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            out.why = probe.errorString();
-            return out;
-        }
+    // Made beside it under a short name of its own, checked whole, and only
+    // then put in its place: a full disc leaves no half a certificate.
+    QTemporaryFile part(QFileInfo(file).absolutePath() + QStringLiteral("/.certificate-XXXXXX.part"));
+    if (!part.open()) {
+        out.why = part.errorString();
+        return out;
     }
+    part.close();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    printer.setOutputFileName(part.fileName());
     preparePage(printer);
-    out.ok = printPage(printer, c) && QFileInfo(file).size() > 0;
-    if (out.ok) {
-        out.savedTo = QDir::toNativeSeparators(file);
-    } else {
-        out.why = QStringLiteral("The PDF file could not be written.");
-        QFile::remove(file);
+    if (!printPage(printer, c) || !wholePdf(part.fileName())) {
+        out.why = QStringLiteral("The PDF file could not be written whole: the disc may be full.");
+        return out;
     }
+    part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(file).constData()) != 0) {
+        out.why = QString::fromLocal8Bit(std::strerror(errno));
+        return out;
+    }
+    part.setAutoRemove(false);
+    out.ok = true;
+    out.savedTo = QDir::toNativeSeparators(file);
     return out;
 }
 

@@ -8,14 +8,19 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QLocale>
@@ -23,10 +28,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QThread>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -37,128 +43,122 @@ namespace {
 
 constexpr int kChartWeeks = 12;   // the weeks a chart shows, the latest ones
 const QColor kNeverAsked(205, 205, 205);
-
-QString percent(const Share& s) { return QStringLiteral("%1 %").arg(qRound(100 * s.share())); }
-
-QString opWord(QChar op)
+const QColor kPlayedColour(120, 150, 220);
+const QColor kWonColour(90, 180, 90);
+const QColor kShareColour(200, 60, 140);   // apart from the bars, on screen and on paper
+QTableWidget* makeMap(const QString& objectName)
 {
-    return op == QLatin1Char('x') ? QStringLiteral("x") : QString(op);
-}
-
-// Rows are the first number, columns the second.
-struct MapShape {
-    QChar op;
-    int from;
-    int to;
-    QString name;
-};
-
-const MapShape kShapes[] = {
-    {QLatin1Char('x'), 1, 12, QStringLiteral("Times tables")},
-    {QLatin1Char('+'), 0, 20, QStringLiteral("Adding up to 20")},
-    {QLatin1Char('-'), 0, 20, QStringLiteral("Taking away from up to 20")},
-};
-
-bool inMap(QChar op, int a, int b)
-{
-    if (op == QLatin1Char('+'))
-        return a + b <= 20;
-    if (op == QLatin1Char('-'))
-        return b <= a;
-    return true;
-}
-
-QTableWidget* makeMap(const MapShape& shape)
-{
-    const int n = shape.to - shape.from + 1;
-    auto* t = new QTableWidget(n, n);
-    t->setAccessibleName(shape.name);
-    t->setAccessibleDescription(QStringLiteral(
-        "Rows are the first number, columns the second. Each cell names its fact, "
-        "how many of its last 10 askings were right first time, and how often it was asked."));
+    auto* t = new QTableWidget;
+    t->setObjectName(objectName);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
-    QStringList labels;
-    for (int i = shape.from; i <= shape.to; ++i)
-        labels << QString::number(i);
-    t->setHorizontalHeaderLabels(labels);
-    t->setVerticalHeaderLabels(labels);
-    const int side = n > 13 ? 24 : 36;
-    t->horizontalHeader()->setDefaultSectionSize(side);
-    t->verticalHeader()->setDefaultSectionSize(side);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     return t;
 }
 
+QString mapKey(const MapShape& s)
+{
+    return QStringLiteral("Rows: %1, columns: %2. Green: right first time, red: wrong or missed, over the last "
+                          "10 askings; grey: not asked yet. The number is how often it was asked.")
+        .arg(s.rowsAre, s.columnsAre);
+}
+
 // A map with the key to its colours beneath.
-QWidget* mapPage(QTableWidget* map)
+QWidget* mapPage(QTableWidget* map, QLabel** key)
 {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(map, 1);
-    auto* key = new QLabel(QStringLiteral(
-        "Rows: the first number, columns: the second. Green: right first time, red: wrong or "
-        "missed, over the last 10 askings; grey: not asked yet. The number is how often it was asked."));
-    key->setWordWrap(true);
-    v->addWidget(key);
+    *key = new QLabel;
+    (*key)->setWordWrap(true);
+    v->addWidget(*key);
     return page;
 }
 
-QString weekText(const Week& w)
+QString categoryText(const Week& w, bool clock)
 {
-    QString s = QStringLiteral("Week of %1: %2 played, %3 won")
-                    .arg(QLocale().toString(w.monday, QStringLiteral("d MMM yyyy")))
-                    .arg(w.played)
-                    .arg(w.won);
-    if (w.answers.asked)
-        s += QStringLiteral(", %1 right first time").arg(percent(w.answers));
-    return s + QLatin1Char('.');
+    const QString day = QLocale().toString(w.monday, QStringLiteral("d MMM"));
+    return clock ? QStringLiteral("%1 (%2)").arg(day).arg(w.played) : day;
 }
 
-QChartView* makeChart(const FamilyWeeks& f)
+// A family's weeks: games as bars, the share right first time as a line
+// with its figure at each point. The clock's games are shown by their best
+// score, as a clock game is not won or lost.
+QChartView* makeChart(const FamilyWeeks& f, int fontPixels)
 {
+    const bool clock = f.family == family::clock;
     const QList<Week> weeks = f.weeks.mid(qMax(0, int(f.weeks.size()) - kChartWeeks));
-    auto* played = new QBarSet(QStringLiteral("Games played"));
-    auto* won = new QBarSet(QStringLiteral("Games won"));
-    played->setColor(QColor(120, 150, 220));
-    won->setColor(QColor(90, 180, 90));
+    auto* played = new QBarSet(clock ? QStringLiteral("Best score") : QStringLiteral("Games played"));
+    auto* bars = new QBarSeries;
+    bars->append(played);
+    // A clock game is not won or lost.
+    QBarSet* won = clock ? nullptr : new QBarSet(QStringLiteral("Games won"));
+    if (won) {
+        won->setColor(kWonColour);
+        bars->append(won);
+    }
+    played->setColor(kPlayedColour);
     auto* share = new QLineSeries;
     share->setName(QStringLiteral("Right first time (%)"));
+    share->setColor(kShareColour);
+    share->setPen(QPen(kShareColour, 3));
     share->setPointsVisible(true);
+    share->setPointLabelsVisible(true);
+    share->setPointLabelsFormat(QStringLiteral("@yPoint %"));
+    share->setPointLabelsColor(kShareColour.darker(130));
+    share->setPointLabelsClipping(false);
+    QFont small;
+    small.setPixelSize(fontPixels);
+    QFont bold = small;
+    bold.setBold(true);
+    share->setPointLabelsFont(bold);
     QStringList categories;
     QStringList lines;
     int most = 1;
     for (int i = 0; i < weeks.size(); ++i) {
         const Week& w = weeks[i];
-        *played << w.played;
-        *won << w.won;
-        most = qMax(most, w.played);
-        if (w.answers.asked)
-            share->append(i, 100 * w.answers.share());
-        categories << QLocale().toString(w.monday, QStringLiteral("d MMM"));
-        lines << weekText(w);
+        *played << (clock ? w.best : w.played);
+        if (won)
+            *won << w.won;
+        most = qMax(most, clock ? w.best : w.played);
+        if (w.answers.asked > 0)
+            share->append(i, qRound(100 * w.answers.share()));
+        categories << categoryText(w, clock);
+        lines << weekText(w, clock);
     }
-    auto* bars = new QBarSeries;
-    bars->append(played);
-    bars->append(won);
 
     auto* chart = new QChart;
-    chart->setTitle(f.family);
+    chart->setTitle(familyTitle(f.family));
+    QFont title = bold;
+    title.setPixelSize(fontPixels + 3);
+    chart->setTitleFont(title);
     chart->addSeries(bars);
     chart->addSeries(share);
     auto* x = new QBarCategoryAxis;
     x->append(categories);
+    x->setLabelsFont(small);
+    if (clock) {
+        x->setTitleText(QStringLiteral("Week (games played)"));
+        x->setTitleFont(small);
+    }
     auto* games = new QValueAxis;
     games->setRange(0, most);
     games->setLabelFormat(QStringLiteral("%d"));
     games->setTickCount(qMin(most, 5) + 1);
-    games->setTitleText(QStringLiteral("Games"));
+    games->setTitleText(clock ? QStringLiteral("Points") : QStringLiteral("Games"));
+    games->setLabelsFont(small);
+    games->setTitleFont(small);
     auto* pct = new QValueAxis;
     pct->setRange(0, 100);
+    pct->setTickCount(6);
     pct->setLabelFormat(QStringLiteral("%d %%"));
     pct->setTitleText(QStringLiteral("Right first time"));
+    pct->setLabelsFont(small);
+    pct->setTitleFont(small);
+    pct->setLabelsColor(kShareColour.darker(130));
+    pct->setTitleBrush(kShareColour.darker(130));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(games, Qt::AlignLeft);
     chart->addAxis(pct, Qt::AlignRight);
@@ -167,13 +167,15 @@ QChartView* makeChart(const FamilyWeeks& f)
     share->attachAxis(x);
     share->attachAxis(pct);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(small);
+    chart->legend()->setShowToolTips(true);
 
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(260);
+    view->setMinimumHeight(280);
     view->setObjectName(f.family);
     // The chart is a picture: its figures are also its description.
-    view->setAccessibleName(QStringLiteral("%1: games and right answers per week").arg(f.family));
+    view->setAccessibleName(QStringLiteral("%1: games and right answers per week").arg(familyTitle(f.family)));
     view->setAccessibleDescription(lines.join(QLatin1Char(' ')));
     view->setToolTip(lines.join(QLatin1Char('\n')));
     return view;
@@ -186,25 +188,71 @@ QListWidgetItem* textItem(QListWidget* list, const QString& text)
     return item;
 }
 
+QString where(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// What the parents read about the record as it was opened.
+QString stateText(const ProgressStore& s, bool anyone)
+{
+    const QString at = where(s.path());
+    QString t;
+    switch (s.state()) {
+    case RecordState::Ok: break;
+    case RecordState::Missing:
+        if (s.setAside().isEmpty())
+            t = QStringLiteral("No progress recorded yet: it is kept as a child plays.");
+        break;
+    case RecordState::ReadOnly:
+        t = QStringLiteral("The progress record %1 is read-only: it is shown, and nothing is added to it or "
+                           "taken from it. %2")
+                .arg(at, s.error());
+        break;
+    case RecordState::Newer:
+        t = QStringLiteral("The progress record %1 was made by a newer version of Quillomath: it is shown as it "
+                           "is, and nothing is added to it or taken from it.")
+                .arg(at);
+        break;
+    case RecordState::Locked:
+        t = QStringLiteral("Another program is using the progress record %1. Close it, then open Progress "
+                           "again.")
+                .arg(at);
+        break;
+    case RecordState::Damaged:
+    case RecordState::Failed:
+        t = QStringLiteral("The progress record %1 cannot be read: %2").arg(at, s.error());
+        break;
+    }
+    if (!s.setAside().isEmpty())
+        t = QStringLiteral("The progress record was damaged. It is kept as %1, and a new one is started with the "
+                           "next game.")
+                .arg(where(s.setAside()));
+    if (t.isEmpty() && !anyone)
+        t = QStringLiteral("No progress recorded yet: it is kept as a child plays.");
+    return t;
+}
+
 }  // namespace
+
+// ------------------------------------------------------------ the rules of a map
+
+QString progressPdfName(const QString& folder, const QString& child, const QDate& date)
+{
+    QString name;
+    for (const QChar ch : child.trimmed())
+        if (ch.isLetterOrNumber() || ch == QLatin1Char(' ') || ch == QLatin1Char('-') || ch == QLatin1Char('\''))
+            name += ch;
+    // Well inside the 255 bytes a file name may take.
+    name = name.simplified().left(60).trimmed();
+    const QString file = (name.isEmpty() ? QStringLiteral("Progress") : QStringLiteral("Progress for ") + name) +
+                         QLatin1Char(' ') + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
+    return QDir(folder).filePath(file);
+}
 
 QColor shareColour(double share)
 {
     return QColor::fromHsvF(qBound(0.0, share, 1.0) * 120.0 / 360.0, 0.6, 0.95);
 }
 
-QString cellText(const Fact& f, const FactFigures* figures)
-{
-    const QString fact = QStringLiteral("%1 %2 %3").arg(f.a).arg(opWord(f.op)).arg(f.b);
-    if (!figures || figures->asked == 0)
-        return fact + QStringLiteral(": never asked");
-    return QStringLiteral("%1: %2 right of the last %3, asked %4 %5")
-        .arg(fact)
-        .arg(figures->recent.right)
-        .arg(figures->recent.asked)
-        .arg(figures->asked)
-        .arg(figures->asked == 1 ? QStringLiteral("time") : QStringLiteral("times"));
-}
+// ------------------------------------------------------------ the window
 
 progress::progress(const QString& path, QWidget* parent) : QDialog(parent), path_(path)
 {
@@ -218,14 +266,17 @@ progress::progress(const QString& path, QWidget* parent) : QDialog(parent), path
     names->setObjectName(QStringLiteral("names"));
     names->setAccessibleName(QStringLiteral("Child"));
     names->setMinimumContentsLength(16);
+    names->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     childLabel->setBuddy(names);
-    note = new QLabel;
-    note->setObjectName(QStringLiteral("note"));
     row->addWidget(childLabel);
     row->addWidget(names);
-    row->addSpacing(16);
-    row->addWidget(note, 1);
+    row->addStretch(1);
     top->addLayout(row);
+    note = new QLabel;
+    note->setObjectName(QStringLiteral("note"));
+    note->setWordWrap(true);
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    top->addWidget(note);
 
     tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("tabs"));
@@ -236,12 +287,15 @@ progress::progress(const QString& path, QWidget* parent) : QDialog(parent), path
     weeksScroll->setWidget(weeksPage);
     tabs->addTab(weeksScroll, QStringLiteral("&Weeks"));
 
-    timesMap = makeMap(kShapes[0]);
-    addMap = makeMap(kShapes[1]);
-    takeMap = makeMap(kShapes[2]);
-    tabs->addTab(mapPage(timesMap), QStringLiteral("&Times tables"));
-    tabs->addTab(mapPage(addMap), QStringLiteral("&Adding"));
-    tabs->addTab(mapPage(takeMap), QStringLiteral("Ta&king away"));
+    timesMap = makeMap(QStringLiteral("timesMap"));
+    divideMap = makeMap(QStringLiteral("divideMap"));
+    addMap = makeMap(QStringLiteral("addMap"));
+    takeMap = makeMap(QStringLiteral("takeMap"));
+    QLabel* key = nullptr;
+    tabs->addTab(mapPage(timesMap, &key), QStringLiteral("&Times tables"));
+    tabs->addTab(mapPage(divideMap, &key), QStringLiteral("&Division"));
+    tabs->addTab(mapPage(addMap, &key), QStringLiteral("&Adding"));
+    tabs->addTab(mapPage(takeMap, &key), QStringLiteral("Ta&king away"));
 
     practise = new QListWidget;
     practise->setObjectName(QStringLiteral("practise"));
@@ -255,80 +309,128 @@ progress::progress(const QString& path, QWidget* parent) : QDialog(parent), path
     top->addWidget(tabs, 1);
 
     auto* buttons = new QDialogButtonBox;
-    clearButton = buttons->addButton(QStringLiteral("C&lear Progress..."), QDialogButtonBox::ResetRole);
+    removeButton = buttons->addButton(QStringLiteral("&Remove Child..."), QDialogButtonBox::ResetRole);
+    clearButton = buttons->addButton(QStringLiteral("C&lear All..."), QDialogButtonBox::ResetRole);
     pdfButton = buttons->addButton(QStringLiteral("&Save as PDF..."), QDialogButtonBox::ActionRole);
     closeButton = buttons->addButton(QDialogButtonBox::Close);
+    removeButton->setObjectName(QStringLiteral("removeButton"));
+    clearButton->setObjectName(QStringLiteral("clearButton"));
+    pdfButton->setObjectName(QStringLiteral("pdfButton"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    // Enter closes the window; nothing is ever erased by Enter alone.
+    for (QPushButton* b : {removeButton, clearButton, pdfButton})
+        b->setAutoDefault(false);
+    closeButton->setDefault(true);
     top->addWidget(buttons);
+    setTabOrder(closeButton, names);
 
     connect(names, &QComboBox::currentTextChanged, this, &progress::showChild);
+    connect(removeButton, &QPushButton::clicked, this, &progress::removeChild);
     connect(clearButton, &QPushButton::clicked, this, &progress::clearProgress);
     connect(pdfButton, &QPushButton::clicked, this, [this] {
-        const QString file = askPdfPath ? askPdfPath()
-                                         : QFileDialog::getSaveFileName(
-                                               this, QStringLiteral("Save as PDF"),
-                                               QStringLiteral("progress.pdf"),
-                                               QStringLiteral("PDF files (*.pdf)"));
-        if (!file.isEmpty() && !saveAsPdf(file))
-            message(this, MsgIcon::Exclamation, QStringLiteral("The PDF could not be saved."));
+        const QString folder = documentsFolder ? documentsFolder()
+                                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString suggested = progressPdfName(folder, names->currentText(), QDate::currentDate());
+        QString file = askPdfPath ? askPdfPath(suggested)
+                                  : QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), suggested,
+                                                                 QStringLiteral("PDF files (*.pdf)"));
+        if (file.isEmpty())
+            return;
+        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            file += QStringLiteral(".pdf");
+        QString why;
+        if (saveAsPdf(file, &why))
+            message(this, MsgIcon::Information,
+                    QStringLiteral("The progress was saved as a PDF file:\n\n%1").arg(where(file)));
+        else
+            message(this, MsgIcon::Exclamation,
+                    QStringLiteral("The PDF could not be saved as\n\n%1\n\n%2").arg(where(file), why));
     });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
-    resize(860, 640);
+    resize(900, 680);
     load();
+    closeButton->setFocus();
 }
 
-progress::~progress() = default;
+progress::~progress()
+{
+    // The move finishes in its own transaction; the window waits for it.
+    if (moving_)
+        moving_->wait();
+    delete moving_;
+}
 
 void progress::load()
 {
-    const QString was = names->currentText();
+    if (!store_.isOpen() && !moved_ && ProgressStore::needsMoving(path_)) {
+        moved_ = true;   // once: a move that failed is not tried again from here
+        // Seconds for a large record: the window stays free meanwhile.
+        note->setText(QStringLiteral("The progress record is being brought up to date for this version of "
+                                     "Quillomath. The figures show when it is done."));
+        for (QWidget* w : {static_cast<QWidget*>(names), static_cast<QWidget*>(removeButton),
+                           static_cast<QWidget*>(clearButton), static_cast<QWidget*>(pdfButton)})
+            w->setEnabled(false);
+        moving_ = QThread::create([path = path_] {
+            ProgressStore s;
+            s.open(path, true);
+        });
+        connect(moving_, &QThread::finished, this, [this] {
+            moving_->deleteLater();
+            moving_ = nullptr;
+            store_.open(path_, false);
+            load();
+        });
+        moving_->start();
+        return;
+    }
     if (!store_.isOpen())
         store_.open(path_, false);
     const QStringList children = store_.players();
+    const QString last = store_.lastPlayer();
     {
         const QSignalBlocker block(names);
         names->clear();
         names->addItems(children);
-        const int i = names->findText(was);
+        const int i = names->findText(last);
         names->setCurrentIndex(i >= 0 ? i : 0);
     }
-    names->setEnabled(!children.isEmpty());
-    clearButton->setEnabled(!children.isEmpty());
+    const bool any = !children.isEmpty();
+    names->setEnabled(any);
+    removeButton->setEnabled(any && store_.writable());
+    clearButton->setEnabled(any && store_.writable());
+    pdfButton->setEnabled(any);
     showChild(names->currentText());
 }
 
 void progress::showChild(const QString& name)
 {
-    note->setText(names->count() ? QString()
-                                 : QStringLiteral("No progress recorded yet: it is kept as a child plays."));
-    fillWeeks(store_.weeks(name));
-    fillMap(timesMap, QLatin1Char('x'), store_.map(name, QLatin1Char('x')));
-    fillMap(addMap, QLatin1Char('+'), store_.map(name, QLatin1Char('+')));
-    fillMap(takeMap, QLatin1Char('-'), store_.map(name, QLatin1Char('-')));
+    shown_ = store_.figures(name);
+    QStringList says{stateText(store_, names->count() > 0)};
+    says << recordTrouble();
+    says.removeAll(QString());
+    note->setText(says.join(QStringLiteral("\n")));
+    note->setVisible(!says.isEmpty());
+    removeButton->setText(names->count() ? QStringLiteral("&Remove %1...").arg(name.left(24))
+                                         : QStringLiteral("&Remove Child..."));
+
+    fillWeeks(shown_.weeks);
+    const std::pair<QTableWidget*, const QString*> maps[] = {
+        {timesMap, &op::times}, {divideMap, &op::divide}, {addMap, &op::plus}, {takeMap, &op::minus}};
+    for (const auto& [map, o] : maps) {
+        const QList<FactFigures> facts = shown_.facts.value(*o);
+        fillMap(map, mapShape(*o, facts), facts);
+    }
 
     practise->clear();
-    const QList<FactFigures> facts = store_.toPractise(name);
-    // A sum reads with its answer; a fraction or a count is its own answer.
-    static const QRegularExpression sum(QStringLiteral("^\\d+ [x+/-] \\d+$"));
-    for (const FactFigures& f : facts)
-        textItem(practise, QStringLiteral("%1: %2 right of the last %3")
-                               .arg(sum.match(f.question).hasMatch() ? f.question + QStringLiteral(" = ") + f.answer
-                                                                     : f.question)
-                               .arg(f.recent.right)
-                               .arg(f.recent.asked));
-    if (facts.isEmpty())
-        textItem(practise, QStringLiteral("Nothing yet: a fact shows here once it was asked three times."));
+    for (const FactFigures& f : std::as_const(shown_.practise))
+        textItem(practise, practiseLine(f));
+    if (shown_.practise.isEmpty())
+        textItem(practise, QStringLiteral("Nothing to practise: no fact was missed in its last askings."));
 
     clockLevels->clear();
-    const QList<LevelShare> levels = store_.clockLevels(name);
-    for (const LevelShare& l : levels) {
-        QString level = l.level;
-        level[0] = level[0].toUpper();
-        textItem(clockLevels, QStringLiteral("%1: %2 right first time (%3 of %4)")
-                                  .arg(level, percent(l.answers))
-                                  .arg(l.answers.right)
-                                  .arg(l.answers.asked));
-    }
-    if (levels.isEmpty())
+    for (const LevelShare& l : std::as_const(shown_.levels))
+        textItem(clockLevels, levelLine(l));
+    if (shown_.levels.isEmpty())
         textItem(clockLevels, QStringLiteral("No clock games yet."));
 }
 
@@ -339,110 +441,259 @@ void progress::fillWeeks(const QList<FamilyWeeks>& weeks)
         delete item;
     }
     for (const FamilyWeeks& f : weeks)
-        weeksLayout_->addWidget(makeChart(f));
+        weeksLayout_->addWidget(makeChart(f, font().pixelSize() > 0 ? font().pixelSize() : 12));
     if (weeks.isEmpty())
         weeksLayout_->addWidget(new QLabel(QStringLiteral("No games yet.")));
     weeksLayout_->addStretch();
 }
 
-void progress::fillMap(QTableWidget* map, QChar op, const QList<std::pair<QString, FactFigures>>& figures)
+void progress::fillMap(QTableWidget* map, const MapShape& shape, const QList<FactFigures>& figures)
 {
-    QHash<QString, FactFigures> by;
-    for (const auto& [key, f] : figures)
-        by.insert(key, f);
-    const int from = op == QLatin1Char('x') ? 1 : 0;
-    for (int r = 0; r < map->rowCount(); ++r) {
-        for (int c = 0; c < map->columnCount(); ++c) {
-            const Fact fact{op, from + r, from + c};
-            if (!inMap(op, fact.a, fact.b)) {
-                delete map->takeItem(r, c);
-                continue;
-            }
-            auto it = by.constFind(fact.key());
-            const FactFigures* f = it == by.cend() ? nullptr : &*it;
-            auto* item = new QTableWidgetItem(f ? QString::number(f->asked) : QString());
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setBackground(f ? shareColour(f->recent.share()) : kNeverAsked);
-            item->setForeground(Qt::black);
-            const QString text = cellText(fact, f);
-            item->setData(Qt::AccessibleTextRole, text);
-            item->setToolTip(text);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            map->setItem(r, c, item);
-        }
-    }
+    const int rows = shape.rowTo - shape.rowFrom + 1;
+    const int cols = shape.colTo - shape.colFrom + 1;
+    map->clear();
+    map->setRowCount(rows);
+    map->setColumnCount(cols);
+    map->setAccessibleName(shape.name);
+    map->setAccessibleDescription(mapKey(shape));
+    if (auto* key = map->parentWidget()->findChild<QLabel*>())
+        key->setText(mapKey(shape));
+    QStringList rowLabels, colLabels;
+    for (int r = shape.rowFrom; r <= shape.rowTo; ++r)
+        rowLabels << QString::number(r);
+    for (int c = shape.colFrom; c <= shape.colTo; ++c)
+        colLabels << QString::number(c);
+    map->setVerticalHeaderLabels(rowLabels);
+    map->setHorizontalHeaderLabels(colLabels);
+    const int side = cols > 14 ? 26 : 36;
+    map->horizontalHeader()->setDefaultSectionSize(side);
+    map->verticalHeader()->setDefaultSectionSize(side);
+    forEachCell(shape, figures, [map](int r, int c, const FactFigures& fact, const FactFigures* f) {
+        auto* item = new QTableWidgetItem(f ? QString::number(f->asked) : QString());
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setBackground(f ? shareColour(f->recent.share()) : kNeverAsked);
+        item->setForeground(Qt::black);
+        const QString text = cellText(fact, f);
+        item->setData(Qt::AccessibleTextRole, text);
+        item->setToolTip(text);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        map->setItem(r, c, item);
+    });
 }
 
-void progress::clearProgress()
+// ------------------------------------------------------------ clearing
+
+bool progress::askToDestroy(const QString& question)
 {
-    if (!askYesNo(this, MsgIcon::Question,
-                  QStringLiteral("Clear all the progress recorded, for every child? This cannot be undone.")))
-        return;
+    if (!askYesNo(this, MsgIcon::Question, question, true))
+        return false;
     const QString stored = state().unpass;
-    if (!stored.isEmpty()) {
-        const QString pw = inputText(this, QStringLiteral("Please enter the uninstall password"),
-                                     QStringLiteral("Password"), kMaxPassword, true)
-                               .trimmed();
-        if (pw.isEmpty())
-            return;
-        if (pwscramble(pw) != stored) {
-            message(this, MsgIcon::Exclamation,
-                    QStringLiteral("That is not the password. Nothing was cleared."));
-            return;
-        }
+    if (stored.isEmpty())
+        return true;
+    const QString pw =
+        inputText(this, QStringLiteral("Please enter the uninstall password"), QStringLiteral("Password"),
+                  kMaxPassword, true)
+            .trimmed();
+    if (pw.isEmpty())
+        return false;
+    if (pwscramble(pw) != stored) {
+        message(this, MsgIcon::Exclamation, QStringLiteral("That is not the password. Nothing was cleared."));
+        return false;
     }
-    if (!store_.clear()) {
-        message(this, MsgIcon::Exclamation, QStringLiteral("The progress could not be cleared."));
+    return true;
+}
+
+void progress::removeChild()
+{
+    const QString child = names->currentText();
+    if (child.isNull() || !askToDestroy(QStringLiteral("Remove all the progress recorded for %1? This cannot be "
+                                                       "undone.")
+                                            .arg(child)))
+        return;
+    if (!store_.remove(child)) {
+        message(this, MsgIcon::Exclamation,
+                QStringLiteral("The progress could not be removed: %1").arg(store_.error()));
         return;
     }
     load();
 }
 
-bool progress::saveAsPdf(const QString& file)
+void progress::clearProgress()
 {
-    QPdfWriter pdf(file);
-    pdf.setTitle(QStringLiteral("Progress of %1").arg(names->currentText()));
-    pdf.setCreator(QStringLiteral("Quillomath"));
-    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
-    pdf.setResolution(300);
-    QPainter p;
-    if (!p.begin(&pdf))
-        return false;
-    const QRect page(0, 0, pdf.width(), pdf.height());
-    QFont heading = font();
-    heading.setPointSizeF(16);
-    const int was = tabs->currentIndex();
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (i > 0)
-            pdf.newPage();
-        tabs->setCurrentIndex(i);
-        QWidget* w = tabs->widget(i);
-        if (auto* scroll = qobject_cast<QScrollArea*>(w))
-            w = scroll->widget();
-        w->ensurePolished();
-        p.setFont(heading);
-        QString title = tabs->tabText(i).remove(QLatin1Char('&'));
-        p.drawText(page.adjusted(0, 0, 0, -page.height() + 300), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("%1: %2").arg(names->currentText(), title));
-        // The page keeps the window's look, scaled to the page's width.
-        const QSize size = w->size().isEmpty() ? w->sizeHint() : w->size();
-        const double scale = qMin(page.width() / double(size.width()),
-                                  (page.height() - 400) / double(size.height()));
-        p.save();
-        p.translate(0, 400);
-        p.scale(scale, scale);
-        w->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-        p.restore();
+    if (!askToDestroy(QStringLiteral("Clear all the progress recorded, for every child? This cannot be undone.")))
+        return;
+    if (!store_.clear()) {
+        message(this, MsgIcon::Exclamation, QStringLiteral("The progress could not be cleared: %1").arg(store_.error()));
+        return;
     }
-    tabs->setCurrentIndex(was);
-    return p.end();
+    load();
+}
+
+// ------------------------------------------------------------ paper
+
+namespace {
+
+// The pages' parts, in device pixels of the PDF.
+struct Paper {
+    QPainter& p;
+    QRect page;
+    int y = 0;
+    int dpi = 300;
+    int points(double pt) const { return qRound(pt * dpi / 72.0); }
+    // A text across the page, wrapped (a long name anywhere); moves down.
+    void text(const QString& t, double pt, bool bold = false)
+    {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(points(pt));
+        f.setBold(bold);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        const QRect room(page.left(), y, page.width(), page.bottom() - y);
+        int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        QRect used = p.boundingRect(room, flags, t);
+        if (used.width() > room.width()) {
+            // A word wider than the page (a long name): broken where it must be.
+            flags |= Qt::TextWrapAnywhere;
+            used = p.boundingRect(room, flags, t);
+        }
+        p.drawText(room, flags, t);
+        y += used.height() + points(pt * 0.4);
+    }
+    int left() const { return page.bottom() - y; }
+};
+
+void paintMap(Paper& paper, const MapShape& shape, const QList<FactFigures>& figures)
+{
+    QPainter& p = paper.p;
+    const int rows = shape.rowTo - shape.rowFrom + 2;   // and the headings
+    const int cols = shape.colTo - shape.colFrom + 2;
+    const int cell = qMin(paper.page.width() / cols, paper.left() / rows);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qMax(1, cell * 4 / 10));
+    p.setFont(f);
+    const int x0 = paper.page.left();
+    const int y0 = paper.y;
+    auto box = [&](int r, int c) { return QRect(x0 + c * cell, y0 + r * cell, cell, cell); };
+    for (int r = shape.rowFrom; r <= shape.rowTo; ++r)
+        p.drawText(box(r - shape.rowFrom + 1, 0), Qt::AlignCenter, QString::number(r));
+    for (int c = shape.colFrom; c <= shape.colTo; ++c)
+        p.drawText(box(0, c - shape.colFrom + 1), Qt::AlignCenter, QString::number(c));
+    const QPen line(Qt::white, qMax(1, cell / 20));
+    forEachCell(shape, figures, [&](int r, int c, const FactFigures&, const FactFigures* fig) {
+        const QRect b = box(r + 1, c + 1);
+        p.setPen(line);
+        p.setBrush(fig ? shareColour(fig->recent.share()) : kNeverAsked);
+        p.drawRect(b);
+        if (fig) {
+            p.setPen(Qt::black);
+            p.drawText(b, Qt::AlignCenter, QString::number(fig->asked));
+        }
+    });
+    p.setBrush(Qt::NoBrush);
+    paper.y += rows * cell + paper.points(6);
+}
+
+}  // namespace
+
+void progress::paintPages(QPainter& p, QPdfWriter& pdf)
+{
+    const QString child = names->currentText();
+    const int margin = pdf.resolution() * 2 / 5;
+    Paper paper{p, QRect(margin, margin, pdf.width() - 2 * margin, pdf.height() - 2 * margin), margin,
+                pdf.resolution()};
+    QDate from, to;
+    for (const FamilyWeeks& f : std::as_const(shown_.weeks))
+        for (const Week& w : f.weeks) {
+            from = from.isValid() ? qMin(from, w.monday) : w.monday;
+            to = to.isValid() ? qMax(to, w.monday) : w.monday;
+        }
+    auto heading = [&](const QString& part) {
+        paper.y = paper.page.top();
+        paper.text(QStringLiteral("Progress for %1").arg(child), 18, true);
+        paper.text(part, 14, true);
+    };
+
+    heading(QStringLiteral("Weeks"));
+    paper.text(QStringLiteral("Made %1. %2")
+                   .arg(dateText(QDate::currentDate()),
+                        from.isValid() ? QStringLiteral("Weeks covered: %1 to %2.")
+                                             .arg(dateText(from), dateText(to.addDays(6)))
+                                       : QStringLiteral("No weeks recorded.")),
+               11);
+    for (const FamilyWeeks& f : std::as_const(shown_.weeks)) {
+        std::unique_ptr<QChartView> view(makeChart(f, 15));
+        // Laid out at this size now, not when it would next be shown.
+        const QRectF drawn(0, 0, 900, 400);
+        view->chart()->setGeometry(drawn);
+        view->chart()->layout()->activate();
+        const int h = paper.page.width() * 400 / 900;
+        if (paper.left() < h + paper.points(40)) {
+            pdf.newPage();
+            heading(QStringLiteral("Weeks"));
+        }
+        view->scene()->render(&p, QRectF(paper.page.left(), paper.y, paper.page.width(), h), drawn);
+        paper.y += h + paper.points(4);
+        for (const Week& w : f.weeks.mid(qMax(0, int(f.weeks.size()) - kChartWeeks)))
+            paper.text(weekText(w, f.family == family::clock), 10);
+    }
+
+    for (const QString* o : {&op::times, &op::divide, &op::plus, &op::minus}) {
+        pdf.newPage();
+        const QList<FactFigures> facts = shown_.facts.value(*o);
+        const MapShape shape = mapShape(*o, facts);
+        heading(shape.name);
+        paper.text(mapKey(shape), 10);
+        paintMap(paper, shape, facts);
+    }
+
+    pdf.newPage();
+    heading(QStringLiteral("Facts to practise"));
+    for (const FactFigures& f : std::as_const(shown_.practise))
+        paper.text(practiseLine(f), 12);
+    if (shown_.practise.isEmpty())
+        paper.text(QStringLiteral("Nothing to practise: no fact was missed in its last askings."), 12);
+    paper.y += paper.points(12);
+    paper.text(QStringLiteral("The clock"), 14, true);
+    for (const LevelShare& l : std::as_const(shown_.levels))
+        paper.text(levelLine(l), 12);
+    if (shown_.levels.isEmpty())
+        paper.text(QStringLiteral("No clock games yet."), 12);
+}
+
+bool progress::saveAsPdf(const QString& file, QString* why)
+{
+    // Made in memory, then written whole to a new file that replaces the
+    // old one only when every byte is on the disc.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&bytes);
+        pdf.setTitle(QStringLiteral("Progress for %1").arg(names->currentText()));
+        pdf.setCreator(QStringLiteral("Quillomath"));
+        const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+        pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
+        pdf.setResolution(300);
+        QPainter p;
+        if (!p.begin(&pdf)) {
+            if (why)
+                *why = QStringLiteral("The PDF could not be made.");
+            return false;
+        }
+        paintPages(p, pdf);
+        p.end();
+    }
+    QSaveFile out(file);
+    const bool ok = out.open(QIODevice::WriteOnly) && out.write(bytes.data()) == bytes.size() && out.commit();
+    if (ok && QFileInfo(file).size() == bytes.size())
+        return true;
+    if (why)
+        *why = out.errorString();
+    return false;
 }
 
 QString progressPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/progress.sqlite");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/progress.sqlite");
 }
 
 void showProgress(QWidget* parent)

@@ -22,4 +22,10 @@ void noteGame(GameNote note)
     s.progress->game(note);
 }
 
+QString recordTrouble()
+{
+    const Services& s = services();
+    return s.progress ? s.progress->trouble() : QString();
+}
+
 }  // namespace qm

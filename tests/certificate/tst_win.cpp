@@ -1,4 +1,5 @@
 #include "certificate/pdf.h"
+#include "../progress/history.h"
 #include "certificate/win.h"
 #include "dialogs/modal.h"
 #include "numbers/timers.h"
@@ -215,6 +216,27 @@ private slots:
         QCOMPARE(f.messages.size(), 2);
         QVERIFY(f.messages[1].text.endsWith(QStringLiteral("2026-12-14 (2).pdf")));
         QVERIFY(QFile::exists(file));
+    }
+
+    // A nearly full disc: no part of a certificate is left, nor reported saved.
+    void aFullDiscLeavesNoPart()
+    {
+        Fixture f;
+        f.noPrinter();
+        QDir().mkpath(f.folder());
+        win w(anna());
+        f.current = &w;
+        w.Form_Load();
+        w.show();
+        {
+            test::DiscFullAt full(8192);
+            Fixture::click(w.printButton);
+        }
+        QCOMPARE(f.messages.size(), 1);
+        QCOMPARE(f.messages[0].icon, MsgIcon::Question);
+        QVERIFY2(f.messages[0].text.contains(QStringLiteral("could not be written whole")),
+                 qPrintable(f.messages[0].text));
+        QCOMPARE(QDir(f.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
     // The PDF as poppler reads it: the paper of the locale laid on its side,

@@ -9,8 +9,12 @@
 #include "support/fakes.h"
 #include "history.h"
 
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace qm;
@@ -19,29 +23,48 @@ namespace {
 
 // One recorded answer as the file holds it.
 struct Row {
-    QString player, at, family, variant, question, answer, chosen, outcome;
+    QString player, at, family;
+    int variant;
+    QString op;
+    int a, b, c;
+    QString answer, shown, chosen;
+    int typed;
+    QString outcome;
     double seconds;
     int first;
 };
 
-QList<Row> rows(const QString& path)
+// Runs `sql` on the file at `path` with a connection of its own.
+QList<QVariantList> select(const QString& path, const QString& sql)
 {
-    QList<Row> out;
+    QList<QVariantList> out;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery q(db);
-            q.exec(QStringLiteral("SELECT player, at, family, variant, question, answer, chosen,"
-                                  " outcome, seconds, first FROM answers ORDER BY id"));
-            while (q.next())
-                out << Row{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                           q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
-                           q.value(6).toString(), q.value(7).toString(), q.value(8).toDouble(),
-                           q.value(9).toInt()};
+            q.exec(sql);
+            while (q.next()) {
+                QVariantList row;
+                for (int i = 0; i < q.record().count(); ++i)
+                    row << q.value(i);
+                out << row;
+            }
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return out;
+}
+
+QList<Row> rows(const QString& path)
+{
+    QList<Row> out;
+    for (const QVariantList& v :
+         select(path, QStringLiteral("SELECT player, at, family, variant, op, a, b, c, answer, shown, chosen, typed,"
+                                     " outcome, seconds, first FROM answers ORDER BY id")))
+        out << Row{v[0].toString(), v[1].toString(), v[2].toString(), v[3].toInt(), v[4].toString(),
+                   v[5].toInt(), v[6].toInt(), v[7].toInt(), v[8].toString(), v[9].toString(),
+                   v[10].toString(), v[11].toInt(), v[12].toString(), v[13].toDouble(), v[14].toInt()};
     return out;
 }
 
@@ -57,7 +80,7 @@ QStringList outcomes(const QList<Row>& rs)
 struct Played {
     test::TestServices ts;
     QString path = ts.path(QStringLiteral("progress.sqlite"));
-    Recorder rec{path, 0};
+    Recorder rec{path, 0, 600000};
     QStringList told;   // what the parents were told
     Game game;
 
@@ -68,7 +91,7 @@ struct Played {
         test::setupGame(gamtype, variant, range, players);
         game.clearboard();
         services().progress = &rec;
-        rec.cannotKeep = [this](const QString&) { told << Recorder::cannotKeepText(); };
+        rec.cannotKeep = [this](const QString& why) { told << why; };
     }
     ~Played() { services().progress = nullptr; }
     void begin(int firstTurn = 0)
@@ -92,12 +115,90 @@ struct Played {
     }
 };
 
+// A record as the program wrote it before it kept a version.
+const char* const kOldSchema[] = {
+    "CREATE TABLE answers(id INTEGER PRIMARY KEY, player TEXT NOT NULL,"
+    " at TEXT NOT NULL, family TEXT NOT NULL, variant TEXT NOT NULL, question TEXT NOT NULL,"
+    " fact TEXT, answer TEXT NOT NULL, chosen TEXT NOT NULL, outcome TEXT NOT NULL,"
+    " seconds REAL NOT NULL, first INTEGER NOT NULL, week TEXT NOT NULL, map TEXT)",
+    "CREATE TABLE games(id INTEGER PRIMARY KEY, player TEXT NOT NULL,"
+    " at TEXT NOT NULL, family TEXT NOT NULL, variant TEXT NOT NULL, won INTEGER NOT NULL,"
+    " week TEXT NOT NULL)",
+    "CREATE TABLE players(name TEXT PRIMARY KEY)",
+    "CREATE INDEX answers_map ON answers(player, first, map, fact)",
+    "CREATE INDEX games_week ON games(player, family, week, won)",
+};
+
+void writeOld(const QString& path, const QStringList& inserts)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+    db.setDatabaseName(path);
+    db.open();
+    {
+        QSqlQuery q(db);
+        for (const char* sql : kOldSchema)
+            q.exec(QString::fromLatin1(sql));
+        for (const QString& sql : inserts)
+            QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+    }
+    db.close();
+    db = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+}
+
+QString oldAnswer(const QString& player, const QString& family, const QString& variant, const QString& question,
+                  const QString& answer, const QString& outcome, int minute)
+{
+    return QStringLiteral("INSERT INTO answers(player, at, family, variant, question, answer, chosen, outcome,"
+                          " seconds, first, week) VALUES ('%1', '2026-12-08 17:%7:00', '%2', '%3', '%4', '%5', '',"
+                          " '%6', 2.5, 1, '2026-12-07')")
+        .arg(player, family, variant, question, answer, outcome)
+        .arg(minute, 2, 10, QLatin1Char('0'));
+}
+
+QStringList practiseOrder(const ChildFigures& f)
+{
+    QStringList out;
+    for (const FactFigures& p : f.practise)
+        out << factText(p.op, p.a, p.b, p.c);
+    return out;
+}
+
+// Holds an exclusive lock on a record, as another program might.
+struct Locker {
+    QSqlDatabase db;
+    explicit Locker(const QString& path)
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    void release()
+    {
+        if (!db.isValid())
+            return;
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    }
+    ~Locker() { release(); }
+};
+
+void makeRecord(const QString& path)
+{
+    ProgressStore s;
+    QVERIFY(s.open(path));
+    QVERIFY(s.add(GameNote{QStringLiteral("Zoe"), QDateTime(QDate(2026, 12, 1), QTime(9, 0)), family::clock, 1,
+                           true, 22}));
+}
+
 }  // namespace
 
 class tst_record : public QObject {
     Q_OBJECT
 private slots:
-    void aRightAnswerAsItWasShown()
+    void aRightAnswerWithItsFact()
     {
         Played p(2, 3, 12, 1);
         p.begin();
@@ -112,15 +213,126 @@ private slots:
         const Row& r = rs[0];
         QCOMPARE(r.player, QStringLiteral("Anna"));
         QCOMPARE(r.at, QStringLiteral("2026-12-14 10:00:00"));
-        QCOMPARE(r.family, QStringLiteral("Arithmetic"));
-        QCOMPARE(r.variant, QStringLiteral("multiplication"));
-        QVERIFY(question.contains(QLatin1String(" x ")));
-        QCOMPARE(r.question, question);
+        QCOMPARE(r.family, QStringLiteral("arithmetic"));
+        QCOMPARE(r.variant, 3);
+        QCOMPARE(r.op, QStringLiteral("x"));
+        QCOMPARE(QStringLiteral("%1 x %2").arg(r.a).arg(r.b), question);
         QCOMPARE(r.answer, answer);
+        QCOMPARE(QString::number(r.a * r.b), answer);
+        QCOMPARE(r.shown, question);
         QCOMPARE(r.chosen, chosen);
+        QCOMPARE(r.typed, 0);
         QCOMPARE(r.outcome, QStringLiteral("right"));
         QCOMPARE(r.seconds, 3.5);
         QCOMPARE(r.first, 1);
+    }
+
+    // Every family's question is kept as its operation and operands, which
+    // give its answer.
+    void eachFamilysFact_data()
+    {
+        QTest::addColumn<int>("gamtype");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QString>("op");
+        QTest::newRow("counting") << 1 << 1 << 5 << "count";
+        QTest::newRow("counting sums") << 1 << 2 << 5 << "+";
+        QTest::newRow("counting differences") << 1 << 3 << 5 << "-";
+        QTest::newRow("addition") << 2 << 1 << 20 << "+";
+        QTest::newRow("subtraction") << 2 << 2 << 20 << "-";
+        QTest::newRow("division") << 2 << 4 << 12 << "/";
+        QTest::newRow("pie") << 3 << 1 << 2 << "pie";
+        QTest::newRow("of") << 3 << 2 << 2 << "of";
+        QTest::newRow("decimals") << 3 << 3 << 2 << "dec";
+        QTest::newRow("percentages") << 3 << 4 << 2 << "pct";
+    }
+    void eachFamilysFact()
+    {
+        QFETCH(int, gamtype);
+        QFETCH(int, variant);
+        QFETCH(int, range);
+        QFETCH(QString, op);
+        Played p(gamtype, variant, range, 1);
+        p.begin();
+        const QString shown = shownQuestion();
+        p.game.cellClicked(0, p.cell(0, true), false);
+        const QList<Row> rs = p.written();
+        QCOMPARE(rs.size(), 1);
+        const Row& r = rs[0];
+        QCOMPARE(r.family, gamtype == 1 ? family::counting : gamtype == 2 ? family::arithmetic : family::fractions);
+        QCOMPARE(r.variant, variant);
+        QCOMPARE(r.op, op);
+        const double answer = r.answer.section(QLatin1Char(' '), 0, 0).toDouble();
+        if (op == op::count)
+            QCOMPARE(r.a, int(answer));
+        else if (op == op::plus)
+            QCOMPARE(r.a + r.b, int(answer));
+        else if (op == op::minus)
+            QCOMPARE(r.a - r.b, int(answer));
+        else if (op == op::divide)
+            QCOMPARE(r.a, int(answer) * r.b);
+        else if (op == op::of)
+            QCOMPARE(r.a * r.c / r.b, int(answer));
+        else if (op == op::pie)
+            QVERIFY2(r.answer.startsWith(QStringLiteral("%1/%2").arg(r.a).arg(r.b)), qPrintable(r.answer));
+        else if (op == op::decimal)
+            QCOMPARE(qRound(100.0 * r.a / r.b), qRound(100 * answer));
+        else
+            QCOMPARE(qRound(100.0 * r.a / r.b), int(answer));
+        QCOMPARE(r.shown, shown);
+    }
+
+    // A typed answer on no cell is an answer too, with what was typed: the
+    // share right first time counts it.
+    void typedAnswersAreRecorded()
+    {
+        Played p(2, 1, 20, 1);
+        p.begin();
+        // Seven questions: the first three typed wrong (a number on no cell),
+        // the fourth clicked wrong, all then answered right.
+        for (int q = 0; q < 7; ++q) {
+            if (q < 3) {
+                for (QChar c : QStringLiteral("999"))
+                    QVERIFY(p.game.keyTyped(c));
+                p.game.typedEntered();
+            } else if (q == 3) {
+                p.game.cellClicked(0, p.cell(0, false), false);
+            }
+            p.game.cellClicked(0, p.cell(0, true), false);
+            // The computer's turn: it passes the turn back.
+            state().compwait = 1;
+            while (p.game.computerTurn())
+                p.game.Timer1_Timer();
+        }
+        const QList<Row> rs = p.written();
+        ProgressStore s;
+        QVERIFY(s.open(p.path, false));
+        const ChildFigures f = s.figures(QStringLiteral("Anna"));
+        QCOMPARE(f.weeks.size(), 1);
+        const Share share = f.weeks[0].weeks[0].answers;
+        qInfo("share right first time: %d of %d, %s", share.right, share.asked, qPrintable(percentText(share)));
+        QCOMPARE(share.asked, 7);
+        QCOMPARE(share.right, 3);
+        QCOMPARE(rs.size(), 11);
+        QCOMPARE(rs[0].chosen, QStringLiteral("999"));
+        QCOMPARE(rs[0].typed, 1);
+        QCOMPARE(rs[0].outcome, QStringLiteral("wrong"));
+        QCOMPARE(rs[0].first, 1);
+        QCOMPARE(rs[1].outcome, QStringLiteral("right"));
+        QCOMPARE(rs[1].first, 0);
+    }
+
+    void aTypedRightAnswerIsMarkedTyped()
+    {
+        Played p(2, 1, 20, 1);
+        p.begin();
+        for (QChar c : correctanstext())
+            QVERIFY(p.game.keyTyped(c));
+        p.game.typedEntered();
+        const QList<Row> rs = p.written();
+        QCOMPARE(rs.size(), 1);
+        QCOMPARE(rs[0].outcome, QStringLiteral("right"));
+        QCOMPARE(rs[0].typed, 1);
     }
 
     // Both wrong clicks are answers; only the first is the question's asking.
@@ -161,12 +373,12 @@ private slots:
         const QList<Row> rs = p.written();
         QCOMPARE(outcomes(rs), (QStringList{"Anna timeout", "Ben pass"}));
         QVERIFY(rs[0].chosen.isEmpty() && rs[1].chosen.isEmpty());
-        QCOMPARE(rs[1].family, QStringLiteral("Arithmetic"));
-        QCOMPARE(rs[1].variant, QStringLiteral("subtraction"));
+        QCOMPARE(rs[1].family, QStringLiteral("arithmetic"));
+        QCOMPARE(rs[1].variant, 2);
+        QCOMPARE(rs[1].op, QStringLiteral("-"));
     }
 
-    // The computer's right answers and its time-outs leave no trace; the
-    // child's game is recorded as played and not won when the computer wins.
+    // The computer's right answers and its time-outs leave no trace.
     void theComputerIsNotRecorded()
     {
         Played p(2, 1, 20, 1);
@@ -185,79 +397,6 @@ private slots:
         const QList<Row> rs = p.written();
         QCOMPARE(outcomes(rs), (QStringList{"Anna right", "Anna pass", "Anna pass"}));
         QCOMPARE(p.rec.writeSeconds().size(), size_t(3));
-    }
-
-    void countingQuestionsAreReadable_data()
-    {
-        QTest::addColumn<int>("variant");
-        QTest::addColumn<QString>("pattern");
-        QTest::newRow("counting") << 1 << "^How Many \\? \\d+ pictures$";
-        QTest::newRow("adding") << 2 << "^\\d+ \\+ \\d+$";
-        QTest::newRow("taking away") << 3 << "^\\d+ - \\d+$";
-    }
-    void countingQuestionsAreReadable()
-    {
-        QFETCH(int, variant);
-        QFETCH(QString, pattern);
-        Played p(1, variant, 5, 1);
-        p.begin();
-        p.game.cellClicked(0, p.cell(0, true), false);
-        const QList<Row> rs = p.written();
-        QCOMPARE(rs.size(), 1);
-        QCOMPARE(rs[0].family, QStringLiteral("Counting"));
-        QVERIFY2(QRegularExpression(pattern).match(rs[0].question).hasMatch(), qPrintable(rs[0].question));
-    }
-
-    // A record that cannot be kept: the parents are told once, the game goes on.
-    void aRecordThatCannotBeKept_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("damaged") << "damaged";
-        QTest::newRow("locked") << "locked";
-        QTest::newRow("read-only") << "read-only";
-    }
-    void aRecordThatCannotBeKept()
-    {
-        QFETCH(QString, kind);
-        Played p(2, 1, 20, 2);
-        QByteArray before;
-        QSqlDatabase locker;
-        if (kind == QLatin1String("damaged")) {
-            p.ts.writeFile(QStringLiteral("progress.sqlite"), QByteArray(4096, 'x'));
-        } else {
-            {
-                ProgressStore s;
-                QVERIFY(s.open(p.path));
-                QVERIFY(s.add(GameNote{QStringLiteral("Zoe"), {}, QStringLiteral("Clock"), {}, true}));
-            }
-            if (kind == QLatin1String("read-only")) {
-                QFile::setPermissions(p.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-            } else {
-                locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
-                locker.setDatabaseName(p.path);
-                QVERIFY(locker.open());
-                QSqlQuery q(locker);
-                QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            }
-        }
-        before = p.ts.readFile(QStringLiteral("progress.sqlite"));
-        p.begin(0);
-        for (int turn = 0; turn < 4; ++turn) {
-            const int g = p.game.turn();
-            p.game.cellClicked(g, p.cell(g, true), false);
-            QCOMPARE(p.game.turn(), 1 - g);   // played on
-            p.written();
-        }
-        QCOMPARE(p.told, QStringList{Recorder::cannotKeepText()});
-        QVERIFY(p.rec.failed());
-        QVERIFY(p.rec.writeSeconds().empty());
-        if (kind == QLatin1String("locked")) {
-            locker.close();
-            locker = {};
-            QSqlDatabase::removeDatabase(QStringLiteral("locker"));
-        }
-        QCOMPARE(p.ts.readFile(QStringLiteral("progress.sqlite")), before);
-        QFile::setPermissions(p.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void clockAnswersAndGames()
@@ -295,9 +434,11 @@ private slots:
         services().progress = nullptr;
         const QList<Row> rs = rows(path);
         QCOMPARE(outcomes(rs), (QStringList{"Anna wrong", "Anna right"}));
-        QCOMPARE(rs[0].family, QStringLiteral("Clock"));
-        QCOMPARE(rs[0].variant, QStringLiteral("level 2"));
-        QCOMPARE(rs[0].question, target);
+        QCOMPARE(rs[0].family, QStringLiteral("clock"));
+        QCOMPARE(rs[0].variant, 2);
+        QCOMPARE(rs[0].op, QStringLiteral("time"));
+        QCOMPARE(clockText(rs[0].a % 12, rs[0].b), target);
+        QCOMPARE(rs[0].shown, target);
         QCOMPARE(rs[0].chosen, shown);
         QCOMPARE(rs[1].chosen, target);
         QCOMPARE(rs[0].seconds, 4.0);
@@ -305,12 +446,15 @@ private slots:
         QCOMPARE(rs[1].first, 0);
         ProgressStore s;
         QVERIFY(s.open(path, false));
-        const QList<FamilyWeeks> weeks = s.weeks(QStringLiteral("Anna"));
-        QCOMPARE(weeks.size(), 1);
-        QCOMPARE(weeks[0].family, QStringLiteral("Clock"));
-        QCOMPARE(weeks[0].weeks[0].played, 1);
-        QCOMPARE(weeks[0].weeks[0].won, 0);   // 4 points: no "Well done!"
-        QCOMPARE(weeks[0].weeks[0].monday, QDate(2026, 12, 14));
+        const ChildFigures f = s.figures(QStringLiteral("Anna"));
+        QCOMPARE(f.weeks.size(), 1);
+        QCOMPARE(f.weeks[0].family, family::clock);
+        QCOMPARE(f.weeks[0].weeks[0].played, 1);
+        QCOMPARE(f.weeks[0].weeks[0].won, 0);   // 4 points: no "Well done!"
+        QCOMPARE(f.weeks[0].weeks[0].best, 4);
+        QCOMPARE(f.weeks[0].weeks[0].monday, QDate(2026, 12, 14));
+        QCOMPARE(f.levels.size(), 1);
+        QCOMPARE(levelLine(f.levels[0]), QStringLiteral("Level 2: 0 % right first time (0 of 1)"));
     }
 
     void clockTextReadsAsAChildReadsIt()
@@ -320,123 +464,347 @@ private slots:
         QCOMPARE(clockText(11, 0), QStringLiteral("11:00"));
     }
 
-    void factsOfTheMaps_data()
-    {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<QString>("question");
-        QTest::addColumn<QString>("key");
-        QTest::newRow("times") << "Arithmetic" << "7 x 8" << "7x8";
-        QTest::newRow("times 12") << "Arithmetic" << "12 x 12" << "12x12";
-        QTest::newRow("times 0") << "Arithmetic" << "0 x 5" << "";
-        QTest::newRow("times 13") << "Arithmetic" << "13 x 2" << "";
-        QTest::newRow("sum 20") << "Arithmetic" << "12 + 8" << "12+8";
-        QTest::newRow("sum 21") << "Arithmetic" << "12 + 9" << "";
-        QTest::newRow("difference") << "Arithmetic" << "20 - 7" << "20-7";
-        QTest::newRow("difference 21") << "Arithmetic" << "21 - 7" << "";
-        QTest::newRow("counting sum") << "Counting" << "3 + 4" << "3+4";
-        QTest::newRow("division") << "Arithmetic" << "24 / 4" << "";
-        QTest::newRow("fraction") << "Fractions" << "3/4 of 20" << "";
-        QTest::newRow("clock") << "Clock" << "3 + 4" << "";
-    }
-    void factsOfTheMaps()
-    {
-        QFETCH(QString, family);
-        QFETCH(QString, question);
-        QFETCH(QString, key);
-        const std::optional<Fact> f = factOf(family, question);
-        QCOMPARE(f ? f->key() : QString(), key);
-    }
-
-    // A scripted history: the maps count the last ten askings, by the
-    // first answer to each question; facts to practise need three askings.
-    void figuresFromAScriptedHistory()
+    // A fact missed in its last askings is to practise, the most missed and
+    // the latest first; one right every recent time never is, however few
+    // its askings. Division and fractions are facts too.
+    void factsToPractise()
     {
         test::TestServices ts;
         ProgressStore s;
         QVERIFY(s.open(ts.path(QStringLiteral("progress.sqlite"))));
         QList<AnswerNote> notes;
-        QDateTime t(QDate(2026, 11, 30), QTime(17, 0));   // a Monday
-        auto ask = [&](const QString& player, const QString& family, const QString& q,
-                       Outcome o, bool first = true) {
-            notes << test::asked(player, family, q, o, t, first);
-            t = t.addSecs(600);
+        QDateTime t(QDate(2026, 11, 30), QTime(17, 0));
+        auto ask = [&](const QString& q, Outcome o, const QString& family = family::arithmetic) {
+            notes << test::asked("Anna", family, q, o, t);
+            t = t.addSecs(60);
         };
-        const QString A = QStringLiteral("Arithmetic");
-        // 7 x 8: 12 askings, wrong the first five then right: the last ten hold 7 right.
-        for (int i = 0; i < 12; ++i)
-            ask("Anna", A, "7 x 8", i < 5 ? Outcome::Wrong : Outcome::Right);
-        // 6 x 7: three askings, one right; second tries do not count.
-        ask("Anna", A, "6 x 7", Outcome::Wrong);
-        ask("Anna", A, "6 x 7", Outcome::Right, false);
-        ask("Anna", A, "6 x 7", Outcome::TimeOut);
-        ask("Anna", A, "6 x 7", Outcome::Right);
-        // 3 + 4: twice, both right: in the map, not in the list.
-        ask("Anna", A, "3 + 4", Outcome::Right);
-        ask("Anna", A, "3 + 4", Outcome::Right);
-        // 9 - 5: three passes.
-        for (int i = 0; i < 3; ++i)
-            ask("Anna", QStringLiteral("Counting"), "9 - 5", Outcome::Pass);
-        // Ben's answers are his own.
         for (int i = 0; i < 4; ++i)
-            ask("Ben", A, "7 x 8", Outcome::Right);
-        t = QDateTime(QDate(2026, 12, 13), QTime(9, 0));   // a Sunday: the week of 7 Dec
-        ask("Anna", QStringLiteral("Clock"), "3:15", Outcome::Right);
-        ask("Anna", QStringLiteral("Clock"), "3:30", Outcome::Wrong);
-        t = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
-        ask("Anna", QStringLiteral("Clock"), "5:00", Outcome::Right);
-        QVERIFY(s.addMany(notes));
+            ask("2 x 5", Outcome::Right);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(s.add(GameNote{QStringLiteral("Anna"), QDateTime(QDate(2026, 12, 1), QTime(9, i)),
-                                   A, QStringLiteral("multiplication"), i == 0}));
+            ask("3 x 5", Outcome::Right);
+        ask("6 + 13", Outcome::Wrong);
+        ask("4 + 5", Outcome::TimeOut);
+        ask("6 + 13", Outcome::Pass);
+        ask("24 / 4", Outcome::Wrong);
+        // Missed long ago, right in each of its last ten askings.
+        ask("7 x 8", Outcome::Wrong);
+        for (int i = 0; i < 10; ++i)
+            ask("7 x 8", Outcome::Right);
+        // A second try is no asking.
+        ask("9 - 5", Outcome::Right);
+        notes << test::asked("Anna", family::counting, "9 - 5", Outcome::Wrong, t, false);
+        AnswerNote of = test::asked("Anna", family::fractions, "", Outcome::Wrong, t.addSecs(60));
+        of.asked = {family::fractions, 2, op::of, 3, 4, 20, QStringLiteral("15"), QStringLiteral("3/4 of 20")};
+        notes << of;
+        QVERIFY(s.addMany(notes));
+        const ChildFigures f = s.figures(QStringLiteral("Anna"));
+        QCOMPARE(practiseOrder(f), (QStringList{"6 + 13", "3/4 of 20", "24 / 4", "4 + 5"}));
+        QCOMPARE(practiseLine(f.practise[0]), QStringLiteral("6 + 13 = 19: missed 2 of the last 2"));
+        QCOMPARE(practiseLine(f.practise[1]), QStringLiteral("3/4 of 20 = 15: missed 1 of the last 1"));
+        QCOMPARE(f.facts.value(op::times).size(), 3);
+        for (const FactFigures& x : f.facts.value(op::times))
+            if (x.a == 7)
+                QCOMPARE((std::pair{x.recent.right, x.asked}), (std::pair{10, 11}));
+    }
 
-        QCOMPARE(s.players(), (QStringList{"Anna", "Ben"}));
-        QHash<QString, FactFigures> times;
-        for (const auto& [k, f] : s.map(QStringLiteral("Anna"), QLatin1Char('x')))
-            times.insert(k, f);
-        QCOMPARE(times.keys().size(), 2);
-        QCOMPARE(times["7x8"].recent.right, 7);
-        QCOMPARE(times["7x8"].recent.asked, 10);
-        QCOMPARE(times["7x8"].asked, 12);
-        QCOMPARE(times["6x7"].recent.right, 1);
-        QCOMPARE(times["6x7"].recent.asked, 3);
-        const auto plus = s.map(QStringLiteral("Anna"), QLatin1Char('+'));
-        QCOMPARE(plus.size(), 1);
-        QCOMPARE(plus[0].first, QStringLiteral("3+4"));
-        QCOMPARE(plus[0].second.recent.right, 2);
-        const auto minus = s.map(QStringLiteral("Anna"), QLatin1Char('-'));
-        QCOMPARE(minus.size(), 1);
-        QCOMPARE(minus[0].second.recent.right, 0);
-        QCOMPARE(s.map(QStringLiteral("Ben"), QLatin1Char('x'))[0].second.recent.right, 4);
+    // The record before versions: read once into the columns, its families
+    // and levels by their codes, an empty clock level kept as none.
+    void anOldRecordIsBroughtUpToDate()
+    {
+        test::TestServices ts;
+        const QString path = ts.path(QStringLiteral("progress.sqlite"));
+        writeOld(path, {oldAnswer("Anna", "Arithmetic", "multiplication", "7 x 8", "56", "wrong", 1),
+                        oldAnswer("Anna", "Arithmetic", "multiplication", "7 x 8", "56", "right", 2),
+                        oldAnswer("Anna", "Arithmetic", "division", "24 / 4", "6", "wrong", 3),
+                        oldAnswer("Anna", "Fractions", "working with fractions", "3/4 of 20", "15", "wrong", 4),
+                        oldAnswer("Anna", "Fractions", "fractions to percentages", "1 / 4", "25", "right", 5),
+                        oldAnswer("Anna", "Counting", "addition", "3 + 4", "7", "right", 6),
+                        oldAnswer("Anna", "Clock", "level 2", "3:15", "3:15", "right", 7),
+                        oldAnswer("Dad", "Clock", "", "3:15", "3:15", "wrong", 8),
+                        "INSERT INTO games(player, at, family, variant, won, week) VALUES"
+                        " ('Anna', '2026-12-08 17:30:00', 'Arithmetic', 'multiplication', 1, '2026-12-07')",
+                        "INSERT INTO players(name) VALUES ('Anna'), ('Dad')"});
+        ProgressStore s;
+        QVERIFY2(s.open(path), qPrintable(s.error()));
+        QCOMPARE(select(path, QStringLiteral("PRAGMA user_version"))[0][0].toInt(), kRecordVersion);
+        QCOMPARE(select(path, QStringLiteral("PRAGMA auto_vacuum"))[0][0].toInt(), 2);   // incremental
+        QCOMPARE(s.answerCount(), 8);
+        QCOMPARE(s.players(), (QStringList{"Anna", "Dad"}));
+        QCOMPARE(s.lastPlayer(), QStringLiteral("Anna"));   // her game ended last
+        const ChildFigures f = s.figures(QStringLiteral("Anna"));
+        QCOMPARE(practiseOrder(f), (QStringList{"3/4 of 20", "24 / 4", "7 x 8"}));
+        QCOMPARE(f.facts.value(op::percent).size(), 1);
+        QCOMPARE(f.facts.value(op::plus).size(), 1);
+        QCOMPARE(f.levels.size(), 1);
+        QCOMPARE(f.levels[0].level, 2);
+        QCOMPARE(f.weeks.size(), 4);   // arithmetic, clock, counting, fractions
+        QCOMPARE(f.weeks[0].family, family::arithmetic);
+        QCOMPARE(f.weeks[0].weeks[0].played, 1);
+        QCOMPARE(f.weeks[0].weeks[0].won, 1);
+        QCOMPARE(f.weeks[0].weeks[0].answers.asked, 3);
+        const ChildFigures dad = s.figures(QStringLiteral("Dad"));
+        QCOMPARE(dad.levels.size(), 1);
+        QCOMPARE(levelLine(dad.levels[0]), QStringLiteral("Level not recorded: 0 % right first time (0 of 1)"));
+        // Written on in this version.
+        QVERIFY(s.add(test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Right, QDateTime::currentDateTime())));
+    }
 
-        const QList<FactFigures> practise = s.toPractise(QStringLiteral("Anna"));
-        QStringList order;
-        for (const FactFigures& f : practise)
-            order << f.question;
-        QCOMPARE(order, (QStringList{"9 - 5", "6 x 7", "7 x 8"}));
+    // A record of a newer version is read, never written.
+    void aNewerRecordIsOnlyRead()
+    {
+        test::TestServices ts;
+        const QString path = ts.path(QStringLiteral("progress.sqlite"));
+        makeRecord(path);
+        select(path, QStringLiteral("PRAGMA user_version=7"));
+        const QByteArray before = ts.readFile(QStringLiteral("progress.sqlite"));
+        ProgressStore s;
+        QVERIFY(s.open(path));
+        QCOMPARE(s.state(), RecordState::Newer);
+        QVERIFY(!s.writable());
+        QCOMPARE(s.players(), QStringList{"Zoe"});
+        QVERIFY(!s.add(test::asked("Zoe", family::arithmetic, "7 x 8", Outcome::Right, QDateTime::currentDateTime())));
+        QVERIFY(!s.clear());
+        QCOMPARE(ts.readFile(QStringLiteral("progress.sqlite")), before);
+    }
 
-        const QList<LevelShare> levels = s.clockLevels(QStringLiteral("Anna"));
-        QCOMPARE(levels.size(), 1);
-        QCOMPARE(levels[0].answers.right, 2);
-        QCOMPARE(levels[0].answers.asked, 3);
+    // What is wrong with a record, and what becomes of it.
+    void recordsThatCannotBeUsed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("stateCode");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("not a database") << "text" << int(RecordState::Ok) << true;
+        QTest::newRow("damaged") << "damaged" << int(RecordState::Ok) << true;
+        QTest::newRow("read-only") << "read-only" << int(RecordState::ReadOnly) << true;
+        // Read while another program writes; a write of ours waits.
+        QTest::newRow("locked") << "locked" << int(RecordState::Ok) << true;
+        QTest::newRow("a folder") << "folder" << int(RecordState::Failed) << false;
+    }
+    void recordsThatCannotBeUsed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, stateCode);
+        const auto state = RecordState(stateCode);
+        QFETCH(bool, readable);
+        test::TestServices ts;
+        const QString path = ts.path(QStringLiteral("progress.sqlite"));
+        std::unique_ptr<Locker> locker;
+        if (kind == QLatin1String("text")) {
+            ts.writeFile(QStringLiteral("progress.sqlite"), QByteArray(4096, 'x'));
+        } else if (kind == QLatin1String("folder")) {
+            QDir().mkpath(path);
+        } else {
+            makeRecord(path);
+            if (kind == QLatin1String("damaged")) {
+                QByteArray bytes = ts.readFile(QStringLiteral("progress.sqlite"));
+                bytes.replace(0, 16, "not SQLite here!");
+                ts.writeFile(QStringLiteral("progress.sqlite"), bytes);
+            } else if (kind == QLatin1String("read-only")) {
+                QFile::setPermissions(path, QFileDevice::ReadOwner);
+            } else {
+                locker = std::make_unique<Locker>(path);
+            }
+        }
+        const QByteArray before = QFileInfo(path).isFile() ? ts.readFile(QStringLiteral("progress.sqlite")) : "";
+        ProgressStore s;
+        QCOMPARE(s.open(path, true, 0), readable);
+        QCOMPARE(s.state(), state);
+        if (state != RecordState::Ok)
+            QVERIFY(!s.error().isEmpty() || state == RecordState::ReadOnly);
+        if (kind == QLatin1String("text") || kind == QLatin1String("damaged")) {
+            // Kept aside as it was; a new record in its place.
+            QVERIFY(s.setAside().startsWith(path + QStringLiteral(".damaged-")));
+            QFile kept(s.setAside());
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), before);
+            QVERIFY(s.add(test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Right,
+                                      QDateTime::currentDateTime())));
+            QCOMPARE(s.players(), QStringList{"Anna"});
+        } else if (kind != QLatin1String("folder")) {
+            if (locker) {
+                QVERIFY(!s.add(GameNote{QStringLiteral("Anna"), QDateTime::currentDateTime(), family::clock, 1,
+                                        true, 3}));
+                QCOMPARE(s.state(), RecordState::Locked);
+                locker->release();
+            }
+            QCOMPARE(ts.readFile(QStringLiteral("progress.sqlite")), before);
+        }
+        if (kind == QLatin1String("read-only"))
+            QCOMPARE(s.players(), QStringList{"Zoe"});
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
 
-        const QList<FamilyWeeks> weeks = s.weeks(QStringLiteral("Anna"));
-        QCOMPARE(weeks.size(), 3);   // Arithmetic, Clock, Counting
-        const FamilyWeeks& arith = weeks[0];
-        QCOMPARE(arith.family, A);
-        QCOMPARE(arith.weeks.size(), 1);
-        QCOMPARE(arith.weeks[0].monday, QDate(2026, 11, 30));
-        QCOMPARE(arith.weeks[0].played, 3);
-        QCOMPARE(arith.weeks[0].won, 1);
-        QCOMPARE(arith.weeks[0].answers.asked, 12 + 3 + 2);
-        QCOMPARE(arith.weeks[0].answers.right, 7 + 1 + 2);
-        const FamilyWeeks& clock = weeks[1];
-        QCOMPARE(clock.weeks.size(), 2);
-        QCOMPARE(clock.weeks[0].monday, QDate(2026, 12, 7));
-        QCOMPARE(clock.weeks[1].monday, QDate(2026, 12, 14));
-        QCOMPARE(clock.weeks[0].played, 0);
+    // The window looking at a damaged record sets it aside but makes no new one.
+    void lookingAtADamagedRecordMakesNoFile()
+    {
+        test::TestServices ts;
+        const QString path = ts.path(QStringLiteral("progress.sqlite"));
+        ts.writeFile(QStringLiteral("progress.sqlite"), QByteArray(4096, 'x'));
+        ProgressStore s;
+        QVERIFY(!s.open(path, false));
+        QCOMPARE(s.state(), RecordState::Missing);
+        QVERIFY(!s.setAside().isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+    }
 
+    // A lock or a full disc holds the notes back; the next note after it
+    // ends writes them all.
+    void notesWaitAndAreWrittenLater_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("locked") << false;
+        QTest::newRow("disc full") << true;
+    }
+    void notesWaitAndAreWrittenLater()
+    {
+        QFETCH(bool, full);
+        Played p(2, 1, 20, 2);
+        makeRecord(p.path);
+        select(p.path, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        p.begin(0);
+        auto answer = [&p] {
+            const int g = p.game.turn();
+            p.game.cellClicked(g, p.cell(g, true), false);
+            QCOMPARE(p.game.turn(), 1 - g);   // played on
+        };
+        {
+            std::unique_ptr<Locker> locker;
+            std::unique_ptr<test::DiscFullAt> disc;
+            if (full)
+                disc = std::make_unique<test::DiscFullAt>(512);
+            else
+                locker = std::make_unique<Locker>(p.path);
+            for (int i = 0; i < 3; ++i)
+                answer();
+            p.written();
+            QCOMPARE(p.rec.waiting(), 3);
+            QVERIFY2(!p.rec.trouble().isEmpty(), "the parents can read why");
+            QVERIFY(p.told.isEmpty());   // nothing while the game goes on
+        }
+        for (int i = 0; i < 2; ++i)
+            answer();
+        const QList<Row> rs = p.written();
+        QCOMPARE(rs.size(), 5);
+        QCOMPARE(p.rec.waiting(), 0);
+        QVERIFY(p.rec.trouble().isEmpty());
+    }
+
+    // The parents are told once, at the end of a game whose notes wait,
+    // and never by a box that takes the keyboard from the game.
+    void theParentsAreToldOnceAtTheEndOfAGame()
+    {
+        test::TestServices ts;
+        const QString path = ts.path(QStringLiteral("progress.sqlite"));
+        makeRecord(path);
+        Locker locker(path);
+        Recorder rec(path, 0, 600000);
+        QStringList told;
+        rec.cannotKeep = [&told](const QString& why) { told << why; };
+        const QDateTime t = QDateTime::currentDateTime();
+        for (int i = 0; i < 2; ++i) {
+            rec.answer(test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Right, t));
+            rec.flush();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(told.isEmpty());
+        for (int game = 0; game < 2; ++game) {
+            rec.game(GameNote{QStringLiteral("Anna"), t, family::arithmetic, 1, true, 0});
+            rec.flush();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(QDir::toNativeSeparators(path)), qPrintable(told[0]));
+        QCOMPARE(rec.waiting(), 4);
+    }
+
+    // Only this account reads a child's answers.
+    void theRecordIsPrivate()
+    {
+        test::TestServices ts;
+        // The data folder, made open to all by an option file written first.
+        const QString folder = ts.path(QStringLiteral("data"));
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
+        const QString path = folder + QStringLiteral("/progress.sqlite");
+        ProgressStore s;
+        QVERIFY(s.open(path));
+        QVERIFY(s.add(test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Right, QDateTime::currentDateTime())));
+        const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        for (const QString& f : {path, path + QStringLiteral("-wal")}) {
+            QVERIFY2(QFileInfo::exists(f), qPrintable(f));
+            QCOMPARE(QFile::permissions(f) & (owner | others), owner);
+        }
+        QCOMPARE(QFile::permissions(folder) & others, QFileDevice::Permissions());
+        // One made before, open to all, is closed to others when opened.
+        const QString old = ts.path(QStringLiteral("old.sqlite"));
+        makeRecord(old);
+        QFile::setPermissions(old, owner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        ProgressStore o;
+        QVERIFY(o.open(old));
+        QCOMPARE(QFile::permissions(old) & others, QFileDevice::Permissions());
+    }
+
+    // One child's record goes, the others stay; Clear gives the space back.
+    void removeOneChildAndClear()
+    {
+        test::TestServices ts;
+        const QString path = ts.path(QStringLiteral("progress.sqlite"));
+        ProgressStore s;
+        QVERIFY(s.open(path));
+        QList<AnswerNote> notes;
+        QDateTime t(QDate(2026, 12, 7), QTime(9, 0));
+        for (int i = 0; i < 3000; ++i)
+            notes << test::asked(i % 3 ? "Anna" : "Dad", family::arithmetic,
+                                 QStringLiteral("%1 x %2").arg(i % 12).arg(i % 7), Outcome::Right,
+                                 t.addSecs(i * (i % 3 ? 1 : -1)));
+        QVERIFY(s.addMany(notes));
+        QVERIFY(s.add(GameNote{QStringLiteral("Dad"), t, family::arithmetic, 1, true, 0}));
+        QCOMPARE(s.lastPlayer(), QStringLiteral("Anna"));
+        select(path, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const qint64 both = QFileInfo(path).size();
+        QVERIFY(s.remove(QStringLiteral("Dad")));
+        QVERIFY2(QFileInfo(path).size() < both, qPrintable(QStringLiteral("%1 of %2").arg(QFileInfo(path).size()).arg(both)));
+        QCOMPARE(s.players(), QStringList{"Anna"});
+        QCOMPARE(s.answerCount(), 2000);
+        QVERIFY(s.figures(QStringLiteral("Dad")).weeks.isEmpty());
+        QVERIFY(!s.figures(QStringLiteral("Anna")).weeks.isEmpty());
+        const qint64 full = QFileInfo(path).size();
         QVERIFY(s.clear());
         QVERIFY(s.players().isEmpty());
+        QVERIFY2(QFileInfo(path).size() < full / 4, qPrintable(QString::number(QFileInfo(path).size())));
+    }
+
+    // Values no program of ours writes are shown or left out.
+    void strangeValuesAreReadSafely()
+    {
+        test::TestServices ts;
+        const QString path = ts.path(QStringLiteral("progress.sqlite"));
+        makeRecord(path);
+        select(path, QStringLiteral(
+                         "INSERT INTO facts VALUES ('Zoe', 'x', 99999999999, -5, NULL, NULL, -1, 99, -3, 'x'),"
+                         " ('Zoe', '', 1, 2, 3, '', 1023, -4, 0, 0)"));
+        select(path, QStringLiteral("INSERT INTO weeks VALUES ('Zoe', 'clock', 'level', 'not a date', 1, 1, 1, 1, 1),"
+                                    " ('Zoe', NULL, 9999999999, '2026-12-07', -1, -1, -1, 5, 900)"));
+        ProgressStore s;
+        QVERIFY(s.open(path, false));
+        const ChildFigures f = s.figures(QStringLiteral("Zoe"));
+        for (const QList<FactFigures>& list : f.facts)
+            for (const FactFigures& x : list) {
+                QVERIFY(x.recent.asked >= 0 && x.recent.asked <= kRecentAskings);
+                QVERIFY(x.recent.right >= 0 && x.recent.right <= x.recent.asked);
+                practiseLine(x);
+            }
+        for (const FamilyWeeks& w : f.weeks)
+            for (const Week& k : w.weeks) {
+                QVERIFY(k.monday.isValid());
+                QVERIFY(k.answers.share() >= 0 && k.answers.share() <= 1);
+            }
+        for (const LevelShare& l : f.levels)
+            QVERIFY(!levelLine(l).isEmpty());
     }
 };
 
