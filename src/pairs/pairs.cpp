@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace qm {
 
 namespace {
@@ -49,9 +51,10 @@ CardFace::CardFace(QWidget* parent) : QWidget(parent)
     setBackground(this, kFaceBack);
 }
 
-void CardFace::setCard(const QString& text, const QColor& colour, double pt)
+void CardFace::setCard(const QString& text, const QColor& colour, double pt, CardMark mark)
 {
     colour_ = colour;
+    mark_ = mark;
     setFont(arial(pt, true));
     text_ = text;
     update();
@@ -91,6 +94,47 @@ void CardFace::paintEvent(QPaintEvent*)
     p.strokePath(path, QPen(kOutline, qMax(1.5, f.pointSizeF() / 7), Qt::SolidLine, Qt::RoundCap,
                             Qt::RoundJoin));
     p.fillPath(path, colour_);
+    paintMark(p);
+}
+
+void CardFace::paintMark(QPainter& p) const
+{
+    // Small enough to stay above the text's digits, in the corner.
+    const double size = height() * 0.24;
+    const QRectF box(size * 0.3, size * 0.3, size, size);
+    const QPointF c = box.center();
+    const double r = size / 2;
+    auto ring = [&](int corners, double turn, double inner) {
+        QPolygonF poly;
+        const int points = inner > 0 ? 2 * corners : corners;
+        for (int k = 0; k < points; ++k) {
+            const double a = turn + 2 * M_PI * k / points;
+            const double d = inner > 0 && k % 2 ? r * inner : r;
+            poly << c + QPointF(d * std::sin(a), -d * std::cos(a));
+        }
+        return poly;
+    };
+    QPainterPath shape;
+    switch (mark_) {
+    case CardMark::Circle: shape.addEllipse(box); break;
+    case CardMark::Triangle: shape.addPolygon(ring(3, 0, 0)); break;
+    case CardMark::Square: shape.addRect(box.adjusted(r * 0.15, r * 0.15, -r * 0.15, -r * 0.15)); break;
+    case CardMark::Diamond: shape.addPolygon(ring(4, 0, 0)); break;
+    case CardMark::Star: shape.addPolygon(ring(5, 0, 0.45)); break;
+    case CardMark::Cross: {
+        const double w = r * 0.36;
+        shape.addRect(QRectF(c.x() - w, box.top(), 2 * w, size));
+        shape.addRect(QRectF(box.left(), c.y() - w, size, 2 * w));
+        shape = shape.simplified();
+        break;
+    }
+    case CardMark::Hexagon: shape.addPolygon(ring(6, M_PI / 6, 0)); break;
+    case CardMark::None: return;
+    }
+    shape.closeSubpath();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.strokePath(shape, QPen(kOutline, qMax(1.5, size / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(shape, colour_);
 }
 
 pairs::pairs(QWidget* parent) : PairsGame("pairs", kLayout, Finale::Sums, parent)
@@ -117,7 +161,8 @@ void pairs::Form_Load()
     board = buildSumBoard();
     for (int p = 0; p < kPairCards; ++p) {
         const SumCard& card = board[p];
-        faces[p]->setCard(card.text, paletteColour(card.colour), card.pt * s.xscale);
+        faces[p]->setCard(card.text, paletteColour(card.colour), card.pt * s.xscale,
+                          cardMark(card.colour));
         if (card.lowered)
             faces[p]->move(faces[p]->x(), faces[p]->y() + twips(40 * s.xscale));
     }
