@@ -212,7 +212,7 @@ void clock::buildControls()
     points->setAutoFillBackground(false);
 
     // Between Begin and OK, above End Game.
-    targetWords = label(a, "targetWords", {1950, 4095, 3660, 420}, arial(12, true), QString());
+    targetWords = label(a, "targetWords", {2070, 4095, 3420, 420}, arial(12, true), QString());
     setColours(targetWords, kPale, kBlue);
     targetWords->setAlignment(Qt::AlignCenter);
 

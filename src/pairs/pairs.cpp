@@ -86,8 +86,12 @@ void CardFace::paintEvent(QPaintEvent*)
     f.setPointSizeF(fittedSize());
     const QFontMetricsF fm(f);
     const QString& t = text_;
-    const QPointF at((width() - fm.horizontalAdvance(t)) / 2,
-                     (height() - fm.height()) / 2 + fm.ascent());
+    QPointF at((width() - fm.horizontalAdvance(t)) / 2, (height() - fm.height()) / 2 + fm.ascent());
+    // A text long enough to reach the mark's corner moves down below it.
+    const QRectF ink = fm.tightBoundingRect(t).translated(at);
+    const QRectF mark = markBox();
+    if (mark_ != CardMark::None && ink.left() < mark.right() + 1 && ink.top() < mark.bottom() + 1.5)
+        at.ry() += std::min(mark.bottom() + 1.5 - ink.top(), std::max(0.0, height() - 1 - ink.bottom()));
     QPainterPath path;
     path.addText(at, f, t);
     p.setRenderHint(QPainter::Antialiasing);
@@ -97,11 +101,16 @@ void CardFace::paintEvent(QPaintEvent*)
     paintMark(p);
 }
 
+QRectF CardFace::markBox() const
+{
+    const double size = height() * 0.26;
+    return {size * 0.2, size * 0.2, size, size};
+}
+
 void CardFace::paintMark(QPainter& p) const
 {
-    // Small enough to stay above the text's digits, in the corner.
-    const double size = height() * 0.24;
-    const QRectF box(size * 0.3, size * 0.3, size, size);
+    const QRectF box = markBox();
+    const double size = box.width();
     const QPointF c = box.center();
     const double r = size / 2;
     auto ring = [&](int corners, double turn, double inner) {
@@ -122,7 +131,7 @@ void CardFace::paintMark(QPainter& p) const
     case CardMark::Diamond: shape.addPolygon(ring(4, 0, 0)); break;
     case CardMark::Star: shape.addPolygon(ring(5, 0, 0.45)); break;
     case CardMark::Cross: {
-        const double w = r * 0.36;
+        const double w = r * 0.4;
         shape.addRect(QRectF(c.x() - w, box.top(), 2 * w, size));
         shape.addRect(QRectF(box.left(), c.y() - w, size, 2 * w));
         shape = shape.simplified();

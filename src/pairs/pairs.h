@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QPainter;
+class QRectF;
 
 namespace qm {
 
@@ -34,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // Where the mark goes: the top left corner.
+    QRectF markBox() const;
     void paintMark(QPainter& p) const;
 
     QString text_;
