@@ -23,6 +23,9 @@ program playing nothing.
 
 --late-server: the daemon starts 2 s after the cue program, which plays a
 click each second: the clicks played once the server is up must be heard.
+--restart-server: the same, but a first daemon runs from the start and is
+killed after 2 s (the program has its device open on it); a new one starts
+a second later.
 """
 import array
 import os
@@ -167,18 +170,25 @@ def analyse(built, rec, played):
 
 def main():
     built = os.path.abspath(sys.argv[1])
-    late = "--late-server" in sys.argv
+    restart = "--restart-server" in sys.argv
+    late = "--late-server" in sys.argv or restart
     work = tempfile.mkdtemp(prefix="qm-pulse-")
     daemon = parec = None
     try:
         if late:
             open(os.path.join(work, "client.conf"), "w").write("autospawn = no\n")
             env = client_env(work)
+            if restart:
+                first, _, _ = start_daemon(work)
             cues = ["2:1000"] * 12
             prog = subprocess.Popen([os.path.join(built, "bench", "sound_cues"),
                                      os.path.join(built, "quillomath")] + cues,
                                     env=env, stdout=subprocess.PIPE, text=True)
             time.sleep(2.0)
+            if restart:
+                first.kill()
+                first.wait()
+                time.sleep(1.0)
             daemon, denv, log = start_daemon(work)
             rec_path = os.path.join(work, "rec.raw")
             parec = record(denv, rec_path)
