@@ -615,7 +615,8 @@ void main::fitBoard()
     if (isFullScreen()) {
         const double k = std::min(backdrop_->width() / double(twips(9600)),
                                   backdrop_->height() / double(twips(kAreaHeight)));
-        sc = {k, k};
+        if (k > 0)
+            sc = {k, k};
     }
     State& s = state();
     if (sc.x != s.xscale || sc.y != s.yscale) {
