@@ -25,6 +25,8 @@ TEST=(
   desktop-file-utils appstream
   xvfb xauth imagemagick python3-xlib poppler-utils
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  # bench/pulse_sound.py: a private sound server and its recorder.
+  pulseaudio pulseaudio-utils
 )
 
 case "${1:-run}" in

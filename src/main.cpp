@@ -15,8 +15,31 @@
 #include <QIcon>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QWidget>
 
 #include <cstdio>
+
+namespace {
+
+// A second start asked for this copy: its windows come to the front, the
+// one on top (a dialog, the clock) last.
+void bringToFront()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w == modal || w->windowType() == Qt::Popup
+            || w->windowType() == Qt::ToolTip)
+            continue;
+        w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        w->raise();
+    }
+    if (modal != nullptr) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -38,6 +61,7 @@ int main(int argc, char* argv[])
     QString why;
     switch (qm::takeInstanceLock(lock, &why)) {
     case qm::InstanceLock::running: {
+        qm::askToShow(lock.fileName());
         QMessageBox box(QMessageBox::Warning, title, title + QStringLiteral(" is already running. "),
                         QMessageBox::Ok);
         box.exec();
@@ -48,6 +72,7 @@ int main(int argc, char* argv[])
                      qPrintable(QDir::toNativeSeparators(lock.fileName())), qPrintable(why));
         break;
     case qm::InstanceLock::taken:
+        qm::listenForShow(lock.fileName(), &app, bringToFront);
         break;
     }
 

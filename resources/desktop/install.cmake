@@ -77,9 +77,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The X11 and Wayland platform plugins and the fonts the captions are laid out for.
+# The X11 platform plugin and the fonts the captions are laid out for.
 # SDL is opened only when the first sound plays, so the library scan misses it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libsdl2-2.0-0")
+# On a Wayland desktop Qt runs natively, with the dialogs' titles in their
+# frames, only with its Wayland plugin; without it the program runs through
+# XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 # The screenshots the AppStream file points to are published with the home

@@ -211,6 +211,11 @@ void clock::buildControls()
     setColours(points, kBack, kRed);
     points->setAutoFillBackground(false);
 
+    // Between Begin and OK, above End Game.
+    targetWords = label(a, "targetWords", {2070, 4095, 3420, 420}, arial(12, true), QString());
+    setColours(targetWords, kPale, kBlue);
+    targetWords->setAlignment(Qt::AlignCenter);
+
     bonusPicture = new Picture(a);
     bonusPicture->setObjectName("Image2");
     bonusPicture->setPicture(QStringLiteral(":/pictures/clock_bonus.svg"),
@@ -225,7 +230,7 @@ void clock::buildControls()
 
     for (QWidget* w : std::initializer_list<QWidget*>{gameIcon, light, timeLeftLabel, barBacking,
                                                       barFrame, timeBar, pointsLabel, points,
-                                                      bonusPicture, helpBalloon})
+                                                      targetWords, bonusPicture, helpBalloon})
         w->hide();
 
     // The live clock aims at the start of each second.
@@ -702,6 +707,9 @@ void clock::render()
     light->setGreen(v.light);
     points->setText(QString::number(game.gamescore));
     points->setAccessibleName(QStringLiteral("Points: %1").arg(game.gamescore));
+    const QString target = game.targetWords();
+    targetWords->setText(target);
+    targetWords->setVisible(!target.isEmpty());
 
     const State& s = state();
     timeBar->setVisible(v.gameControls && v.barVisible);

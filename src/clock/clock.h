@@ -73,6 +73,7 @@ public:
     QLabel* timeBar;                // label12
     QLabel* pointsLabel;            // Label5
     QLabel* points;                 // Label19(14)
+    QLabel* targetWords;            // the target under the face, with the sound off
     Picture* bonusPicture;          // Image2
     Balloon* helpBalloon;           // Picture4
     GameTimer* liveClock;           // Timer1, 50 ms

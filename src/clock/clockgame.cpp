@@ -177,6 +177,13 @@ void ClockGame::saytim()
     lastsaid = secondNow();
 }
 
+QString ClockGame::targetWords() const
+{
+    if (state().soundoff != 1 || !view.gameIcon || qcount == 0 || state_ == GameState::Over)
+        return {};
+    return phrasesInWords(saytimPhrases(model.thour, model.tmin));
+}
+
 bool ClockGame::chooseGame()
 {
     if (gameTimer->running())

@@ -138,6 +138,9 @@ public:
 
     // Speaks the target time.
     void saytim();
+    // The target in words, for a child who cannot hear it: with the sound
+    // off, while a game has a question; otherwise empty.
+    QString targetWords() const;
     // Back to the game option before Begin.
     void resetgam();
 

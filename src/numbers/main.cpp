@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QSettings>
 
 #include <tuple>
 
@@ -101,16 +100,6 @@ void scaleMenus(QMenuBar* bar, double k)
             f.setPixelSize(qRound(f.pixelSize() * k));
         w->setFont(f);
     }
-}
-
-// Full screen is the user's choice for this computer, not a game option:
-// it lives in the per-user settings, not in the option files.
-const char kFullScreenKey[] = "window/fullScreen";
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillomath"),
-                     QStringLiteral("Quillomath"));
 }
 
 const char* const kGrid1Hint =
@@ -514,8 +503,7 @@ void main::wire()
     connect(AboutItem, &QAction::triggered, this, &main::aboutbox);
     connect(fullscr, &QAction::triggered, this, [this](bool on) {
         setFullScreen(on);
-        QSettings settings = userSettings();
-        settings.setValue(QLatin1String(kFullScreenKey), on);
+        writeFullScreen(on);
     });
 
     g->hooks.changed = [this] { render(); };
@@ -585,7 +573,7 @@ void main::Form_Load()
 
     centreform(this);
     render();
-    if (userSettings().value(QLatin1String(kFullScreenKey)).toBool())
+    if (readFullScreen())
         setFullScreen(true);
     else
         show();
@@ -606,8 +594,9 @@ void main::setFullScreen(bool on)
     } else {
         showNormal();
         fitBoard();  // the screen's scale again, which the window's size needs
-        // The window made for the screen again, wherever the desktop left it.
+        // The window made for the screen again, in the middle of it.
         resize(normalSize());
+        centreform(this);
     }
     fitBoard();
 }
@@ -620,14 +609,22 @@ QSize main::normalSize() const
 
 void main::fitBoard()
 {
-    // The board scales with the room it has as it does with the screen: a
-    // full screen is the room, a normal window is made for the screen.
-    const QSize room = isFullScreen() ? size() : screenSize();
-    const Scale sc = scaleFor(room.width(), room.height());
+    // A normal window is made for the screen; a full screen's board fills
+    // the room below the menu bar, as large as it fits. The menus keep the
+    // screen's scale there, so the room does not change with the board.
+    const QSize screen = screenSize();
+    const Scale forScreen = scaleFor(screen.width(), screen.height());
+    Scale sc = forScreen;
+    if (isFullScreen()) {
+        const double k = std::min(backdrop_->width() / double(twips(9600)),
+                                  backdrop_->height() / double(twips(kAreaHeight)));
+        if (k > 0)
+            sc = {k, k};
+    }
     State& s = state();
     if (sc.x != s.xscale || sc.y != s.yscale) {
         rescaleform(this, sc);
-        scaleMenus(menuBar(), sc.x);
+        scaleMenus(menuBar(), forScreen.x);
         placeFace();
         render();
     }

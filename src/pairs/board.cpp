@@ -89,6 +89,17 @@ bool cardsMatch(const SumCard& a, const SumCard& b)
     return value.value == sum.cardval;
 }
 
+CardMark cardMark(int colour)
+{
+    // Palette entries 9..15: blue, green, light blue, red, pink, yellow, white.
+    static const std::array<CardMark, 7> marks{CardMark::Circle,  CardMark::Triangle,
+                                               CardMark::Square,  CardMark::Diamond,
+                                               CardMark::Star,    CardMark::Cross,
+                                               CardMark::Hexagon};
+    const int k = colour - 9;
+    return k >= 0 && k < int(marks.size()) ? marks[size_t(k)] : CardMark::None;
+}
+
 QString cardName(const SumCard& card)
 {
     // Palette entries 9..15, named as a child would.

@@ -46,6 +46,12 @@ void cardFont(SumCard& card);
 // being the sum's value ("25%" reads as 25). Either order.
 bool cardsMatch(const SumCard& a, const SumCard& b);
 
+// Each colour has its own shape, drawn on both cards of a pair, so a child
+// who cannot tell red from green tells the pairs apart by shape. The rule is
+// still the colour: the shape follows from it.
+enum class CardMark { Circle, Triangle, Square, Diamond, Star, Cross, Hexagon, None };
+CardMark cardMark(int colour);
+
 // What a screen reader says for a turned card: its text and its colour
 // ("3 + 4, red"), as two pairs with the same answer differ only by colour.
 QString cardName(const SumCard& card);

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace qm {
 
 namespace {
@@ -49,9 +51,10 @@ CardFace::CardFace(QWidget* parent) : QWidget(parent)
     setBackground(this, kFaceBack);
 }
 
-void CardFace::setCard(const QString& text, const QColor& colour, double pt)
+void CardFace::setCard(const QString& text, const QColor& colour, double pt, CardMark mark)
 {
     colour_ = colour;
+    mark_ = mark;
     setFont(arial(pt, true));
     text_ = text;
     update();
@@ -83,14 +86,64 @@ void CardFace::paintEvent(QPaintEvent*)
     f.setPointSizeF(fittedSize());
     const QFontMetricsF fm(f);
     const QString& t = text_;
-    const QPointF at((width() - fm.horizontalAdvance(t)) / 2,
-                     (height() - fm.height()) / 2 + fm.ascent());
+    QPointF at((width() - fm.horizontalAdvance(t)) / 2, (height() - fm.height()) / 2 + fm.ascent());
+    // A text long enough to reach the mark's corner moves down below it.
+    const QRectF ink = fm.tightBoundingRect(t).translated(at);
+    const QRectF mark = markBox();
+    if (mark_ != CardMark::None && ink.left() < mark.right() + 1 && ink.top() < mark.bottom() + 1.5)
+        at.ry() += std::min(mark.bottom() + 1.5 - ink.top(), std::max(0.0, height() - 1 - ink.bottom()));
     QPainterPath path;
     path.addText(at, f, t);
     p.setRenderHint(QPainter::Antialiasing);
     p.strokePath(path, QPen(kOutline, qMax(1.5, f.pointSizeF() / 7), Qt::SolidLine, Qt::RoundCap,
                             Qt::RoundJoin));
     p.fillPath(path, colour_);
+    paintMark(p);
+}
+
+QRectF CardFace::markBox() const
+{
+    const double size = height() * 0.26;
+    return {size * 0.2, size * 0.2, size, size};
+}
+
+void CardFace::paintMark(QPainter& p) const
+{
+    const QRectF box = markBox();
+    const double size = box.width();
+    const QPointF c = box.center();
+    const double r = size / 2;
+    auto ring = [&](int corners, double turn, double inner) {
+        QPolygonF poly;
+        const int points = inner > 0 ? 2 * corners : corners;
+        for (int k = 0; k < points; ++k) {
+            const double a = turn + 2 * M_PI * k / points;
+            const double d = inner > 0 && k % 2 ? r * inner : r;
+            poly << c + QPointF(d * std::sin(a), -d * std::cos(a));
+        }
+        return poly;
+    };
+    QPainterPath shape;
+    switch (mark_) {
+    case CardMark::Circle: shape.addEllipse(box); break;
+    case CardMark::Triangle: shape.addPolygon(ring(3, 0, 0)); break;
+    case CardMark::Square: shape.addRect(box.adjusted(r * 0.15, r * 0.15, -r * 0.15, -r * 0.15)); break;
+    case CardMark::Diamond: shape.addPolygon(ring(4, 0, 0)); break;
+    case CardMark::Star: shape.addPolygon(ring(5, 0, 0.45)); break;
+    case CardMark::Cross: {
+        const double w = r * 0.4;
+        shape.addRect(QRectF(c.x() - w, box.top(), 2 * w, size));
+        shape.addRect(QRectF(box.left(), c.y() - w, size, 2 * w));
+        shape = shape.simplified();
+        break;
+    }
+    case CardMark::Hexagon: shape.addPolygon(ring(6, M_PI / 6, 0)); break;
+    case CardMark::None: return;
+    }
+    shape.closeSubpath();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.strokePath(shape, QPen(kOutline, qMax(1.5, size / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(shape, colour_);
 }
 
 pairs::pairs(QWidget* parent) : PairsGame("pairs", kLayout, Finale::Sums, parent)
@@ -117,7 +170,8 @@ void pairs::Form_Load()
     board = buildSumBoard();
     for (int p = 0; p < kPairCards; ++p) {
         const SumCard& card = board[p];
-        faces[p]->setCard(card.text, paletteColour(card.colour), card.pt * s.xscale);
+        faces[p]->setCard(card.text, paletteColour(card.colour), card.pt * s.xscale,
+                          cardMark(card.colour));
         if (card.lowered)
             faces[p]->move(faces[p]->x(), faces[p]->y() + twips(40 * s.xscale));
     }

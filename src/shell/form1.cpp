@@ -117,15 +117,43 @@ Form1::Form1(std::function<void()> loadMain, QWidget* parent)
 
 void Form1::Timer1_Timer()
 {
+    if (mainLoaded_)
+        return;
     ++tickCount;
     if (tickCount == 3) {
-        titlesnd();
+        // Played without holding the window, so that a click can cut it
+        // short; the next tick waits for its end, as after a waiting play.
+        if (titlesnd())
+            Timer1->setInterval(recordingMs(QStringLiteral("Numbers1")) + 480);
+    } else if (tickCount == 4) {
+        Timer1->setInterval(480);
     } else if (tickCount == 9) {
-        Timer1->stop();
-        if (loadMain_)
-            loadMain_();
+        loadMain();
     }
 }
+
+void Form1::skip()
+{
+    if (mainLoaded_)
+        return;
+    if (tickCount >= 3) {
+        if (SoundBackend* sound = services().sound)
+            sound->stop();
+    }
+    loadMain();
+}
+
+void Form1::loadMain()
+{
+    mainLoaded_ = true;
+    Timer1->stop();
+    if (loadMain_)
+        loadMain_();
+}
+
+void Form1::mousePressEvent(QMouseEvent*) { skip(); }
+
+void Form1::keyPressEvent(QKeyEvent*) { skip(); }
 
 void Form1::showArtwork()
 {

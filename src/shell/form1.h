@@ -14,7 +14,8 @@ namespace qm {
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // `loadMain` is called at the ninth tick of Timer1.
+    // `loadMain` is called at the ninth tick of Timer1, or at once on a
+    // click or a key.
     explicit Form1(std::function<void()> loadMain, QWidget* parent = nullptr);
 
     QTimer* Timer1;
@@ -27,13 +28,20 @@ public slots:
     void Timer1_Timer();
     // Shown once the first frame (the gradient) is on the screen.
     void showArtwork();
+    // A click or a key: the main window now, the tune cut off.
+    void skip();
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
+    void loadMain();
+
     std::function<void()> loadMain_;
     bool painted_ = false;
+    bool mainLoaded_ = false;
 };
 
 // Reads "numopt.dat" into the program-wide state.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 
 namespace qm {
 
@@ -215,6 +216,110 @@ void removeStrayCopies()
     removeStrayCopies(s.dataDir);
     if (!s.programDir.isEmpty() && QDir(s.programDir) != QDir(s.dataDir))
         removeStrayCopies(s.programDir);
+}
+
+namespace {
+
+// Bigger than any settings file this program writes.
+constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+
+// Whether `line` opens a section, and which.
+bool sectionLine(const QByteArray& line, QByteArray* name)
+{
+    const QByteArray t = line.trimmed();
+    if (!t.startsWith('[') || !t.endsWith(']'))
+        return false;
+    *name = t.mid(1, t.size() - 2).trimmed();
+    return true;
+}
+
+// The value of `key` on `line`, when the line sets it.
+bool keyLine(const QByteArray& line, const QByteArray& key, QByteArray* value)
+{
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0 || line.left(eq).trimmed() != key)
+        return false;
+    *value = line.mid(eq + 1).trimmed();
+    return true;
+}
+
+const QByteArray kWindowSection("window");
+const QByteArray kFullScreenKey("fullScreen");
+
+}  // namespace
+
+QString userSettingsPath()
+{
+    // Asked of a settings object whose own file is never made, so that
+    // learning where the file lies (which a test may move) opens nothing.
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillomath"),
+                          QStringLiteral("Quillomath.where"));
+    return QFileInfo(probe.fileName()).dir().filePath(QStringLiteral("Quillomath.ini"));
+}
+
+bool parseFullScreen(const QByteArray& ini)
+{
+    QByteArray section, value;
+    bool on = false;
+    for (const QByteArray& line : ini.split('\n')) {
+        if (sectionLine(line, &section))
+            continue;
+        if (section == kWindowSection && keyLine(line, kFullScreenKey, &value))
+            on = value.compare("true", Qt::CaseInsensitive) == 0;
+    }
+    return on;
+}
+
+QByteArray withFullScreen(const QByteArray& ini, bool on)
+{
+    const QByteArray setting = kFullScreenKey + '=' + (on ? "true" : "false");
+    QList<QByteArray> lines = ini.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    QByteArray section, value;
+    qsizetype sectionEnd = -1;   // after the last line of [window]
+    bool set = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (sectionLine(lines[i], &section))
+            continue;
+        if (section != kWindowSection)
+            continue;
+        if (keyLine(lines[i], kFullScreenKey, &value)) {
+            lines[i] = setting;
+            set = true;
+        }
+        if (!lines[i].trimmed().isEmpty())
+            sectionEnd = i + 1;
+    }
+    if (!set) {
+        if (sectionEnd < 0) {
+            if (!lines.isEmpty())
+                lines << QByteArray();
+            lines << '[' + kWindowSection + ']';
+            sectionEnd = lines.size();
+        }
+        lines.insert(sectionEnd, setting);
+    }
+    return lines.join('\n') + '\n';
+}
+
+bool readFullScreen()
+{
+    QFile f(userSettingsPath());
+    return openForReading(f) && parseFullScreen(f.read(kMaxSettingsBytes));
+}
+
+bool writeFullScreen(bool on)
+{
+    const QString path = userSettingsPath();
+    QFile f(path);
+    const QByteArray old = openForReading(f) ? f.read(kMaxSettingsBytes + 1) : QByteArray();
+    f.close();
+    // Not ours: cut short, its end would be lost.
+    if (old.size() > kMaxSettingsBytes)
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return saveAtomically(path, withFullScreen(old, on));
 }
 
 }  // namespace qm

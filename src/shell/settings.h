@@ -61,4 +61,18 @@ bool isStrayCopy(const QString& fileName);
 int removeStrayCopies(const QString& folder);
 void removeStrayCopies();
 
+// Full screen is the user's choice for this computer, not a game option: the
+// key fullScreen of [window] in the per-user Qt settings file
+// (~/.config/Quillomath/Quillomath.ini). It is read and written like the
+// option files: only an ordinary file is opened or replaced, so a pipe in its
+// place is not waited on. Only "true" turns full screen on; "false" and
+// anything else leave the window as it is made.
+QString userSettingsPath();
+bool parseFullScreen(const QByteArray& ini);
+// `ini` with the key set; every other line is kept.
+QByteArray withFullScreen(const QByteArray& ini, bool on);
+bool readFullScreen();
+// False when the file could not be written.
+bool writeFullScreen(bool on);
+
 }  // namespace qm

@@ -17,7 +17,7 @@ namespace {
 // SDL, and the thirty-odd sound and display libraries it needs, load with
 // the first sound rather than at start: the title window's first frame has
 // no use for them.
-#define QM_SDL_CALLS(X) X(SDL_AudioStreamAvailable) X(SDL_AudioStreamFlush) X(SDL_AudioStreamGet) X(SDL_AudioStreamPut) X(SDL_CloseAudioDevice) X(SDL_Delay) X(SDL_FreeAudioStream) X(SDL_FreeWAV) X(SDL_InitSubSystem) X(SDL_LoadWAV_RW) X(SDL_NewAudioStream) X(SDL_OpenAudioDevice) X(SDL_PauseAudioDevice) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_SetHint) X(SDL_SetMainReady)
+#define QM_SDL_CALLS(X) X(SDL_AudioStreamAvailable) X(SDL_AudioStreamFlush) X(SDL_AudioStreamGet) X(SDL_AudioStreamPut) X(SDL_CloseAudioDevice) X(SDL_Delay) X(SDL_FreeAudioStream) X(SDL_FreeWAV) X(SDL_GetAudioDeviceStatus) X(SDL_InitSubSystem) X(SDL_LoadWAV_RW) X(SDL_NewAudioStream) X(SDL_OpenAudioDevice) X(SDL_PauseAudioDevice) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_SetHint) X(SDL_SetMainReady)
 
 struct SdlCalls {
 #define QM_SDL_FIELD(f) decltype(&::f) f = nullptr;
@@ -51,17 +51,23 @@ constexpr int kRate = 22050;
 constexpr Uint8 kChannels = 1;
 constexpr Uint16 kFrames = 1024;
 
+// Silence before the first sound of a newly opened device: a new stream
+// runs dry once after its first buffer (46 ms) and loses up to 12 ms then.
+constexpr auto kLeadIn = std::chrono::milliseconds(80);
+
 // A waiting play never waits longer than the sound plus this, so a device
 // that stops draining (or a dummy driver) cannot hang the program.
 constexpr auto kWaitMargin = std::chrono::milliseconds(500);
 
-// How long the device stays open once a sound has played out: a sound server
-// may then let the sound card sleep.
-constexpr auto kKeepOpen = std::chrono::milliseconds(5000);
+// How long the device stays open once a sound has played out. An open
+// device is fed silence, which costs about half a per cent of a core on
+// PulseAudio; closed, a sound server may let the sound card sleep. A clock
+// ticking each second keeps one device.
+constexpr auto kKeepOpen = std::chrono::milliseconds(2000);
 
 }  // namespace
 
-SdlSound::SdlSound()
+SdlSound::SdlSound(std::chrono::milliseconds retryAfter) : retryAfter_(retryAfter)
 {
     closeTimer_.setSingleShot(true);
     closeTimer_.callOnTimeout([this] { closeIfIdle(); });
@@ -70,28 +76,40 @@ SdlSound::SdlSound()
 SdlSound::~SdlSound()
 {
     waitForClose();
-    if (device_ != 0) {
-        letGo();
+    if (device_ != 0)
         sdl()->SDL_CloseAudioDevice(device_);
-    }
     if (subsystem_)
         sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSound::available()
 {
-    if (!tried_) {
-        tried_ = true;
-        if (sdl() == nullptr)
-            return false;
+    if (device_ != 0)
+        return true;
+    if (sdl() == nullptr)
+        return false;
+    if (failed_ && std::chrono::steady_clock::now() - failedAt_ < retryAfter_)
+        return false;
+    if (!prepared_) {
+        prepared_ = true;
         sdl()->SDL_SetMainReady();
         // Qt owns the process; SDL must not take over Ctrl+C.
         sdl()->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         sdl()->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quillomath");
-        subsystem_ = sdl()->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
-    if (device_ == 0 && subsystem_ && !noDevice_)
-        noDevice_ = !openDevice();
+    if (!subsystem_)
+        subsystem_ = sdl()->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    failed_ = !subsystem_ || !openDevice();
+    if (failed_) {
+        failedAt_ = std::chrono::steady_clock::now();
+        // SDL picks its driver when the subsystem starts: one that failed
+        // (no sound server yet) must be picked again, so a server that
+        // starts later is found.
+        if (subsystem_) {
+            sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            subsystem_ = false;
+        }
+    }
     return device_ != 0;
 }
 
@@ -105,7 +123,6 @@ bool SdlSound::openDevice()
         std::lock_guard lock(mutex_);
         playing_.clear();
         handed_ = 0;
-        letGo_ = false;
     }
     SDL_AudioSpec want{};
     want.freq = kRate;
@@ -126,11 +143,22 @@ bool SdlSound::openDevice()
     return true;
 }
 
+void SdlSound::dropLostDevice()
+{
+    if (device_ == 0 || sdl()->SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED)
+        return;
+    waitForClose();
+    sdl()->SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    // Its driver is gone with the server: the next opening picks again.
+    sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+}
+
 void SdlSound::closeIfIdle()
 {
     if (device_ == 0 || queuedBytes() > 0)
         return;
-    letGo();
     // SDL lets two buffers drain as the device's thread ends: about 93 ms
     // that no click should wait for.
     waitForClose();
@@ -149,38 +177,31 @@ void SDLCALL SdlSound::feed(void* self, Uint8* out, int len)
     static_cast<SdlSound*>(self)->fill(out, len);
 }
 
-// Runs on the device's thread. With nothing left to play, the thread rests
-// here until the next sound: a device fed silence wakes for every buffer, 22
-// times a second, and a paused one takes a new sound only at its next buffer,
-// up to 46 ms on. Whatever was handed over before has gone to the driver.
+// Runs on the device's thread, once per buffer while the device is open.
+// With nothing to play it hands over silence: a sound server whose stream
+// runs dry drops the start of the next sound as it catches up (on
+// PulseAudio the first 1 to 10 ms).
 void SdlSound::fill(Uint8* out, int len)
 {
-    std::unique_lock lock(mutex_);
-    resting_ = true;
-    soundCame_.wait(lock, [this] { return handed_ < playing_.size() || letGo_; });
-    resting_ = false;
+    std::lock_guard lock(mutex_);
     const qsizetype n = std::min(qsizetype(len), playing_.size() - handed_);
     if (n > 0)
         std::memcpy(out, playing_.constData() + handed_, size_t(n));
     std::memset(out + n, have_.silence, size_t(len - n));
     handed_ += n;
+    ++buffers_;
 }
 
-// SDL's close waits for the callback, so the device's thread must not rest
-// any more.
-void SdlSound::letGo()
-{
-    {
-        std::lock_guard lock(mutex_);
-        letGo_ = true;
-    }
-    soundCame_.notify_one();
-}
-
-bool SdlSound::resting() const
+quint64 SdlSound::buffers() const
 {
     std::lock_guard lock(mutex_);
-    return device_ != 0 && resting_;
+    return buffers_;
+}
+
+qsizetype SdlSound::bytesFor(std::chrono::milliseconds ms) const
+{
+    const int frameBytes = SDL_AUDIO_BITSIZE(have_.format) / 8 * have_.channels;
+    return qsizetype(qint64(ms.count()) * have_.freq / 1000) * frameBytes;
 }
 
 std::chrono::milliseconds SdlSound::duration(quint32 bytes) const
@@ -205,17 +226,22 @@ void SdlSound::stop()
 
 void SdlSound::play(const QString& path, bool wait)
 {
+    dropLostDevice();
+    const bool opening = device_ == 0;
     if (!available())
         return;
     // Every new sound replaces the one still playing, even a missing one.
     const QByteArray* samples = load(path);
-    const QByteArray sound = samples != nullptr ? *samples : QByteArray();
+    QByteArray sound = samples != nullptr ? *samples : QByteArray();
+    // A new stream runs dry once as it starts (on PulseAudio after its first
+    // buffer): what is lost then is this silence, not the sound.
+    if (opening && !sound.isEmpty())
+        sound.prepend(bytesFor(kLeadIn), char(have_.silence));
     {
         std::lock_guard lock(mutex_);
         playing_ = sound;
         handed_ = 0;
     }
-    soundCame_.notify_one();
     if (sound.isEmpty())
         return;
     if (wait)
@@ -271,11 +297,12 @@ QByteArray SdlSound::convert(const SDL_AudioSpec& from, const Uint8* data, Uint3
 void SdlSound::waitUntilDrained(quint32 bytes) const
 {
     // The program's model: a waiting play holds the user-interface thread, so
-    // no events are processed here. A woken device takes its first buffer at
-    // once, so the first looks come quickly.
+    // no events are processed here.
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + duration(bytes) + kWaitMargin;
-    for (auto now = start; queuedBytes() > 0 && now < deadline;
+    for (auto now = start;
+         queuedBytes() > 0 && now < deadline
+         && sdl()->SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED;
          now = std::chrono::steady_clock::now())
         sdl()->SDL_Delay(now - start < std::chrono::milliseconds(10) ? 1 : 5);
 }

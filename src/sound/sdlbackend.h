@@ -1,9 +1,11 @@
 #pragma once
-// Wave playback through SDL2 audio. One device, opened when a sound plays;
-// between sounds its thread rests in our callback, and after a few seconds of
+// Wave playback through SDL2 audio. One device, opened when a sound plays
+// and fed silence between sounds while it is open, so that a sound server
+// never runs dry and the next sound starts whole; after a few seconds of
 // silence it is closed on a thread of its own. A new sound replaces the one
 // still playing, cutting it off. With no sound device everything stays
-// silent.
+// silent; a device that could not be opened, or that went away (a sound
+// server stopped), is tried again with a later sound.
 
 #include "shell/services.h"
 
@@ -14,7 +16,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -22,7 +23,9 @@ namespace qm {
 
 class SdlSound : public SoundBackend {
 public:
-    SdlSound();
+    // `retryAfter`: how long after a failed opening the next sound tries
+    // again.
+    explicit SdlSound(std::chrono::milliseconds retryAfter = std::chrono::seconds(2));
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -30,8 +33,8 @@ public:
     void play(const QString& path, bool wait) override;
     void stop() override;
 
-    // Opens the device unless it is open or could not be opened before;
-    // false when there is none.
+    // Opens the device unless it is open or failed less than `retryAfter`
+    // ago; false when there is none.
     bool available();
     bool deviceOpen() const { return device_ != 0; }
     // Bytes still waiting to be played.
@@ -41,24 +44,28 @@ public:
     void closeIfIdle();
     // Waits until a close under way has ended.
     void waitForClose();
-    // Whether the device's thread sleeps until the next sound.
-    bool resting() const;
+    // Buffers handed to the device so far, sound or silence.
+    quint64 buffers() const;
     // How often the device has been opened.
     int opens() const { return opens_; }
 
 private:
     bool openDevice();
+    // Closes a device that SDL reports stopped (its server went away).
+    void dropLostDevice();
     static void SDLCALL feed(void* self, Uint8* out, int len);
     void fill(Uint8* out, int len);
-    void letGo();
     std::chrono::milliseconds duration(quint32 bytes) const;
+    qsizetype bytesFor(std::chrono::milliseconds ms) const;
     const QByteArray* load(const QString& path);
     QByteArray convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 len) const;
     void waitUntilDrained(quint32 bytes) const;
 
-    bool tried_ = false;
+    std::chrono::milliseconds retryAfter_;
+    std::chrono::steady_clock::time_point failedAt_{};
+    bool failed_ = false;
+    bool prepared_ = false;   // the hints are set
     bool subsystem_ = false;
-    bool noDevice_ = false;
     SDL_AudioDeviceID device_ = 0;
     int opens_ = 0;
     QTimer closeTimer_;   // closes the device after a while of silence
@@ -68,11 +75,9 @@ private:
 
     // Shared with the device's thread.
     mutable std::mutex mutex_;
-    std::condition_variable soundCame_;
     QByteArray playing_;     // the sound playing, in the device's format
     qsizetype handed_ = 0;   // how much of it the device has taken
-    bool resting_ = false;   // the device's thread waits for a sound
-    bool letGo_ = false;     // the device is closing: its thread must not wait
+    quint64 buffers_ = 0;
 };
 
 }  // namespace qm

@@ -1,10 +1,13 @@
 #include "sound/sound.h"
 
+#include "shell/optfile.h"
 #include "shell/program.h"
 #include "shell/services.h"
 #include "shell/state.h"
 
+#include <QFile>
 #include <QLoggingCategory>
+#include <QtEndian>
 
 namespace qm {
 
@@ -48,6 +51,31 @@ void playwav(const QString& name) { playFile(name, QStringLiteral(".wav"), true)
 
 void playasync(const QString& name) { playFile(name, QStringLiteral(".WAV"), false); }
 
+int waveMs(const QByteArray& header)
+{
+    if (header.size() < 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE")
+        return 0;
+    auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(header.constData() + at); };
+    quint32 byteRate = 0;
+    for (qsizetype at = 12; at + 8 <= header.size();) {
+        const QByteArray id = header.mid(at, 4);
+        const quint32 size = u32(at + 4);
+        if (id == "fmt " && size >= 16 && at + 20 <= header.size())
+            byteRate = u32(at + 8 + 8);
+        if (id == "data")
+            return byteRate > 0 ? int(qint64(size) * 1000 / byteRate) : 0;
+        // Chunks are padded to an even length.
+        at += 8 + qsizetype(size) + (size & 1);
+    }
+    return 0;
+}
+
+int recordingMs(const QString& name)
+{
+    QFile f(programFile(name + QStringLiteral(".wav")));
+    return openForReading(f) ? waveMs(f.read(4096)) : 0;
+}
+
 void setCueHooks(CueHooks h) { hooks() = std::move(h); }
 
 void clicksnd() { cue("2"); }
@@ -55,7 +83,13 @@ void passsnd() { cue("p"); }
 void startsnd() { cue("fx2"); }
 void compwin() { cue("3"); }
 void clearsnd() { say("9"); }
-void titlesnd() { cue("Numbers1"); }
+bool titlesnd()
+{
+    if (on(state().soundoff))
+        return false;
+    playasync(QStringLiteral("Numbers1"));
+    return true;
+}
 
 void opensnd()
 {

@@ -13,6 +13,12 @@ class SoundBackend;
 
 void playwav(const QString& name);
 void playasync(const QString& name);
+// How long the recording of a base name plays, in milliseconds; 0 when it
+// is missing or not a wave file.
+int recordingMs(const QString& name);
+// Length in milliseconds of the PCM wave held in `header` (its start, up to
+// the data chunk's header); 0 when it is not one.
+int waveMs(const QByteArray& header);
 
 // The main window's face, for rightsnd and wrongsnd. An unset hook does
 // nothing. The game counts faults; cues only play and show the face.
@@ -31,8 +37,9 @@ void missnd();
 void winsnd();
 void compwin();
 void clearsnd();
-// The title tune; "all sounds off" silences it too.
-void titlesnd();
+// The title tune, without waiting for its end; "all sounds off" silences it
+// too. False when it was not played.
+bool titlesnd();
 // `timerRunning`: the main window's answer timer is running.
 void beatsnd(bool timerRunning);
 

@@ -1,5 +1,6 @@
 #include "clock/clockgame.h"
 #include "clock/clockopt.h"
+#include "clock/speech.h"
 #include "halloffame/halloffame.h"
 #include "numbers/timers.h"
 #include "shell/state.h"
@@ -191,6 +192,34 @@ private slots:
         QCOMPARE(d.shown, shown);
         QCOMPARE(d.life, life);
         QCOMPARE(ts.rng.scriptedLeft(), size_t(0));
+    }
+
+    // With the sound off the target is shown in the words the clock speaks,
+    // from the first question to the end of the game; with it on, never.
+    void targetInWordsWithSoundOff_data()
+    {
+        QTest::addColumn<int>("soundoff");
+        QTest::newRow("sound off") << 1;
+        QTest::newRow("sound on") << 0;
+    }
+    void targetInWordsWithSoundOff()
+    {
+        QFETCH(int, soundoff);
+        Play p;
+        state().soundoff = soundoff;
+        QVERIFY(p.game.chooseGame());
+        QCOMPARE(p.game.targetWords(), QString());
+        p.begin();
+        const QString nine = soundoff == 1 ? QStringLiteral("nine o'clock") : QString();
+        QCOMPARE(p.game.targetWords(), nine);
+        p.ts.rng.script({0.5, 0.5, 0.0, 0.5, pick(4, 11)});
+        p.answer(true);
+        QCOMPARE(p.game.gameState(), GameState::Answering);
+        QCOMPARE(p.game.targetWords(),
+                 soundoff == 1 ? phrasesInWords(saytimPhrases(p.model.thour, p.model.tmin)) : QString());
+        QVERIFY(soundoff != 1 || p.game.targetWords() != nine);   // another hour each time
+        p.game.endGame();
+        QCOMPARE(p.game.targetWords(), QString());
     }
 
     // Level 1 from Begin to "No": right answers, the bonus doubling, a

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qm;
@@ -24,7 +25,7 @@ using namespace qm;
 namespace {
 
 // The rooms a full screen gives, one screen each, beside the platform's own.
-const QList<QSize> kRooms{{1024, 768}, {1280, 800}, {1920, 1080}};
+const QList<QSize> kRooms{{1024, 768}, {1280, 800}, {1920, 1080}, {1366, 768}};
 
 QVariant remembered()
 {
@@ -69,22 +70,22 @@ struct Window {
 class tst_fullscreen : public QObject {
     Q_OBJECT
 private slots:
-    // Full screen in rooms of three sizes, from a window made for an 800 x
-    // 600 screen: the board scales with the room as it does with a screen,
-    // centred, its fonts and the menus with it. Back in the window,
-    // everything is where it was. The choice is kept for this user.
+    // Full screen in rooms of four sizes, from a window made for an 800 x
+    // 600 screen: the board grows until it fills the room below the menu bar
+    // in one direction, centred, its fonts with it; the menus keep the
+    // screen's size. Back in the window, everything is where it was, and the
+    // window in the middle of the screen. The choice is kept for this user.
     void fullScreen_data()
     {
         QTest::addColumn<QSize>("room");
-        QTest::addColumn<double>("scale");
-        QTest::newRow("1024 x 768") << kRooms[0] << 1.6;
-        QTest::newRow("1280 x 800, wide") << kRooms[1] << 800 / 480.0;
-        QTest::newRow("1920 x 1080, wide") << kRooms[2] << 2.25;
+        QTest::newRow("1024 x 768") << kRooms[0];
+        QTest::newRow("1280 x 800, wide") << kRooms[1];
+        QTest::newRow("1920 x 1080, wide") << kRooms[2];
+        QTest::newRow("1366 x 768, wide") << kRooms[3];
     }
     void fullScreen()
     {
         QFETCH(QSize, room);
-        QFETCH(double, scale);
         Window t;
         main& w = *t.w;
         w.Form_Load();
@@ -102,10 +103,15 @@ private slots:
         QVERIFY(w.isFullScreen() && w.fullscr->isChecked());
         QCOMPARE(remembered(), QVariant(true));
         QTRY_COMPARE(w.size(), room);
+        const double scale = std::min(backdrop->width() / 640.0, backdrop->height() / 424.0);
         QCOMPARE(state().xscale, scale);
         QCOMPARE(state().yscale, scale);
         QCOMPARE(board->size(), QSize(twips(9600 * scale), twips(6360 * scale)));
         QVERIFY(board->y() >= 0 && board->geometry().bottom() < backdrop->height());
+        QVERIFY2(board->width() >= backdrop->width() - 1 || board->height() >= backdrop->height() - 1,
+                 qPrintable(QStringLiteral("board %1 x %2 in a room of %3 x %4")
+                                .arg(board->width()).arg(board->height())
+                                .arg(backdrop->width()).arg(backdrop->height())));
         QVERIFY(qAbs(2 * board->x() + board->width() - backdrop->width()) <= 1);
         QVERIFY(qAbs(2 * board->y() + board->height() - backdrop->height()) <= 1);
         const QPoint at = cellTwipsPos(0, 7);
@@ -116,8 +122,8 @@ private slots:
         QCOMPARE(w.player1Name->font().pointSizeF(), 15 * scale);
         QCOMPARE(w.face->geometry(), QRect(twips(4335 * scale), twips(1260 * scale),
                                            twips(840 * scale), twips(960 * scale)));
-        QCOMPARE(w.menuBar()->font().pointSizeF(), menuPt * scale);
-        QCOMPARE(w.optmnu->font().pointSizeF(), menuPt * scale);
+        QCOMPARE(w.menuBar()->font().pointSizeF(), menuPt * 1.25);
+        QCOMPARE(w.optmnu->font().pointSizeF(), menuPt * 1.25);
         // A game drawn in the room: the cells take their scaled font.
         QTest::mouseClick(w.beginButton, Qt::LeftButton);
         QCOMPARE(w.player1Cells[0]->font().pointSizeF(), 15 * scale);
@@ -130,6 +136,7 @@ private slots:
         QCOMPARE(w.face->geometry(), faceBefore);
         QCOMPARE(board->pos(), QPoint(0, 0));
         QCOMPARE(w.menuBar()->font().pointSizeF(), menuPt * 1.25);
+        QCOMPARE(w.pos(), QPoint((800 - w.width()) / 2, (600 - w.height()) / 2));
     }
 
     // A remembered full screen opens so; F11 leaves it and comes back,

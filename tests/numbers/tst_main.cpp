@@ -30,6 +30,21 @@ using namespace qm;
 
 namespace {
 
+// The start of a 22050 Hz mono wave of `ms` milliseconds, up to its data.
+QByteArray waveHeader(int ms)
+{
+    QByteArray w("RIFF\0\0\0\0WAVEfmt ", 16);
+    auto u32 = [&w](quint32 v) { w.append(reinterpret_cast<const char*>(&v), 4); };
+    u32(16);
+    w.append("\1\0\1\0", 4);
+    u32(22050);
+    u32(44100);
+    w.append("\2\0\x10\0", 4);
+    w.append("data");
+    u32(quint32(44100LL * ms / 1000));
+    return w;
+}
+
 QByteArray gameOpt(int gamtype, int variant, int range, int players, int speed = 2)
 {
     return QStringLiteral("%1\r\n%2\r\n%3\r\n%4\r\n\"Anna\"\r\n\"%5\"\r\n0\r\n%6\r\n0\r\n0\r\n")
@@ -1039,6 +1054,40 @@ private slots:
         QVERIFY(t.opened.isEmpty());
     }
 
+    // A click or any key on the title opens the main window at once, before
+    // or during the tune, which stops; the title's ticks then do nothing.
+    void titleSkipped_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<bool>("key");
+        QTest::newRow("click at once") << 0 << false;
+        QTest::newRow("key at once") << 0 << true;
+        QTest::newRow("click during the tune") << 3 << false;
+        QTest::newRow("key during the tune") << 4 << true;
+    }
+    void titleSkipped()
+    {
+        QFETCH(int, ticks);
+        QFETCH(bool, key);
+        test::TestServices ts;
+        int loads = 0;
+        Form1 f([&] { ++loads; });
+        for (int i = 0; i < ticks; ++i)
+            f.Timer1_Timer();
+        if (key)
+            QTest::keyClick(&f, Qt::Key_Space);
+        else
+            QTest::mouseClick(f.Label2, Qt::LeftButton);
+        QCOMPARE(loads, 1);
+        QVERIFY(!f.Timer1->isActive());
+        QCOMPARE(ts.sound.stops, ticks >= 3 ? 1 : 0);
+        for (int i = 0; i < 9; ++i)
+            f.Timer1_Timer();
+        QTest::mouseClick(&f, Qt::LeftButton);
+        QCOMPARE(loads, 1);
+        QCOMPARE(ts.sound.played.size(), ticks >= 3 ? 1 : 0);
+    }
+
     // The title window reads the program options, plays its tune at the
     // third tick unless all sounds are off, as they are here, and loads the
     // main window at the ninth.
@@ -1061,11 +1110,16 @@ private slots:
         QCOMPARE(f.Label2->text(), QStringLiteral("Incorporating 'Tavo's Numbers Game'"));
         QVERIFY(f.Timer1->isActive());
         QCOMPARE(f.Timer1->interval(), 480);
+        // The tune does not hold the window; the tick after it waits for its
+        // end (1620 ms) as after a waiting play.
+        ts.writeFile("numbers1.wav", waveHeader(1620));
         for (int tick = 1; tick <= 9; ++tick) {
             f.Timer1_Timer();
             QCOMPARE(ts.sound.played, QStringList());
+            QCOMPARE(f.Timer1->interval(), 480);
             QCOMPARE(loads, tick < 9 ? 0 : 1);
         }
+        QVERIFY(!f.Timer1->isActive());
         // Red at the top to black at the bottom.
         const QImage img = f.grab().toImage();
         QCOMPARE(img.pixelColor(0, 0), QColor(255, 0, 0));
@@ -1099,7 +1153,9 @@ private slots:
         Form1 loud([] {});
         for (int tick = 1; tick <= 3; ++tick)
             loud.Timer1_Timer();
-        QCOMPARE(ts.sound.played, QStringList{"Numbers1.wav"});
+        QCOMPARE(ts.sound.played, QStringList{"numbers1.wav"});
+        QCOMPARE(ts.sound.waited, QList<bool>{false});
+        QCOMPARE(loud.Timer1->interval(), 1620 + 480);
     }
 
     void scaledWindow()

@@ -43,6 +43,9 @@ def check_package(source, build):
                  "fonts-liberation2"):
         if need not in depends:
             fail(f"the package does not depend on {need}: {depends}")
+    recommends = run(["dpkg-deb", "-f", deb, "Recommends"])
+    if "qt6-wayland" not in recommends:
+        fail(f"the package does not recommend qt6-wayland: {recommends!r}")
     print(f"package: {os.path.getsize(deb) // 1024} KiB, installed "
           f"{run(['dpkg-deb', '-f', deb, 'Installed-Size']).strip()} KiB")
     lint = subprocess.run(["lintian", "--pedantic", "--display-info", "--tag-display-limit", "0", deb],

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QAccessible>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QTest>
 
@@ -66,6 +67,8 @@ private slots:
         for (int p = 0; p < kPairCards; ++p) {
             QCOMPARE(w.faces[p]->text(), w.board[p].text);
             QCOMPARE(w.faces[p]->colour(), paletteColour(w.board[p].colour));
+            QCOMPARE(w.faces[p]->mark(), cardMark(w.board[p].colour));
+            QVERIFY(w.faces[p]->mark() != CardMark::None);
             QVERIFY(w.faces[p]->isHidden());   // under its cover
         }
         QVERIFY(!w.round.blinkTimer->isActive());
@@ -307,6 +310,42 @@ private slots:
         openCard(w, answer);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.faces[answer])->text(QAccessible::Name),
                  cardName(w.board[answer]));
+    }
+
+    // A red and a green "40" differ in shape too, for a child who cannot
+    // tell the colours apart: the seven colours have seven marks, each drawn
+    // in the card's corner, clear of the text.
+    void shapeMarksTellColoursApart()
+    {
+        QSet<CardMark> marks;
+        for (int colour = 9; colour <= 15; ++colour)
+            marks.insert(cardMark(colour));
+        QCOMPARE(marks.size(), 7);
+        QVERIFY(!marks.contains(CardMark::None));
+        QCOMPARE(cardMark(0), CardMark::None);
+
+        // The corner's drawing, as a mask: which pixels are not the card.
+        auto corner = [](int colour, CardMark mark) {
+            CardFace f;
+            f.resize(twips(1215), twips(600));
+            f.setCard(QStringLiteral("40"), paletteColour(colour), 16.5, mark);
+            const QImage img = f.grab().toImage();
+            QList<bool> mask;
+            for (int y = 0; y < img.height() / 2; ++y)
+                for (int x = 0; x < img.width() / 4; ++x)
+                    mask << (img.pixelColor(x, y) != QColor(255, 255, 224));
+            return mask;
+        };
+        const QList<bool> bare = corner(12, CardMark::None);
+        QVERIFY(!bare.contains(true));   // the text leaves the corner free
+        QList<QList<bool>> seen;
+        for (int colour = 9; colour <= 15; ++colour) {
+            const QList<bool> m = corner(colour, cardMark(colour));
+            QVERIFY(m.count(true) > 10);
+            QVERIFY2(!seen.contains(m), qPrintable(QString::number(colour)));
+            seen << m;
+            QCOMPARE(corner(colour, cardMark(colour)), m);
+        }
     }
 
     // Every card text fits its card; long "of" texts sit lower and smaller.

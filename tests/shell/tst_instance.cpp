@@ -24,6 +24,35 @@ private slots:
         QCOMPARE(takeInstanceLock(second, &why), InstanceLock::taken);
     }
 
+    // A second start knocks on the running copy's pipe: the running copy
+    // hears each knock once, on its own thread; with no copy listening (none
+    // running, or one that left its pipe behind) a knock goes nowhere and
+    // does not wait. A file in the pipe's place is replaced.
+    void secondStartAsksToShow()
+    {
+        QTemporaryDir dir;
+        const QString lock = dir.filePath(QStringLiteral("quillomath.lock"));
+        QVERIFY(!askToShow(lock));
+        QFile stale(showPipePath(lock));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        QVERIFY(!askToShow(lock));
+
+        int shown = 0;
+        {
+            QObject owner;
+            QVERIFY(listenForShow(lock, &owner, [&] { ++shown; }));
+            QVERIFY(askToShow(lock));
+            QTRY_COMPARE(shown, 1);
+            QVERIFY(askToShow(lock));
+            QVERIFY(askToShow(lock));
+            QTRY_VERIFY(shown >= 2);
+            QVERIFY(shown <= 3);
+        }
+        QVERIFY(!QFile::exists(showPipePath(lock)));
+        QVERIFY(!askToShow(lock));
+    }
+
     void staleLockIsTakenOver()
     {
         QTemporaryDir dir;

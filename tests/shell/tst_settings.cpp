@@ -6,6 +6,7 @@
 #include "support/fakes.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -646,6 +647,67 @@ private slots:
         QCOMPARE(ts.readFile("numopt.dat"), crlf({"0", "0", "\"\"", "1"}));
         saved = saveOnClose(false, s);  // nothing to delete is no failure
         QVERIFY(saved.written && saved.notRemoved.isEmpty());
+    }
+
+    // Full screen in the per-user settings: only "true" turns it on. A
+    // QSettings bool reads "no" and "off" as true.
+    void fullScreenValues_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("true") << QByteArray("[window]\nfullScreen=true\n") << true;
+        QTest::newRow("True, blanks, CR LF") << QByteArray("[window]\r\nfullScreen = True \r\n") << true;
+        QTest::newRow("false") << QByteArray("[window]\nfullScreen=false\n") << false;
+        QTest::newRow("no") << QByteArray("[window]\nfullScreen=no\n") << false;
+        QTest::newRow("off") << QByteArray("[window]\nfullScreen=off\n") << false;
+        QTest::newRow("1") << QByteArray("[window]\nfullScreen=1\n") << false;
+        QTest::newRow("empty") << QByteArray("[window]\nfullScreen=\n") << false;
+        QTest::newRow("other section") << QByteArray("[other]\nfullScreen=true\n") << false;
+        QTest::newRow("no file") << QByteArray() << false;
+        QTest::newRow("not text") << QByteArray("\0\xff[window\n=true", 15) << false;
+    }
+    void fullScreenValues()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(bool, on);
+        test::TestServices ts;
+        QCOMPARE(parseFullScreen(ini), on);
+        if (!ini.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(userSettingsPath()).absolutePath()));
+            QFile f(userSettingsPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(ini);
+        }
+        QCOMPARE(readFullScreen(), on);
+        // Written back, the other lines stay and the value reads as written.
+        for (bool set : {true, false}) {
+            QVERIFY(writeFullScreen(set));
+            QCOMPARE(readFullScreen(), set);
+            QCOMPARE(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillomath"),
+                               QStringLiteral("Quillomath"))
+                         .value(QStringLiteral("window/fullScreen"))
+                         .toBool(),
+                     set);
+        }
+        if (ini.contains("[other]"))
+            QVERIFY(ts.readFile(QStringLiteral("config/Quillomath/Quillomath.ini")).contains("[other]\nfullScreen=true"));
+    }
+
+    // A pipe in the settings file's place is not waited on at start, and is
+    // not replaced.
+    void fullScreenSettingsPipe()
+    {
+        test::TestServices ts;
+        const QString path = userSettingsPath();
+        QCOMPARE(path, ts.path(QStringLiteral("config/Quillomath/Quillomath.ini")));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        bool on = true;
+        QVERIFY(endsWithoutWaiting(path, [&] { on = readFullScreen(); }));
+        QVERIFY(!on);
+        QVERIFY(endsWithoutWaiting(path, [&] { on = writeFullScreen(true); }));
+        QVERIFY(!on);
+        QVERIFY(isFifo(path));
     }
 
     void dataNeedsMoreThanOneByte()

@@ -1,4 +1,6 @@
 // A machine without a usable sound device: every play is silent and returns.
+// A device that comes later (a sound server started after the program) is
+// found by a later sound, and not looked for at every sound meanwhile.
 
 #include "sound/sdlbackend.h"
 
@@ -14,6 +16,7 @@ class tst_nosounddevice : public QObject {
 private slots:
     void initTestCase() { qputenv("SDL_AUDIODRIVER", "no-such-driver"); }
     void playsNothingAndReturns();
+    void deviceThatComesLaterIsFound();
 };
 
 void tst_nosounddevice::playsNothingAndReturns()
@@ -30,6 +33,20 @@ void tst_nosounddevice::playsNothingAndReturns()
     sound.play(f.fileName(), false);
     sound.stop();
     QCOMPARE(sound.queuedBytes(), 0u);
+}
+
+void tst_nosounddevice::deviceThatComesLaterIsFound()
+{
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    SdlSound soon(std::chrono::milliseconds(0));
+    SdlSound late(std::chrono::hours(1));
+    QVERIFY(!soon.available());
+    QVERIFY(!late.available());
+    // The driver SDL picks is there now.
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QVERIFY(soon.available());
+    QVERIFY(soon.deviceOpen());
+    QVERIFY(!late.available());   // tried again only after its wait
 }
 
 QTEST_GUILESS_MAIN(tst_nosounddevice)

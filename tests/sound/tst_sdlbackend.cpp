@@ -51,7 +51,7 @@ private slots:
     void badFilesAreSilent();
     void stopEmptiesTheQueue();
     void idleDeviceClosesAndReopens();
-    void tickingKeepsOneDevice();
+    void fedBetweenSounds();
 
 private:
     QString file(const QString& name, const QByteArray& bytes);
@@ -152,8 +152,7 @@ void tst_sdlbackend::stopEmptiesTheQueue()
     QCOMPARE(sound_.queuedBytes(), 0u);
 }
 
-// An idle device is closed; the next sound opens it again and plays. A
-// resting one too: its callback is let go first, or closing it would hang.
+// An idle device is closed; the next sound opens it again and plays.
 void tst_sdlbackend::idleDeviceClosesAndReopens()
 {
     const QString idle = file(QStringLiteral("idle.wav"), wave(2000, 22050, 1));
@@ -164,37 +163,33 @@ void tst_sdlbackend::idleDeviceClosesAndReopens()
     sound_.stop();
     sound_.closeIfIdle();
     QVERIFY(!sound_.deviceOpen());
+    const int opens = sound_.opens();
     sound_.play(idle, false);
     QVERIFY(sound_.deviceOpen());
+    QCOMPARE(sound_.opens(), opens + 1);
     QVERIFY(sound_.queuedBytes() > 0);
     sound_.stop();
-    QTRY_VERIFY(sound_.resting());
     sound_.closeIfIdle();
     sound_.waitForClose();
-    QVERIFY(!sound_.deviceOpen() && !sound_.resting());
+    QVERIFY(!sound_.deviceOpen());
 }
 
-// A clock ticking each second: once a tick has played out the device's thread
-// rests, and the next tick wakes it; it is opened once for all of them.
-void tst_sdlbackend::tickingKeepsOneDevice()
+// Between sounds the open device is fed silence, buffer after buffer: a
+// sound server whose stream runs dry drops the start of the next sound. A
+// clock ticking each second keeps one device open for all its ticks.
+void tst_sdlbackend::fedBetweenSounds()
 {
     const QString tick = file(QStringLiteral("tick.wav"), wave(30, 22050, 1));
-    const QString longOne = file(QStringLiteral("long3.wav"), wave(2000, 22050, 1));
     sound_.closeIfIdle();
+    sound_.waitForClose();
     QVERIFY(!sound_.deviceOpen());
     const int opens = sound_.opens();
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 5; ++i) {
         sound_.play(tick, true);
-        QCOMPARE(sound_.queuedBytes(), 0u);   // the woken device took it
-        QTRY_VERIFY(sound_.resting());        // on its own, with nothing left
+        QCOMPARE(sound_.queuedBytes(), 0u);
+        const quint64 after = sound_.buffers();
+        QTRY_VERIFY(sound_.buffers() >= after + 3);   // silence goes on
     }
-    QCOMPARE(sound_.opens(), opens + 1);
-    // A sound still playing keeps the device from resting.
-    sound_.play(longOne, false);
-    QTRY_VERIFY(!sound_.resting());
-    QVERIFY(sound_.queuedBytes() > 0);
-    sound_.stop();
-    QTRY_VERIFY(sound_.resting());
     QCOMPARE(sound_.opens(), opens + 1);
 }
 

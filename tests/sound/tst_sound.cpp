@@ -54,6 +54,8 @@ private slots:
     void beat();
     void saynumberWaitsAndIgnoresSoundOff();
     void logNamesEachRecordingStarted();
+    void waveLengths_data();
+    void waveLengths();
 };
 
 void tst_sound::primitives_data()
@@ -287,6 +289,50 @@ void tst_sound::logNamesEachRecordingStarted()
     qInstallMessageHandler(old);
     sink = nullptr;
     QCOMPARE(lines, (QStringList{"play \"Number7\"", "play \"tick\""}));
+}
+
+namespace {
+
+QByteArray le32(quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
+
+// A wave's header: a format chunk of `rate` Hz, `channels` 16-bit channels,
+// `extra` chunks, then the data chunk's header for `ms` milliseconds.
+QByteArray header(int rate, int channels, int ms, const QByteArray& extra = {})
+{
+    const quint32 byteRate = quint32(rate * channels * 2);
+    QByteArray fmt = QByteArray("\1\0", 2) + char(channels) + '\0' + le32(quint32(rate))
+                     + le32(byteRate) + char(channels * 2) + '\0' + QByteArray("\x10\0", 2);
+    return "RIFF" + le32(0) + "WAVE" + "fmt " + le32(16) + fmt + extra + "data"
+           + le32(quint32(qint64(byteRate) * ms / 1000));
+}
+
+}  // namespace
+
+// The title's tune is timed by its header: format, then data, past any
+// other chunk (an odd one padded to even).
+void tst_sound::waveLengths_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("22050 mono") << header(22050, 1, 1620) << 1620;
+    QTest::newRow("44100 stereo") << header(44100, 2, 250) << 250;
+    QTest::newRow("a list chunk first") << header(22050, 1, 30, "LIST" + le32(4) + "INFO") << 30;
+    QTest::newRow("an odd chunk first") << header(8000, 1, 500, "junk" + le32(3) + "abc" + '\0') << 500;
+    QTest::newRow("not a wave") << QByteArray("hello, this is text") << 0;
+    QTest::newRow("cut in the format") << header(22050, 1, 1620).left(30) << 0;
+    QTest::newRow("no format") << QByteArray("RIFF") + le32(0) + "WAVEdata" + le32(1000) << 0;
+    QTest::newRow("empty") << QByteArray() << 0;
+}
+
+void tst_sound::waveLengths()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, ms);
+    QCOMPARE(waveMs(bytes), ms);
+    TestServices t;
+    t.writeFile(QStringLiteral("TUNE.wav"), bytes);
+    QCOMPARE(recordingMs(QStringLiteral("tune")), ms);
+    QCOMPARE(recordingMs(QStringLiteral("missing")), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_sound)
