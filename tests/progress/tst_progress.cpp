@@ -413,6 +413,9 @@ private slots:
         QVERIFY(words.contains(QStringLiteral("Weeks covered: 7 Dec 2026 to 13 Dec 2026.")));
         QVERIFY(words.contains(QStringLiteral("Right first time (%)")));
         QVERIFY(words.contains(QStringLiteral("Games won")));
+        // The share's own axis is read in full on paper, not cut to "...".
+        QVERIFY2(words.contains(QStringLiteral("100 %")) && !words.contains(QStringLiteral("...")),
+                 qPrintable(words));
         QVERIFY(words.contains(QStringLiteral("7 x 8 = 56: missed 4 of the last 5")));
         QVERIFY(words.contains(QStringLiteral("Level 2: 100 % right first time (1 of 1)")));
         // Every word inside the page, the adding map down to its row 20.

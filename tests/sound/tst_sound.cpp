@@ -123,7 +123,7 @@ void tst_sound::cueSounds_data()
         {"wrongsnd", {"w.wav"}, true},
         {"winsnd", {"v.wav", "7.wav"}, true},
         {"compwin", {"3.wav"}, true},
-        {"titlesnd", {"Numbers1.wav"}, true},
+        {"titlesnd", {"Numbers1.WAV"}, false},
     };
     for (const auto& r : rows) {
         QTest::addRow("%s", r.cue) << r.cue << 0 << 0 << r.sound << r.waits;
