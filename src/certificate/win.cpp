@@ -101,10 +101,10 @@ win::win(const MainFacts& facts, QWidget* parent) : QDialog(parent), facts_(fact
                      QStringLiteral("a rain cloud with a rainbow behind it: hard luck"));
     Image1->hide();
 
-    okButton = new PaintedButton(1, this);
+    okButton = new PaintedButton(this);
     okButton->setObjectName("Picture5(1)");
     placeTwips(okButton, 3000, 3345, 1335, 390);
-    printButton = new PaintedButton(6, this);
+    printButton = new PaintedButton(this);
     printButton->setObjectName("Picture5(6)");
     placeTwips(printButton, 4950, 3345, 1785, 390);
     for (PaintedButton* b : {okButton, printButton}) {
@@ -126,8 +126,8 @@ void win::Form_Load()
 {
     scaleform(this);
     centreform(this);
-    setok(okButton);
-    setprint(printButton);
+    okButton->setCaption(QStringLiteral("OK"));
+    printButton->setCaption(QStringLiteral("Print Certificate"));
 
     State& s = state();
     s.gamedesc = gamename(s);

@@ -161,11 +161,11 @@ void clock::buildControls()
     clickMe->setAttribute(Qt::WA_TransparentForMouseEvents);
     clickMe->hide();
 
-    randomButton = button(a, 8, "Command2", {945, 4290, 960, 600}, QColor(255, 255, 192), kRed, 9);
-    nowButton = button(a, 9, "Command4", {5730, 4320, 960, 585}, QColor(128, 255, 255), kRed, 9);
-    exitButton = button(a, 10, "Command6", {3210, 4545, 1125, 360}, QColor(255, 255, 128), kBlue, 9);
-    beginButton = button(a, 4, "Command3", {825, 4320, 1200, 570}, QColor(255, 255, 192), kRed, 9.75);
-    okButton = button(a, 7, "Command1", {5625, 4350, 1200, 555}, QColor(128, 255, 255), kGrey, 11.25);
+    randomButton = button(a, "Command2", {945, 4290, 960, 600}, QColor(255, 255, 192), kRed, 9);
+    nowButton = button(a, "Command4", {5730, 4320, 960, 585}, QColor(128, 255, 255), kRed, 9);
+    exitButton = button(a, "Command6", {3210, 4545, 1125, 360}, QColor(255, 255, 128), kBlue, 9);
+    beginButton = button(a, "Command3", {825, 4320, 1200, 570}, QColor(255, 255, 192), kRed, 9.75);
+    okButton = button(a, "Command1", {5625, 4350, 1200, 555}, QColor(128, 255, 255), kGrey, 11.25);
     beginButton->hide();
     okButton->hide();
 
@@ -357,11 +357,11 @@ void clock::Form_Load()
     hof().hsfile = QStringLiteral("hiclock.hsc");
     centreform(this);
 
-    setbegin(beginButton, false);
-    setok7(okButton);
-    setrandom(randomButton);
-    setnow(nowButton);
-    setexit(exitButton, false);
+    showBegin(false);
+    okButton->setCaption(QStringLiteral("OK  "), {.halign = QStringLiteral("right")});
+    randomButton->setCaption(QStringLiteral("Random Time"), {.wrap = -1});
+    nowButton->setCaption(QStringLiteral("Time Now"), {.wrap = -1});
+    showExit(false);
 
     hlp->setChecked(s.pophelp == 1);
     clockopen() = 1;
@@ -409,6 +409,36 @@ void clock::Form_Load()
 }
 
 int clock::level() const { return hof().clocklevel; }
+
+namespace {
+
+void setPointSize(PaintedButton* b, double points)
+{
+    QFont f = b->font();
+    f.setPointSizeF(points);
+    b->setFont(f);
+}
+
+}  // namespace
+
+// Once a game has begun, Begin reads "Say Again", smaller, on the right.
+void clock::showBegin(bool sayAgain)
+{
+    setPointSize(beginButton, (sayAgain ? 8 : 11) * state().xscale);
+    beginButton->setCaption(sayAgain ? QStringLiteral("Say  ~Again  ") : QStringLiteral("Begin"),
+                            {.halign = sayAgain ? QStringLiteral("right") : QStringLiteral("center"),
+                             .wrap = -1});
+    sayAgainShown_ = sayAgain;
+}
+
+// While a game runs, Exit reads "End Game", a little smaller.
+void clock::showExit(bool endGame)
+{
+    setPointSize(exitButton, (endGame ? 9 : 10) * state().xscale);
+    exitButton->setCaption(endGame ? QStringLiteral("End Game") : QStringLiteral("Exit"),
+                           {.bevel = 1});
+    endGameShown_ = endGame;
+}
 
 void clock::setLevel(int lv)
 {
@@ -718,12 +748,12 @@ void clock::render()
     }
     bonusPicture->setVisible(game.bonusShown);
 
-    // A record is set up again only when its caption changes, so a press
+    // A button is set up again only when its caption changes, so a press
     // held on it through a redraw is kept.
-    if ((btns()[4].caption == QLatin1String("Begin")) == v.sayAgain)
-        setbegin(beginButton, v.sayAgain);
-    if ((btns()[10].caption == QLatin1String("Exit")) == v.endGame)
-        setexit(exitButton, v.endGame);
+    if (sayAgainShown_ != v.sayAgain)
+        showBegin(v.sayAgain);
+    if (endGameShown_ != v.endGame)
+        showExit(v.endGame);
     beginButton->setEnabled(v.beginEnabled);
     beginButton->setForeColor(v.beginAvailable ? kRed : kGrey);
     okButton->setEnabled(v.okEnabled);
@@ -731,7 +761,7 @@ void clock::render()
     exitButton->setEnabled(v.exitEnabled);
     exitButton->setForeColor(v.exitAvailable ? kBlue : kGrey);
     for (PaintedButton* b : {beginButton, okButton, exitButton})
-        b->drawbtn();
+        b->repaint();
     filmnu->setEnabled(v.fileMenu);
     levl->setEnabled(v.levelMenu);
     showHands();
@@ -782,7 +812,7 @@ bool clock::eventFilter(QObject* o, QEvent* e)
         }
         // Enter marks OK pressed without the nudge, so none is put back.
         if (act && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            btns()[7].up = 0;
+            okButton->setDown(true);
             okButton->release();
             return true;
         }
@@ -815,7 +845,7 @@ void clock::hoverControl(QWidget* c, QPoint pos)
     else if (c == randomButton)
         balloontext = QStringLiteral("Displays a random time on the clock.");
     else if (c == beginButton)
-        balloontext = btns()[4].caption == QLatin1String("Begin")
+        balloontext = !sayAgainShown_
             ? QStringLiteral("Click here to begin a game. Score points in as short a time as possible.")
             : QStringLiteral("Click here to hear the time spoken out aloud again.");
     else if (c == nowButton)

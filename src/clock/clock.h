@@ -110,6 +110,12 @@ private:
 
     int level() const;
     void setLevel(int level);
+    // The captions that follow the game: "Begin" or "Say Again", "Exit" or
+    // "End Game".
+    void showBegin(bool sayAgain);
+    void showExit(bool endGame);
+    bool sayAgainShown_ = false;
+    bool endGameShown_ = false;
 
     // Face.
     void romnClick(bool ticked);

@@ -71,12 +71,12 @@ struct ClockView {
     bool clickMe = false;        // "Click Me" on the face (learning mode sets it too)
     bool beginEnabled = true;
     bool beginAvailable = true;
-    bool sayAgain = false;       // record 4 set up as "Say  ~Again  ", else "Begin"
+    bool sayAgain = false;       // Begin reads "Say  ~Again  "
     bool okEnabled = false;
     bool okAvailable = false;
     bool exitEnabled = true;
     bool exitAvailable = true;
-    bool endGame = false;        // record 10 set up as "End Game", else "Exit"
+    bool endGame = false;        // Exit reads "End Game"
     bool fileMenu = true;
     bool levelMenu = true;
     std::optional<QPointF> bonusAt;   // the bonus picture's last move, twips, scaled

@@ -131,7 +131,19 @@ private slots:
         QVERIFY(w.learningSelector->isChecked() && !w.gameSelector->isChecked());
         QVERIFY(w.randomButton->isVisible() && w.nowButton->isVisible() && w.exitButton->isVisible());
         QVERIFY(w.beginButton->isHidden() && w.okButton->isHidden() && w.clickMe->isHidden());
-        QCOMPARE(btns()[10].caption, QStringLiteral("Exit"));
+        // The captions and their looks; Begin and Exit scale with the window.
+        const double xs = state().xscale;
+        const auto look = [](PaintedButton* b) {
+            return QStringList{b->caption(), QString::number(b->look().bevel), b->look().halign,
+                               b->look().valign, QString::number(b->look().wrap)};
+        };
+        QCOMPARE(look(w.exitButton), (QStringList{"Exit", "1", "center", "center", "0"}));
+        QCOMPARE(w.exitButton->font().pointSizeF(), 10 * xs);
+        QCOMPARE(look(w.beginButton), (QStringList{"Begin", "2", "center", "center", "-1"}));
+        QCOMPARE(w.beginButton->font().pointSizeF(), 11 * xs);
+        QCOMPARE(look(w.okButton), (QStringList{"OK  ", "2", "right", "center", "0"}));
+        QCOMPARE(look(w.randomButton), (QStringList{"Random Time", "2", "center", "center", "-1"}));
+        QCOMPARE(look(w.nowButton), (QStringList{"Time Now", "2", "center", "center", "-1"}));
         // Showing it shows the main window's cover.
         QVERIFY(t.covers.isEmpty() || t.covers.last());
     }
@@ -267,8 +279,13 @@ private slots:
         QCOMPARE(w.game.gameTimer->interval(), 5000);
         QCOMPARE(w.model.thour, 9);
         QCOMPARE(t.played(), (QStringList{"2", "Number9", "oclock"}));
-        QCOMPARE(btns()[4].caption, QStringLiteral("Say  ~Again  "));
-        QCOMPARE(btns()[10].caption, QStringLiteral("End Game"));
+        QCOMPARE(w.beginButton->caption(), QStringLiteral("Say  ~Again  "));
+        QCOMPARE(w.beginButton->look().halign, QStringLiteral("right"));
+        QCOMPARE(w.beginButton->look().wrap, -1);
+        QCOMPARE(w.beginButton->font().pointSizeF(), 8 * state().xscale);
+        QCOMPARE(w.exitButton->caption(), QStringLiteral("End Game"));
+        QCOMPARE(w.exitButton->look().bevel, 1);
+        QCOMPARE(w.exitButton->font().pointSizeF(), 9 * state().xscale);
         QVERIFY(w.gameIcon->isVisible() && w.clickMe->isVisible() && w.okButton->isEnabled());
         QVERIFY(!w.levl->isEnabled() && w.filmnu->isEnabled());
 
@@ -358,7 +375,7 @@ private slots:
         QVERIFY(!QFile::exists(t.path("hiclock.hsc")));
         // Yes: the idle game again.
         QVERIFY(w.beginButton->isVisible() && w.gameIcon->isHidden() && w.clickMe->isHidden());
-        QCOMPARE(btns()[4].caption, QStringLiteral("Begin"));
+        QCOMPARE(w.beginButton->caption(), QStringLiteral("Begin"));
         QVERIFY(w.timeBar->isVisible());
         QCOMPARE(w.model.minDeg, 18.0);
     }
@@ -375,7 +392,7 @@ private slots:
         t.click(w.exitButton);
         QVERIFY(!w.game.gameTimer->running() && w.gameIcon->isHidden());
         QCOMPARE(w.game.gamescore, 0);
-        QCOMPARE(btns()[10].caption, QStringLiteral("Exit"));
+        QCOMPARE(w.exitButton->caption(), QStringLiteral("Exit"));
         QVERIFY(t.messages.isEmpty());
 
         // Exit asks; No keeps the window.
