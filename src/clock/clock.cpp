@@ -270,8 +270,7 @@ void clock::wire()
         showElement(this, text, QStringLiteral("Game Over"), 14, 11);
     };
     h.offerHallOfFame = [this](int score) {
-        hof().gamescore = score;
-        storehs(this);
+        storehs(this, clockScores(), score);
     };
     h.reapplyScale = [this] { reapplyScale(); };
     h.askPlayAgain = [this] {
@@ -304,7 +303,7 @@ void clock::wire()
     connect(hrd, &QAction::triggered, this, [this] { setLevel(3); });
     connect(vhall, &QAction::triggered, this, &clock::viewHall);
     connect(chall, &QAction::triggered, this, [this] {
-        clearhs(this, QStringLiteral("Are you sure you want to completely erase previous high scores?"));
+        clearhs(this, clockScores(), QStringLiteral("Are you sure you want to completely erase previous high scores?"));
     });
     connect(hlpindx, &QAction::triggered, this, &clock::helpIndex);
     connect(hlp, &QAction::triggered, this, [](bool on) {
@@ -354,7 +353,6 @@ void clock::Form_Load()
     setFixedSize(sizeHint());
     if (host.menusoff)
         host.menusoff();
-    hof().hsfile = QStringLiteral("hiclock.hsc");
     centreform(this);
 
     showBegin(false);
@@ -408,7 +406,7 @@ void clock::Form_Load()
     game.resetgam();
 }
 
-int clock::level() const { return hof().clocklevel; }
+int clock::level() const { return game.level; }
 
 namespace {
 
@@ -442,7 +440,7 @@ void clock::showExit(bool endGame)
 
 void clock::setLevel(int lv)
 {
-    hof().clocklevel = lv;
+    game.level = lv;
     opts.clocklevel = lv;
     ez->setChecked(lv == 1);
     med->setChecked(lv == 2);
@@ -487,7 +485,6 @@ void clock::Form_Unload()
     letEventsRun();
     if (host.cover)
         host.cover(false);
-    hof().clocklevel = 0;
 }
 
 void clock::leave()
@@ -541,7 +538,7 @@ void clock::withGamePaused(const std::function<void()>& show)
 
 void clock::viewHall()
 {
-    withGamePaused([this] { showHallOfFame(this); });
+    withGamePaused([this] { showHallOfFame(this, clockScores()); });
 }
 
 void clock::helpIndex()

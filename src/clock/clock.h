@@ -88,7 +88,7 @@ public:
     // Where the face's time comes from in learning mode.
     enum class Source { LiveClock = 1, RandomTime = 2 };
     Source showmode = Source::RandomTime;
-    ClockOptions opts;              // clocklevel lives in hof() while open
+    ClockOptions opts;
     QString balloontext;
     std::array<QString, 12> romans;
 

@@ -108,6 +108,7 @@ public:
     GameTimer* bonusTimer;   // Timer3, 250 ms: the bonus picture's lifetime
 
     bool gameMode = false;   // the game option is chosen
+    int level = 1;           // 1 basic, 2 intermediate, 3 higher
     int gamescore = 0;
     int qcount = 0;
     int gameticks = 0;
@@ -157,7 +158,6 @@ private:
     void wait(int n);
     // Whether the game that was running at `run` has ended since.
     bool ended(int run) const { return run_ != run; }
-    int level() const;
     // The progress record: the child's answer to the time spoken at askedAt_.
     void note(bool right);
     double askedAt_ = 0;

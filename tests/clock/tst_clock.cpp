@@ -42,7 +42,6 @@ struct ClockWindow : test::DialogTest {
     explicit ClockWindow(bool load = true)
     {
         GameTimer::setLive(false);
-        hof() = HallOfFame{};
         clock.tod = 10 * 3600;
         onModal = [this](QDialog* d) {
             modals << d->objectName();
@@ -116,8 +115,7 @@ private slots:
         qm::clock& w = *t.w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillomath: Tell theTime"));
         QCOMPARE(t.menusOff, 1);
-        QCOMPARE(hof().hsfile, QStringLiteral("hiclock.hsc"));
-        QCOMPARE(hof().clocklevel, 1);
+        QCOMPARE(w.game.level, 1);
         QCOMPARE(clockopen(), 1);
         QVERIFY(w.ez->isChecked() && !w.med->isChecked() && !w.hrd->isChecked());
         QVERIFY(w.fac->isChecked() && w.hlpnum->isChecked());
@@ -158,12 +156,11 @@ private slots:
         QVERIFY(!t.w->romn->isEnabled() && !t.w->tfhr->isEnabled());
         t.w->hrd->trigger();
         QVERIFY(t.w->hrd->isChecked() && !t.w->ez->isChecked());
-        QCOMPARE(hof().clocklevel, 3);
+        QCOMPARE(t.w->game.level, 3);
         t.w->close();
         QCOMPARE(t.readFile("clock.opt"), QByteArray("3\r\n1\r\n2\r\n1\r\n"));
         QCOMPARE(t.menusOn, 1);
         QCOMPARE(t.covers.last(), false);
-        QCOMPARE(hof().clocklevel, 0);
         QCOMPARE(clockopen(), 0);
 
         t.open();
@@ -171,7 +168,7 @@ private slots:
         QVERIFY(!w.fac->isChecked() && w.face->faceNumbers[0]->isHidden());
         QVERIFY(w.romn->isChecked() && !w.romn->isEnabled());
         QVERIFY(w.hrd->isChecked() && !w.ez->isChecked());
-        QCOMPARE(hof().clocklevel, 3);
+        QCOMPARE(w.game.level, 3);
         // Showing the numbers again shows the current style's captions.
         w.fac->trigger();
         QVERIFY(w.face->faceNumbers[0]->isVisible() && w.romn->isEnabled());
