@@ -576,13 +576,15 @@ void Game::Timer3_Timer()
 
     Timer3->stop();
     changed();
+    result_ = {s.players, s.name1, s.name2, player1Won(), s.gamtype, s.optype, s.frtype,
+               s.onetable, qs().qmax, gamename(s), s.fracRange.value, s.faults1, s.faults2};
+    bonus_ = bonusFor(result_, s.alwayspic == 1);
     if (hooks.showWinWindow)
         hooks.showWinWindow();
     changed();
-    if (s.bonusok == 1 && hooks.showBonusGame) {
-        const bool pictures = s.gamtype == 1 || s.alwayspic == 1;
+    if (bonus_.earned && hooks.showBonusGame) {
         pauseFor(0);
-        hooks.showBonusGame(pictures);
+        hooks.showBonusGame(bonus_.pictures);
     }
     pauseFor(0);
     if (s.soundoff != 1) {

@@ -70,7 +70,6 @@ struct State {
     int prev2 = 0;
     int faults1 = 0;
     int faults2 = 0;
-    int bonusok = 0;
     double lastpass = 0;
     int blinkcnt = 0;
     int lastsym = 0;
