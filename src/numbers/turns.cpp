@@ -24,15 +24,6 @@ double typedNumber(QString text)
     return typedValue(text);
 }
 
-void setSymcnt(const SymCount& c)
-{
-    State& s = state();
-    s.symcnt0 = c.n[0];
-    s.symcnt1 = c.n[1];
-    s.symcnt2 = c.n[2];
-    s.symcnt3 = c.n[3];
-}
-
 }  // namespace
 
 MainView::MainView()
@@ -335,7 +326,6 @@ void Game::checkp(int grid)
     State& s = state();
     const int i = s.cellidx;
     Cell& c = board.cell(grid, i);
-    splitfr(c.text, s.cellnum, s.cellden);
     const bool right = cellmatches(c);
     note(right ? Outcome::Right : Outcome::Wrong, c.text);
     if (!right) {
@@ -350,7 +340,6 @@ void Game::checkp(int grid)
     if (s.gamtype == 1)
         sayAnswer();
     const SymCount count = countGrid(board.board.grid[grid]);
-    setSymcnt(count);
     if (count.five >= 0) {
         pwins(grid);
         return;
@@ -516,7 +505,6 @@ void Game::compturn()
     if (i >= 0) {
         s.cellidx = i;
         Cell& c = board.cell(1, i);
-        splitfr(c.text, s.cellnum, s.cellden);
         setCellText(c, QStringLiteral("111"));
         board.uncover(1, i);
         rightsnd();
@@ -527,7 +515,6 @@ void Game::compturn()
         passsnd();
     }
     const SymCount count = countGrid(board.board.grid[1]);
-    setSymcnt(count);
     if (count.five >= 0) {
         pwins(1);
         return;
