@@ -61,7 +61,7 @@ showtables::showtables(QWidget* parent)
 
     Label4 = new HintLabel("Label4", 2280, 4590, kPaleYellow, this);
 
-    Picture5 = new PaintedButton(1, this);
+    Picture5 = new PaintedButton(this);
     Picture5->setObjectName(QStringLiteral("Picture5(1)"));
     Picture5->setFont(dialogFont(9, true));
     placeTwips(Picture5, 1875, 4860, 930, 345);
@@ -93,7 +93,7 @@ showtables::showtables(QWidget* parent)
 void showtables::Form_Load()
 {
     place();
-    setok(Picture5);
+    Picture5->setCaption(QStringLiteral("OK"));
     maketable();
     HScroll1->setFocus();
 }

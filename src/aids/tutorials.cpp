@@ -137,14 +137,6 @@ const Page& pageOf(const QString& name)
 
 }  // namespace
 
-QStringList tutorialNames()
-{
-    QStringList names;
-    for (const Page& p : pages())
-        names << QString::fromLatin1(p.name);
-    return names;
-}
-
 tutpage::tutpage(const QString& name, QWidget* parent)
     : AidPage(name.toLatin1().constData(), QStringLiteral("Quillomath"), pageOf(name).width,
               pageOf(name).height, kLightCyan, parent)

@@ -40,7 +40,4 @@ private:
     bool centre_ = true;
 };
 
-// The names of the five pages, in the menu's order of topics.
-QStringList tutorialNames();
-
 }  // namespace qm

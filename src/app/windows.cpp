@@ -50,17 +50,11 @@ void openClock(main* hub)
     runModal(&w);
 }
 
-// The win window reads the main window's names, whose turn it is and the
-// two menu ticks it depends on.
+// The win window shows the game's result and bonus; printing is offered
+// as the main window's "&Certificate" says.
 void openWinWindow(main* hub)
 {
-    MainFacts f;
-    f.name1 = hub->player1Name->text();
-    f.name2 = hub->player2Name->text();
-    f.player1Won = hub->game->player1Won();
-    f.certificate = hub->printcert->isChecked();
-    f.alwaysPictures = hub->jigsw->isChecked();
-    showWinWindow(hub, f);
+    showWinWindow(hub, hub->game->result(), hub->game->bonus().earned, hub->printcert->isChecked());
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 #include "certificate/paper.h"
 
 #include "dialogs/modal.h"
-#include "questions/engine.h"
 #include "shell/buttons.h"
 #include "shell/forms.h"
 #include "shell/services.h"
-#include "shell/state.h"
 #include "sound/sound.h"
 #include "ui/blinklabel.h"
 #include "ui/gametimer.h"
@@ -75,7 +73,8 @@ Picture* picture(QWidget* parent, const char* name, WinItem item, const QString&
 
 }  // namespace
 
-win::win(const MainFacts& facts, QWidget* parent) : QDialog(parent), facts_(facts)
+win::win(const GameResult& result, bool bonus, bool printable, QWidget* parent)
+    : QDialog(parent), result_(result), bonus_(bonus), printable_(printable)
 {
     setObjectName("win");
     setWindowTitle(QString());
@@ -101,10 +100,10 @@ win::win(const MainFacts& facts, QWidget* parent) : QDialog(parent), facts_(fact
                      QStringLiteral("a rain cloud with a rainbow behind it: hard luck"));
     Image1->hide();
 
-    okButton = new PaintedButton(1, this);
+    okButton = new PaintedButton(this);
     okButton->setObjectName("Picture5(1)");
     placeTwips(okButton, 3000, 3345, 1335, 390);
-    printButton = new PaintedButton(6, this);
+    printButton = new PaintedButton(this);
     printButton->setObjectName("Picture5(6)");
     placeTwips(printButton, 4950, 3345, 1785, 390);
     for (PaintedButton* b : {okButton, printButton}) {
@@ -126,28 +125,10 @@ void win::Form_Load()
 {
     scaleform(this);
     centreform(this);
-    setok(okButton);
-    setprint(printButton);
+    okButton->setCaption(QStringLiteral("OK"));
+    printButton->setCaption(QStringLiteral("Print Certificate"));
 
-    State& s = state();
-    s.gamedesc = gamename(s);
-    WinFacts f;
-    f.players = s.players;
-    f.name1 = facts_.name1;
-    f.name2 = facts_.name2;
-    f.player1Won = facts_.player1Won;
-    f.gamtype = s.gamtype;
-    f.optype = s.optype;
-    f.frtype = s.frtype;
-    f.onetable = s.onetable;
-    f.qmax = qs().qmax;
-    f.gamedesc = s.gamedesc;
-    f.fracLevel = s.fracRange.value;
-    f.faults1 = s.faults1;
-    f.faults2 = s.faults2;
-    f.certificate = facts_.certificate;
-    f.alwaysPictures = facts_.alwaysPictures;
-    content_ = winContent(f);
+    content_ = winContent(result_, printable_);
 
     Label1->setText(content_.label1);
     Label2->setText(content_.label2);
@@ -159,11 +140,7 @@ void win::Form_Load()
     Image1->setVisible(content_.hardLuck);
     printButton->setVisible(content_.printButton);
     setAccessibleName(content_.label1);
-
-    s.bonusok = content_.bonusok;
-    if (content_.alwayspic >= 0)
-        s.alwayspic = content_.alwayspic;
-    if (s.bonusok == 1)
+    if (bonus_)
         Timer1->start();
 }
 
@@ -171,28 +148,22 @@ void win::Timer1_Timer() { Label5->setLit(!Label5->lit()); }
 
 void win::printClick()
 {
-    const State& s = state();
     if (!printerName().isEmpty())
         message(this, MsgIcon::Information, QStringLiteral("Please check that your printer is ready. "),
                 QStringLiteral("Print"));
-    if (s.bonusok == 1) {
+    if (bonus_) {
         Timer1->stop();
         Label5->setLit(true);
     }
-    // The buttons are no part of the certificate.
-    okButton->hide();
-    printButton->hide();
     printfrm();
     Label22->hide();
-    okButton->show();
-    printButton->show();
-    if (s.bonusok == 1)
+    if (bonus_)
         Timer1->start();
 }
 
 Certificate win::certificate() const
 {
-    return certificatePage(content_, services().clock->now().date(), state().bonusok == 1);
+    return certificatePage(content_, services().clock->now().date(), bonus_);
 }
 
 void win::printfrm()
@@ -202,7 +173,7 @@ void win::printfrm()
     // Let the line appear before the printer keeps us waiting.
     QCoreApplication::processEvents();
     const QString printer = printerName();
-    const QString winner = facts_.player1Won ? facts_.name1 : facts_.name2;
+    const QString winner = result_.player1Won ? result_.name1 : result_.name2;
     const PrintingModule* module = printingModule();
     const PrintOutcome out =
         module ? module->printCertificate(page, printer, winner, services().clock->now().date())
@@ -252,9 +223,9 @@ void win::hideEvent(QHideEvent* e)
     QDialog::hideEvent(e);
 }
 
-void showWinWindow(QWidget* parent, const MainFacts& facts)
+void showWinWindow(QWidget* parent, const GameResult& result, bool bonus, bool printable)
 {
-    win w(facts, parent);
+    win w(result, bonus, printable, parent);
     w.Form_Load();
     runModal(&w);
 }

@@ -19,20 +19,12 @@ class BlinkLabel;
 class PaintedButton;
 class Picture;
 
-// What the win window reads from the main window.
-struct MainFacts {
-    QString name1;              // Label1
-    QString name2;              // Label2
-    bool player1Won = true;     // Label1 is enabled: player 1 still has the turn
-    bool certificate = false;   // "&Certificate" ticked
-    bool alwaysPictures = false;  // "&Always use Picture Matching" ticked
-};
-
 class win : public QDialog {
     Q_OBJECT
 public:
-    explicit win(const MainFacts& facts, QWidget* parent = nullptr);
-    // Fills the window and sets bonusok and alwayspic.
+    // `bonus`: the game's decision, shown by a blinking "Bonus !";
+    // `printable`: "&Certificate" is ticked.
+    win(const GameResult& result, bool bonus, bool printable, QWidget* parent = nullptr);
     void Form_Load();
 
     QLabel* Label1;
@@ -66,7 +58,9 @@ private:
     // offers to save it elsewhere until it is saved or the offer refused.
     void offerOtherFolder(const PrintingModule* module, const Certificate& page, PrintOutcome out);
 
-    MainFacts facts_;
+    GameResult result_;
+    bool bonus_;
+    bool printable_;
     WinContent content_;
 };
 
@@ -77,6 +71,6 @@ using SaveDialog = std::function<QString(QWidget* parent, const QString& suggest
 void setSaveDialog(SaveDialog dialog);
 
 // Shows the win window modally.
-void showWinWindow(QWidget* parent, const MainFacts& facts);
+void showWinWindow(QWidget* parent, const GameResult& result, bool bonus, bool printable);
 
 }  // namespace qm

@@ -161,11 +161,11 @@ void clock::buildControls()
     clickMe->setAttribute(Qt::WA_TransparentForMouseEvents);
     clickMe->hide();
 
-    randomButton = button(a, 8, "Command2", {945, 4290, 960, 600}, QColor(255, 255, 192), kRed, 9);
-    nowButton = button(a, 9, "Command4", {5730, 4320, 960, 585}, QColor(128, 255, 255), kRed, 9);
-    exitButton = button(a, 10, "Command6", {3210, 4545, 1125, 360}, QColor(255, 255, 128), kBlue, 9);
-    beginButton = button(a, 4, "Command3", {825, 4320, 1200, 570}, QColor(255, 255, 192), kRed, 9.75);
-    okButton = button(a, 7, "Command1", {5625, 4350, 1200, 555}, QColor(128, 255, 255), kGrey, 11.25);
+    randomButton = button(a, "Command2", {945, 4290, 960, 600}, QColor(255, 255, 192), kRed, 9);
+    nowButton = button(a, "Command4", {5730, 4320, 960, 585}, QColor(128, 255, 255), kRed, 9);
+    exitButton = button(a, "Command6", {3210, 4545, 1125, 360}, QColor(255, 255, 128), kBlue, 9);
+    beginButton = button(a, "Command3", {825, 4320, 1200, 570}, QColor(255, 255, 192), kRed, 9.75);
+    okButton = button(a, "Command1", {5625, 4350, 1200, 555}, QColor(128, 255, 255), kGrey, 11.25);
     beginButton->hide();
     okButton->hide();
 
@@ -275,8 +275,7 @@ void clock::wire()
         showElement(this, text, QStringLiteral("Game Over"), 14, 11);
     };
     h.offerHallOfFame = [this](int score) {
-        hof().gamescore = score;
-        storehs(this);
+        storehs(this, clockScores(), score);
     };
     h.reapplyScale = [this] { reapplyScale(); };
     h.askPlayAgain = [this] {
@@ -309,7 +308,7 @@ void clock::wire()
     connect(hrd, &QAction::triggered, this, [this] { setLevel(3); });
     connect(vhall, &QAction::triggered, this, &clock::viewHall);
     connect(chall, &QAction::triggered, this, [this] {
-        clearhs(this, QStringLiteral("Are you sure you want to completely erase previous high scores?"));
+        clearhs(this, clockScores(), QStringLiteral("Are you sure you want to completely erase previous high scores?"));
     });
     connect(hlpindx, &QAction::triggered, this, &clock::helpIndex);
     connect(hlp, &QAction::triggered, this, [](bool on) {
@@ -359,14 +358,13 @@ void clock::Form_Load()
     setFixedSize(sizeHint());
     if (host.menusoff)
         host.menusoff();
-    hof().hsfile = QStringLiteral("hiclock.hsc");
     centreform(this);
 
-    setbegin(beginButton, false);
-    setok7(okButton);
-    setrandom(randomButton);
-    setnow(nowButton);
-    setexit(exitButton, false);
+    showBegin(false);
+    okButton->setCaption(QStringLiteral("OK  "), {.halign = QStringLiteral("right")});
+    randomButton->setCaption(QStringLiteral("Random Time"), {.wrap = -1});
+    nowButton->setCaption(QStringLiteral("Time Now"), {.wrap = -1});
+    showExit(false);
 
     hlp->setChecked(s.pophelp == 1);
     clockopen() = 1;
@@ -413,11 +411,41 @@ void clock::Form_Load()
     game.resetgam();
 }
 
-int clock::level() const { return hof().clocklevel; }
+int clock::level() const { return game.level; }
+
+namespace {
+
+void setPointSize(PaintedButton* b, double points)
+{
+    QFont f = b->font();
+    f.setPointSizeF(points);
+    b->setFont(f);
+}
+
+}  // namespace
+
+// Once a game has begun, Begin reads "Say Again", smaller, on the right.
+void clock::showBegin(bool sayAgain)
+{
+    setPointSize(beginButton, (sayAgain ? 8 : 11) * state().xscale);
+    beginButton->setCaption(sayAgain ? QStringLiteral("Say  ~Again  ") : QStringLiteral("Begin"),
+                            {.halign = sayAgain ? QStringLiteral("right") : QStringLiteral("center"),
+                             .wrap = -1});
+    sayAgainShown_ = sayAgain;
+}
+
+// While a game runs, Exit reads "End Game", a little smaller.
+void clock::showExit(bool endGame)
+{
+    setPointSize(exitButton, (endGame ? 9 : 10) * state().xscale);
+    exitButton->setCaption(endGame ? QStringLiteral("End Game") : QStringLiteral("Exit"),
+                           {.bevel = 1});
+    endGameShown_ = endGame;
+}
 
 void clock::setLevel(int lv)
 {
-    hof().clocklevel = lv;
+    game.level = lv;
     opts.clocklevel = lv;
     ez->setChecked(lv == 1);
     med->setChecked(lv == 2);
@@ -462,7 +490,6 @@ void clock::Form_Unload()
     letEventsRun();
     if (host.cover)
         host.cover(false);
-    hof().clocklevel = 0;
 }
 
 void clock::leave()
@@ -516,7 +543,7 @@ void clock::withGamePaused(const std::function<void()>& show)
 
 void clock::viewHall()
 {
-    withGamePaused([this] { showHallOfFame(this); });
+    withGamePaused([this] { showHallOfFame(this, clockScores()); });
 }
 
 void clock::helpIndex()
@@ -726,12 +753,12 @@ void clock::render()
     }
     bonusPicture->setVisible(game.bonusShown);
 
-    // A record is set up again only when its caption changes, so a press
+    // A button is set up again only when its caption changes, so a press
     // held on it through a redraw is kept.
-    if ((btns()[4].caption == QLatin1String("Begin")) == v.sayAgain)
-        setbegin(beginButton, v.sayAgain);
-    if ((btns()[10].caption == QLatin1String("Exit")) == v.endGame)
-        setexit(exitButton, v.endGame);
+    if (sayAgainShown_ != v.sayAgain)
+        showBegin(v.sayAgain);
+    if (endGameShown_ != v.endGame)
+        showExit(v.endGame);
     beginButton->setEnabled(v.beginEnabled);
     beginButton->setForeColor(v.beginAvailable ? kRed : kGrey);
     okButton->setEnabled(v.okEnabled);
@@ -739,7 +766,7 @@ void clock::render()
     exitButton->setEnabled(v.exitEnabled);
     exitButton->setForeColor(v.exitAvailable ? kBlue : kGrey);
     for (PaintedButton* b : {beginButton, okButton, exitButton})
-        b->drawbtn();
+        b->repaint();
     filmnu->setEnabled(v.fileMenu);
     levl->setEnabled(v.levelMenu);
     showHands();
@@ -790,7 +817,7 @@ bool clock::eventFilter(QObject* o, QEvent* e)
         }
         // Enter marks OK pressed without the nudge, so none is put back.
         if (act && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            btns()[7].up = 0;
+            okButton->setDown(true);
             okButton->release();
             return true;
         }
@@ -823,7 +850,7 @@ void clock::hoverControl(QWidget* c, QPoint pos)
     else if (c == randomButton)
         balloontext = QStringLiteral("Displays a random time on the clock.");
     else if (c == beginButton)
-        balloontext = btns()[4].caption == QLatin1String("Begin")
+        balloontext = !sayAgainShown_
             ? QStringLiteral("Click here to begin a game. Score points in as short a time as possible.")
             : QStringLiteral("Click here to hear the time spoken out aloud again.");
     else if (c == nowButton)

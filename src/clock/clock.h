@@ -89,7 +89,7 @@ public:
     // Where the face's time comes from in learning mode.
     enum class Source { LiveClock = 1, RandomTime = 2 };
     Source showmode = Source::RandomTime;
-    ClockOptions opts;              // clocklevel lives in hof() while open
+    ClockOptions opts;
     QString balloontext;
     std::array<QString, 12> romans;
 
@@ -111,6 +111,12 @@ private:
 
     int level() const;
     void setLevel(int level);
+    // The captions that follow the game: "Begin" or "Say Again", "Exit" or
+    // "End Game".
+    void showBegin(bool sayAgain);
+    void showExit(bool endGame);
+    bool sayAgainShown_ = false;
+    bool endGameShown_ = false;
 
     // Face.
     void romnClick(bool ticked);

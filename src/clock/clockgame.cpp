@@ -1,7 +1,6 @@
 #include "clock/clockgame.h"
 
 #include "clock/speech.h"
-#include "halloffame/halloffame.h"
 #include "shell/answers.h"
 #include "ui/gametimer.h"
 #include "shell/services.h"
@@ -77,8 +76,6 @@ ClockGame::ClockGame(ClockModel& m, GameTimer* liveClock, QObject* parent)
     resetBar();
 }
 
-int ClockGame::level() const { return hof().clocklevel; }
-
 QString clockText(int hour, int min)
 {
     return QStringLiteral("%1:%2").arg(hour == 0 ? 12 : hour).arg(min, 2, 10, QLatin1Char('0'));
@@ -96,7 +93,7 @@ void ClockGame::note(bool right)
     AnswerNote n;
     n.player = clockPlayer();
     const QString target = clockText(model.thour, model.tmin);
-    n.asked = {family::clock, level(), op::time, model.thour == 0 ? 12 : model.thour, model.tmin, 0, target, target};
+    n.asked = {family::clock, level, op::time, model.thour == 0 ? 12 : model.thour, model.tmin, 0, target, target};
     n.chosen = right ? target : clockText(model.dhour, model.dmin);
     n.outcome = right ? Outcome::Right : Outcome::Wrong;
     n.seconds = services().clock->monotonic() - askedAt_;
@@ -302,7 +299,7 @@ void ClockGame::nexttim()
     live_->stop();
     model.secVisible = false;
     ++qcount;
-    model.newTarget(level());
+    model.newTarget(level);
     askedAt_ = services().clock->monotonic();
     answered_ = false;
     saytim();
@@ -321,7 +318,7 @@ ClockGame::FaceClick ClockGame::faceClicked()
         return FaceClick::Ignored;
     clicksnd();
     live_->stop();
-    model.displayChange(level());
+    model.displayChange(level);
     changed();
     return FaceClick::Changed;
 }
@@ -363,7 +360,7 @@ void ClockGame::bonuspts()
 {
     const int run = run_;
     const State& s = state();
-    gamescore += rightPoints(level(), bonusShown);
+    gamescore += rightPoints(level, bonusShown);
     gameTimer->setInterval(fasterInterval(gameTimer->interval()));
     if (s.soundoff != 1) {
         changed();
@@ -377,7 +374,7 @@ void ClockGame::bonuspts()
     const double top = 4600 * rnd() * s.yscale;
     view.bonusAt = QPointF(left, top);
     if (!bonusShown) {
-        const BonusDraw d = drawBonus(level(), gamescore, gameticks);
+        const BonusDraw d = drawBonus(level, gamescore, gameticks);
         if (d.shown) {
             bonuslife = d.life;
             bonusShown = true;
@@ -456,7 +453,7 @@ void ClockGame::gameOver()
     wait(1);
     if (ended(run))
         return;
-    noteGame({clockPlayer(), {}, family::clock, level(), gamescore > 19, gamescore});
+    noteGame({clockPlayer(), {}, family::clock, level, gamescore > 19, gamescore});
     if (hooks.showGameOver)
         hooks.showGameOver(gameOverText(gamescore));
     if (gamescore > 0 && hooks.offerHallOfFame)

@@ -71,12 +71,12 @@ struct ClockView {
     bool clickMe = false;        // "Click Me" on the face (learning mode sets it too)
     bool beginEnabled = true;
     bool beginAvailable = true;
-    bool sayAgain = false;       // record 4 set up as "Say  ~Again  ", else "Begin"
+    bool sayAgain = false;       // Begin reads "Say  ~Again  "
     bool okEnabled = false;
     bool okAvailable = false;
     bool exitEnabled = true;
     bool exitAvailable = true;
-    bool endGame = false;        // record 10 set up as "End Game", else "Exit"
+    bool endGame = false;        // Exit reads "End Game"
     bool fileMenu = true;
     bool levelMenu = true;
     std::optional<QPointF> bonusAt;   // the bonus picture's last move, twips, scaled
@@ -108,6 +108,7 @@ public:
     GameTimer* bonusTimer;   // Timer3, 250 ms: the bonus picture's lifetime
 
     bool gameMode = false;   // the game option is chosen
+    int level = 1;           // 1 basic, 2 intermediate, 3 higher
     int gamescore = 0;
     int qcount = 0;
     int gameticks = 0;
@@ -160,7 +161,6 @@ private:
     void wait(int n);
     // Whether the game that was running at `run` has ended since.
     bool ended(int run) const { return run_ != run; }
-    int level() const;
     // The progress record: the child's answer to the time spoken at askedAt_.
     void note(bool right);
     double askedAt_ = 0;

@@ -36,7 +36,7 @@ franges::franges(QWidget* parent)
               QStringLiteral("Level"),
               {3135, 2355, 495, 345},
               {1065, 2760, 3720, 315}});
-    okButton = addOk(1, "Picture2(1)", {2460, 3240, 990, 330});
+    okButton = addOk("Picture2(1)", {2460, 3240, 990, 330});
     hint = new HintLabel("Label6", 2805, 1590, kLightGreen, this);
 
     addVariants({recognisingChoice, workingChoice, decimalsChoice, percentagesChoice});

@@ -70,7 +70,7 @@ names::names(QWidget* parent) : OptionDialog("names", 4395, 4080 + 90, kLightGre
     fastLabel =
         addLabel("Label9", QStringLiteral("Fast"), {3465, 3060, 615, 255}, 8, false, kUnder);
     hint = new HintLabel("Label6", 2145, 3345, kLightYellow, this);
-    okButton = addOk(1, "Picture5(1)", {1695, 3660, 990, 330});
+    okButton = addOk("Picture5(1)", {1695, 3660, 990, 330});
 
     addGroup(players_, {onePlayer, twoPlayers}, [this](int i) { choosePlayers(i + 1); });
     addGroup(speed_, {noTimer, slow, medium, fast}, [this](int i) { chooseSpeed(i); });

@@ -126,16 +126,13 @@ Selector* OptionDialog::addSelector(const char* name, QRect tw, const QString& a
     return s;
 }
 
-PaintedButton* OptionDialog::addOk(int record, const char* name, QRect tw)
+PaintedButton* OptionDialog::addOk(const char* name, QRect tw)
 {
-    auto* b = new PaintedButton(record, this);
+    auto* b = new PaintedButton(this);
     b->setObjectName(name);
     placeTwips(b, tw.x(), tw.y(), tw.width(), tw.height());
     b->setFont(dialogFont(9, true));
-    if (record == 3)
-        setok3(b);
-    else
-        setok(b);
+    b->setCaption(QStringLiteral("OK"));
     connect(b, &PaintedButton::clicked, this, [this] { okClick(); });
     return b;
 }
@@ -153,7 +150,6 @@ void OptionDialog::addGroup(SelectorGroup& g, std::initializer_list<Selector*> m
 
 void OptionDialog::raiseOk(PaintedButton* b)
 {
-    b->drawbtn();
     b->repaint();
 }
 

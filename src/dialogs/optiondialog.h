@@ -65,7 +65,7 @@ protected:
     QLabel* addLabel(const char* name, const QString& text, QRect tw, double pt = 8,
                      bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
     Selector* addSelector(const char* name, QRect tw, const QString& accessibleName);
-    PaintedButton* addOk(int record, const char* name, QRect tw);
+    PaintedButton* addOk(const char* name, QRect tw);
     // Fills a selector row; a click on member i calls onClick(i).
     void addGroup(SelectorGroup& g, std::initializer_list<Selector*> members,
                   std::function<void(int)> onClick);

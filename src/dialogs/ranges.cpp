@@ -39,7 +39,7 @@ ranges::ranges(QWidget* parent) : RangeDialog("ranges", 4830, 4035, state().numR
               QStringLiteral("Highest number :"),
               {3150, 2715, 495, 345},
               {615, 3090, 3585, 315}});
-    okButton = addOk(1, "Picture5(1)", {2085, 3555, 990, 345});
+    okButton = addOk("Picture5(1)", {2085, 3555, 990, 345});
     hint = new HintLabel("Label6", 2385, 1455, kLightGreen, this);
     showTableBox(false);
 

@@ -25,7 +25,7 @@ rngcount::rngcount(QWidget* parent) : RangeDialog("rngcount", 4800, 3375, state(
               QStringLiteral("Highest number :"),
               {3030, 2055, 615, 345},
               {645, 2475, 3480, 315}});
-    okButton = addOk(1, "Picture5(1)", {1860, 2925, 990, 330});
+    okButton = addOk("Picture5(1)", {1860, 2925, 990, 330});
     hint = new HintLabel("Label6", 2310, 1395, kLightGreen, this);
 
     addVariants({countingChoice, additionChoice, subtractionChoice});

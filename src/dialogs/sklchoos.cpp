@@ -64,7 +64,7 @@ sklchoos::sklchoos(QWidget* parent) : OptionDialog("sklchoos", 7350, 3450, kLigh
     popHelpBox->setAccessibleName(QStringLiteral("Pop up help"));
     placeTwips(popHelpBox, 5385, 2490, 375, 345);
     hint = new HintLabel("Label8", 3615, 2160, kLightYellow, this);
-    okButton = addOk(3, "Picture2(3)", {3060, 2940, 1140, 360});
+    okButton = addOk("Picture2(3)", {3060, 2940, 1140, 360});
     firstRunTimer = new QTimer(this);
     firstRunTimer->setInterval(1000);
 

@@ -3,7 +3,6 @@
 #include "dialogs/modal.h"
 #include "halloffame/hiscorpair.h"
 #include "shell/optfile.h"
-#include "shell/program.h"
 #include "shell/services.h"
 #include "shell/state.h"
 
@@ -24,88 +23,82 @@ bool noEntries(const QString& path)
     return !fi.exists() || (fi.isFile() && fi.size() == 1);
 }
 
-HallOfFame& hof() { return program().part<HallOfFame>(); }
-
-void hsname()
+ScoreList pairsScores(const State& s)
 {
-    const State& s = state();
-    HallOfFame& h = hof();
+    int n = 1;
     if (s.gamtype == 2)
-        h.hsnum = s.optype + 1;
+        n = s.optype + 1;
     if (s.gamtype == 3)
-        h.hsnum = s.frtype + 5;
+        n = s.frtype + 5;
     if (s.gamtype == 1 || s.alwayspic == 1 || (s.gamtype == 3 && s.frtype == 1))
-        h.hsnum = 1;
-    h.hsfile = QStringLiteral("pairs%1.hsc").arg(h.hsnum);
+        n = 1;
+    return {QStringLiteral("pairs%1.hsc").arg(n), Ranking::FewerIsBetter};
 }
 
-void readhs(QWidget* parent)
+ScoreList clockScores() { return {QStringLiteral("hiclock.hsc"), Ranking::MoreIsBetter}; }
+
+HallOfFame readhs(QWidget* parent, const ScoreList& list)
 {
-    HallOfFame& h = hof();
-    const QString path = dataFile(h.hsfile);
-    QFile f(path);
+    HallOfFame h;
+    QFile f(dataFile(list.file));
     int read = 0;
     if (openForReading(f))
         read = parseScores(f.read(kMaxHscBytes), h);
     else
-        clearRanks(h);  // never another game's entries
-    if (read == kRanks)
-        return;
-    message(parent, MsgIcon::Exclamation,
-            QStringLiteral("There was a problem reading the High Score file. You may wish to clear "
-                           "all to clear all high scores (select 'High Scores' from the menu bar)."));
+        clearRanks(h);
+    if (read != kRanks)
+        message(parent, MsgIcon::Exclamation,
+                QStringLiteral("There was a problem reading the High Score file. You may wish to "
+                               "clear all to clear all high scores (select 'High Scores' from the "
+                               "menu bar)."));
+    return h;
 }
 
 QString askname(QWidget* parent)
 {
-    QString& name = hof().hsnames[8];
-    name = inputName(parent, QStringLiteral("Type in your first name"), QStringLiteral("High Score"),
+    return inputName(parent, QStringLiteral("Type in your first name"), QStringLiteral("High Score"),
                      kMaxHsName);
-    return name;
 }
 
-void storehs(QWidget* parent)
+void storehs(QWidget* parent, const ScoreList& list, int score)
 {
-    HallOfFame& h = hof();
-    const bool clock = clockRule();
-    if (!clock)
-        hsname();
-    if (noEntries(dataFile(h.hsfile))) {
-        if (askname(parent).isEmpty())
+    HallOfFame h;
+    if (noEntries(dataFile(list.file))) {
+        const QString name = askname(parent);
+        if (name.isEmpty())
             return;
-        h.hscores[0] = h.gamescore;
-        h.hsnames[0] = h.hsnames[8];
+        h.hscores[0] = score;
+        h.hsnames[0] = name;
         clearRanks(h, 1);
     } else {
-        readhs(parent);
-        const int k = rankFor(h, h.gamescore, clock);
-        if (k < 0 || askname(parent).isEmpty())
+        h = readhs(parent, list);
+        const int k = rankFor(h, score, list.ranking);
+        if (k < 0)
+            return;
+        const QString name = askname(parent);
+        if (name.isEmpty())
             return;
         for (int i = kRanks; i > k; --i) {
             h.hscores[i] = h.hscores[i - 1];
             h.hsnames[i] = h.hsnames[i - 1];
         }
-        h.hscores[k] = h.gamescore;
-        h.hsnames[k] = h.hsnames[8];
+        h.hscores[k] = score;
+        h.hsnames[k] = name;
     }
-    if (!saveAtomically(dataFile(h.hsfile), formatScores(h))) {
+    if (!saveAtomically(dataFile(list.file), formatScores(h))) {
         message(parent, MsgIcon::Exclamation, QStringLiteral("Sorry, unable to store High Scores."));
         return;
     }
-    showHallOfFame(parent);
+    showHallOfFame(parent, list);
 }
 
-void clearhs(QWidget* parent, const QString& question)
+void clearhs(QWidget* parent, const ScoreList& list, const QString& question)
 {
     if (!message(parent, MsgIcon::Question, question))
         return;
-    HallOfFame& h = hof();
-    if (!clockRule())
-        hsname();
-    QFile f(dataFile(h.hsfile));
+    QFile f(dataFile(list.file));
     if (f.exists())
         f.remove();
-    clearRanks(h);
 }
 
 }  // namespace qm

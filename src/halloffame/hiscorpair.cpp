@@ -11,7 +11,7 @@
 
 namespace qm {
 
-hiscorpair::hiscorpair(QWidget* parent) : QDialog(parent)
+hiscorpair::hiscorpair(const ScoreList& list, QWidget* parent) : QDialog(parent), list_(list)
 {
     setObjectName(QStringLiteral("hiscorpair"));
     setWindowTitle(QStringLiteral("Hall of Fame"));
@@ -47,14 +47,11 @@ void hiscorpair::Form_Load()
     scaleform(this);
     setFixedSize(size());
     centreform(this);
-    if (!clockRule())
-        hsname();
-    HallOfFame& h = hof();
-    if (noEntries(dataFile(h.hsfile))) {
+    if (noEntries(dataFile(list_.file))) {
         message(this, MsgIcon::Exclamation, QStringLiteral("There are no High Scores."));
         return;
     }
-    readhs(this);
+    const HallOfFame h = readhs(this, list_);
     for (int k = 0; k < kRanks; ++k) {
         List1->addItem(h.hscores[k] == 0 ? QStringLiteral("****") : QString::number(h.hscores[k]));
         List2->addItem(QStringLiteral(" %1.  %2").arg(k + 1).arg(h.hsnames[k]));
@@ -80,9 +77,9 @@ void hiscorpair::fitNames()
     centreform(this);
 }
 
-void showHallOfFame(QWidget* parent)
+void showHallOfFame(QWidget* parent, const ScoreList& list)
 {
-    hiscorpair w(parent);
+    hiscorpair w(list, parent);
     w.Form_Load();
     runModal(&w);
 }

@@ -2,6 +2,8 @@
 // The Hall of Fame window: rank and name on the left, the score on the
 // right, and OK.
 
+#include "halloffame/scores.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -12,8 +14,8 @@ namespace qm {
 class hiscorpair : public QDialog {
     Q_OBJECT
 public:
-    explicit hiscorpair(QWidget* parent = nullptr);
-    // Fills the lists from the current file; with no file, says so and
+    explicit hiscorpair(const ScoreList& list, QWidget* parent = nullptr);
+    // Fills the lists from the list's file; with no file, says so and
     // leaves them empty.
     void Form_Load();
 
@@ -22,6 +24,7 @@ public:
     QPushButton* OK;
 
 private:
+    ScoreList list_;
     // Widens the name list (and the window with it) until every row shows
     // whole: a name of the longest length the name box takes is wider than
     // the list at design size.

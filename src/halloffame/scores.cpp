@@ -73,11 +73,11 @@ QByteArray formatScores(const HallOfFame& h)
     return out;
 }
 
-int rankFor(const HallOfFame& h, int score, bool clock)
+int rankFor(const HallOfFame& h, int score, Ranking ranking)
 {
     for (int k = 0; k < kRanks; ++k) {
         const int at = h.hscores[k];
-        if (at == 0 || (clock ? score > at : score < at))
+        if (at == 0 || (ranking == Ranking::MoreIsBetter ? score > at : score < at))
             return k;
     }
     return -1;

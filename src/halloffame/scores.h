@@ -9,13 +9,20 @@
 
 namespace qm {
 
+// One list as read from its file.
 struct HallOfFame {
     std::array<int, 7> hscores{};      // ranks 1..6 at 0..5; 6 takes the entry pushed off
-    std::array<QString, 9> hsnames;    // parallel to hscores; 8 = the name just typed
-    QString hsfile;                    // the current file, in the data folder
-    int hsnum = 1;                     // n of "pairs<n>.hsc"
-    int gamescore = 0;                 // set by the games before storehs
-    int clocklevel = 0;                // the clock window's game level while it is open
+    std::array<QString, 7> hsnames;    // parallel to hscores
+};
+
+// Which way a game's scores rank: the pairs games count goes, the clock
+// game points.
+enum class Ranking { FewerIsBetter, MoreIsBetter };
+
+// A game's list: the file it is kept in (in the data folder) and its order.
+struct ScoreList {
+    QString file;
+    Ranking ranking = Ranking::FewerIsBetter;
 };
 
 constexpr int kRanks = 6;
@@ -31,7 +38,7 @@ QByteArray formatScores(const HallOfFame& h);
 // The rank (0..5) that `score` earns in `h`, or -1. Equal scores never
 // qualify, so a new score goes below earlier equal ones; a free rank
 // (score 0) always does.
-int rankFor(const HallOfFame& h, int score, bool clock);
+int rankFor(const HallOfFame& h, int score, Ranking ranking);
 // Empties ranks `from`..5: score 0, name "****".
 void clearRanks(HallOfFame& h, int from = 0);
 

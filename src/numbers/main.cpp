@@ -235,10 +235,10 @@ void main::buildControls()
     eyes->setPicture(QStringLiteral(":/pictures/eyes%1.svg").arg(kEyesAhead),
                      QStringLiteral("eyes looking ahead"));
 
-    beginButton = new PaintedButton(5, a);
+    beginButton = new PaintedButton(a);
     beginButton->setObjectName("Picture2(5)");
     placeTwips(beginButton, 270, 5805, 1140, 465);
-    passButton = new PaintedButton(0, a);
+    passButton = new PaintedButton(a);
     passButton->setObjectName("Picture2(0)");
     placeTwips(passButton, 1665, 5835, 1125, 450);
     for (PaintedButton* b : {beginButton, passButton}) {
@@ -548,8 +548,8 @@ void main::Form_Load()
     resize(normalSize());
     placeFace();
     fitBoard();
-    setbegin5(beginButton);
-    setpass(passButton);
+    beginButton->setCaption(QStringLiteral("Begin"));
+    passButton->setCaption(QStringLiteral("Pass"));
 
     s.gamtype = kArithmeticGame;
     s.timerwas = 0;

@@ -24,15 +24,6 @@ double typedNumber(QString text)
     return typedValue(text);
 }
 
-void setSymcnt(const SymCount& c)
-{
-    State& s = state();
-    s.symcnt0 = c.n[0];
-    s.symcnt1 = c.n[1];
-    s.symcnt2 = c.n[2];
-    s.symcnt3 = c.n[3];
-}
-
 }  // namespace
 
 MainView::MainView()
@@ -366,7 +357,6 @@ void Game::checkp(int grid)
     State& s = state();
     const int i = s.cellidx;
     Cell& c = board.cell(grid, i);
-    splitfr(c.text, s.cellnum, s.cellden);
     const bool right = cellmatches(c);
     note(right ? Outcome::Right : Outcome::Wrong, c.text);
     if (!right) {
@@ -381,7 +371,6 @@ void Game::checkp(int grid)
     if (s.gamtype == 1)
         sayAnswer();
     const SymCount count = countGrid(board.board.grid[grid]);
-    setSymcnt(count);
     if (count.five >= 0) {
         pwins(grid);
         return;
@@ -547,7 +536,6 @@ void Game::compturn()
     if (i >= 0) {
         s.cellidx = i;
         Cell& c = board.cell(1, i);
-        splitfr(c.text, s.cellnum, s.cellden);
         setCellText(c, QStringLiteral("111"));
         board.uncover(1, i);
         rightsnd();
@@ -558,7 +546,6 @@ void Game::compturn()
         passsnd();
     }
     const SymCount count = countGrid(board.board.grid[1]);
-    setSymcnt(count);
     if (count.five >= 0) {
         pwins(1);
         return;
@@ -607,13 +594,15 @@ void Game::Timer3_Timer()
 
     Timer3->stop();
     changed();
+    result_ = {s.players, s.name1, s.name2, player1Won(), s.gamtype, s.optype, s.frtype,
+               s.onetable, qs().qmax, gamename(s), s.fracRange.value, s.faults1, s.faults2};
+    bonus_ = bonusFor(result_, s.alwayspic == 1);
     if (hooks.showWinWindow)
         hooks.showWinWindow();
     changed();
-    if (s.bonusok == 1 && hooks.showBonusGame) {
-        const bool pictures = s.gamtype == 1 || s.alwayspic == 1;
+    if (bonus_.earned && hooks.showBonusGame) {
         pauseFor(0);
-        hooks.showBonusGame(pictures);
+        hooks.showBonusGame(bonus_.pictures);
     }
     pauseFor(0);
     if (s.soundoff != 1) {

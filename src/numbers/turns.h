@@ -6,6 +6,7 @@
 
 #include "numbers/board.h"
 #include "numbers/timers.h"
+#include "questions/result.h"
 #include "shell/answers.h"
 
 #include <QObject>
@@ -53,7 +54,7 @@ bool showsQuestionMark();
 // What the game asks of its window.
 struct GameHooks {
     std::function<void()> changed;          // draw now: a wait or a sound follows
-    std::function<void()> showWinWindow;    // the win window, modal
+    std::function<void()> showWinWindow;    // the win window for result() and bonus(), modal
     std::function<void(bool pictures)> showBonusGame;  // picture or sum pairs, modal
     std::function<bool()> askPlayAgain;     // "Play again?": true for Yes
     std::function<bool()> closeMain;        // close main; false when the user cancelled
@@ -79,6 +80,10 @@ public:
     bool player1Won() const;
     // One-player game and player 2's grid answers.
     bool computerTurn() const;
+    // The game just won, and the bonus game it earned, from the end of the
+    // celebration.
+    const GameResult& result() const { return result_; }
+    const Bonus& bonus() const { return bonus_; }
 
     // Events.
     void beginClicked();                       // Picture2(5) released
@@ -146,6 +151,8 @@ private:
     double askedAt_ = 0;
     bool answered_ = false;
     bool typedAnswer_ = false;   // the cell being checked was typed
+    GameResult result_;
+    Bonus bonus_;
 };
 
 // The question as the board shows it, for the progress record.

@@ -101,13 +101,13 @@ PairsGame::PairsGame(const char* name, const Layout& lay, Finale finale, QWidget
     clearHallOfFame = addNamedItem(hallOfFameMenu, "delhs", QStringLiteral("&Clear Hall of Fame"));
     connect(howToPlay, &QAction::triggered, this,
             [this] { message(this, MsgIcon::Information, helpText()); });
-    connect(viewHallOfFame, &QAction::triggered, this, [this] { showHallOfFame(this); });
+    connect(viewHallOfFame, &QAction::triggered, this, [this] { showHallOfFame(this, pairsScores(state())); });
     connect(clearHallOfFame, &QAction::triggered, this,
-            [this] { clearhs(this, clearQuestion()); });
+            [this] { clearhs(this, pairsScores(state()), clearQuestion()); });
 
     round.hooks.matches = [this](int a, int b) { return matches(a, b); };
     round.hooks.changed = [this] { render(); };
-    round.hooks.offerScore = [this] { storehs(this); };
+    round.hooks.offerScore = [this] { storehs(this, pairsScores(state()), round.goes()); };
 }
 
 void PairsGame::place()

@@ -1,6 +1,5 @@
 #include "pairs/round.h"
 
-#include "halloffame/halloffame.h"
 #include "shell/services.h"
 #include "shell/state.h"
 #include "sound/sound.h"
@@ -105,7 +104,6 @@ void PairsRound::finish()
         blinkTimer->start();
     }
     winsnd();
-    hof().gamescore = goes_;
     changed();
     if (hooks.offerScore)
         hooks.offerScore();

@@ -449,23 +449,6 @@ void ansongrid(const Board& b)
     }
 }
 
-void splitfr(const QString& text, double& cellnum, double& cellden)
-{
-    Cell c;
-    const State& st = state();
-    const qsizetype slash = text.indexOf(u'/');
-    if (st.gamtype == 3 && st.frtype == 1 && slash >= 0) {
-        setCellText(c, text.left(slash));
-        cellnum = c.value;
-        setCellText(c, text.mid(slash + 1));
-        cellden = c.value;
-        return;
-    }
-    setCellText(c, text);
-    cellnum = c.value;
-    cellden = 1;
-}
-
 // ---------------------------------------------------------------- text form
 
 QString questiontext()

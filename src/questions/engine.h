@@ -278,9 +278,6 @@ bool cellhasvalue(const Cell& cell, double value);
 // state().ansfound = 1 when a covered cell of the answering grid
 // (board.turn) matches the answer, or while player 1's cell 1 is empty.
 void ansongrid(const Board& board);
-// Splits a cell text into numerator and denominator the way a click is
-// checked: a fraction only in the pie variant, otherwise text / 1.
-void splitfr(const QString& text, double& cellnum, double& cellden);
 
 // ------------------------------------------------------------ text form
 

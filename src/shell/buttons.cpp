@@ -2,8 +2,6 @@
 
 #include "shell/caption.h"
 #include "shell/focusmark.h"
-#include "shell/program.h"
-#include "shell/state.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,34 +13,7 @@
 
 namespace qm {
 
-std::array<BtnRecord, 11>& btns() { return program().part<std::array<BtnRecord, 11>>(); }
-
 namespace {
-
-// Fills record k with its caption and bevel, raised.
-void fill(int k, const QString& caption, int bevel = 2)
-{
-    BtnRecord& r = btns()[k];
-    r.up = -1;
-    r.bevel = bevel;
-    r.caption = caption;
-    r.valign = QStringLiteral("center");
-}
-
-void setup(int k, PaintedButton* box, const QString& caption, int bevel = 2)
-{
-    fill(k, caption, bevel);
-    initbtn(k, box);
-}
-
-void setPointSize(PaintedButton* box, double points)
-{
-    if (!box)
-        return;
-    QFont f = box->font();
-    f.setPointSizeF(points);
-    box->setFont(f);
-}
 
 // Lines cover their start point up to, not including, their end point.
 void hline(QPainter& p, int x0, int x1, int y, const QColor& c)
@@ -72,7 +43,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State st = QAccessibleWidget::state();
-        st.pressed = btns()[button()->record()].up == 0;
+        st.pressed = button()->isDown();
         return st;
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -113,51 +84,8 @@ bool isActivationKey(const QKeyEvent* e)
 
 }  // namespace
 
-void initbtn(int k, PaintedButton* box)
-{
-    BtnRecord& r = btns()[k];
-    r.halign = k == 7 ? QStringLiteral("right") : QStringLiteral("center");
-    r.wrap = (k == 8 || k == 9) ? -1 : 0;
-    if (box)
-        box->setRecord(k);
-}
-
-void setpass(PaintedButton* box) { setup(0, box, QStringLiteral("Pass")); }
-
-void setok(PaintedButton* box) { setup(1, box, QStringLiteral("OK")); }
-
-void setok3(PaintedButton* box) { setup(3, box, QStringLiteral("OK")); }
-
-void setbegin5(PaintedButton* box) { setup(5, box, QStringLiteral("Begin")); }
-
-void setprint(PaintedButton* box) { setup(6, box, QStringLiteral("Print Certificate")); }
-
-void setbegin(PaintedButton* box, bool gameIconShown)
-{
-    // Its own preparation: the alignment follows the caption, and it wraps.
-    const double xs = state().xscale;
-    fill(4, gameIconShown ? QStringLiteral("Say  ~Again  ") : QStringLiteral("Begin"));
-    BtnRecord& r = btns()[4];
-    r.halign = gameIconShown ? QStringLiteral("right") : QStringLiteral("center");
-    r.wrap = -1;
-    setPointSize(box, (gameIconShown ? 8 : 11) * xs);
-    if (box)
-        box->setRecord(4);
-}
-
-void setok7(PaintedButton* box) { setup(7, box, QStringLiteral("OK  ")); }
-
-void setrandom(PaintedButton* box) { setup(8, box, QStringLiteral("Random Time")); }
-
-void setnow(PaintedButton* box) { setup(9, box, QStringLiteral("Time Now")); }
-
-void setexit(PaintedButton* box, bool gameTimerRunning)
-{
-    setPointSize(box, (gameTimerRunning ? 9 : 10) * state().xscale);
-    setup(10, box, gameTimerRunning ? QStringLiteral("End Game") : QStringLiteral("Exit"), 1);
-}
-
-void drawbtn(QPainter& p, const BtnRecord& r, QSize size, const QColor& back, const QColor& fore)
+void paintButtonFace(QPainter& p, const QString& caption, const ButtonLook& look, bool pressed,
+                     QSize size, const QColor& back, const QColor& fore)
 {
     const int w = size.width();
     const int h = size.height();
@@ -167,9 +95,9 @@ void drawbtn(QPainter& p, const BtnRecord& r, QSize size, const QColor& back, co
     p.fillRect(0, 0, w, h, back);
     hline(p, 0, w, h - 1, black);
     vline(p, w - 1, 0, h, black);
-    const int bv = r.bevel;
+    const int bv = look.bevel;
     CaptionRect rect{double(bv + 5), double(bv + 2), double(w - bv - 1), double(h - bv - 2)};
-    if (r.up == -1) {
+    if (!pressed) {
         for (int i = 0; i < bv; ++i) {
             hline(p, 1 + i, w - 1 - i, h - 2 - i, dark);
             hline(p, 1 + i, w - 1 - i, 1 + i, white);
@@ -179,10 +107,10 @@ void drawbtn(QPainter& p, const BtnRecord& r, QSize size, const QColor& back, co
         rect = {double(bv + 3), double(bv + 1), double(w - bv - 3), double(h - bv - 3)};
     }
     p.setPen(fore);
-    drawcaption(p, rect, r.caption, r.halign, r.valign, r.wrap);
+    drawcaption(p, rect, caption, look.halign, look.valign, look.wrap);
 }
 
-PaintedButton::PaintedButton(int record, QWidget* parent) : QWidget(parent), record_(record)
+PaintedButton::PaintedButton(QWidget* parent) : QWidget(parent)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleFactory);
@@ -193,45 +121,36 @@ PaintedButton::PaintedButton(int record, QWidget* parent) : QWidget(parent), rec
     // own keyboard handling (the clock face).
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(spokenCaption(btns()[record_].caption));
 }
 
-void PaintedButton::setRecord(int k)
+void PaintedButton::setCaption(const QString& caption, const ButtonLook& look)
 {
-    record_ = k;
-    setAccessibleName(spokenCaption(btns()[k].caption));
+    caption_ = caption;
+    look_ = look;
+    down_ = false;
+    setAccessibleName(spokenCaption(caption));
     update();
 }
 
 void PaintedButton::setBackColor(const QColor& c) { back_ = c; update(); }
 void PaintedButton::setForeColor(const QColor& c) { fore_ = c; update(); }
-QColor PaintedButton::backColor() const { return back_; }
-QColor PaintedButton::foreColor() const { return fore_; }
-
-void PaintedButton::drawbtn()
-{
-    const QString name = spokenCaption(btns()[record_].caption);
-    if (name != accessibleName())
-        setAccessibleName(name);
-    repaint();
-}
 
 void PaintedButton::press()
 {
     if (guard_ && !guard_())
         return;
-    btns()[record_].up = 0;
-    drawbtn();
+    down_ = true;
+    repaint();
     announcePressed(this);
     emit pressed();
 }
 
 void PaintedButton::release()
 {
-    if (btns()[record_].up != 0)
+    if (!down_)
         return;
-    btns()[record_].up = -1;
-    drawbtn();
+    down_ = false;
+    repaint();
     announcePressed(this);
     // The raised face shows before the action, which may run for a while.
     QPointer<PaintedButton> self(this);
@@ -244,7 +163,7 @@ void PaintedButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setFont(font());
-    qm::drawbtn(p, btns()[record_], size(), back_, fore_);
+    paintButtonFace(p, caption_, look_, down_, size(), back_, fore_);
     // Only Tab and the windows give it the focus, so the ring is the keyboard's.
     if (hasFocus())
         drawFocusRing(p, size());

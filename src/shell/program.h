@@ -1,6 +1,6 @@
 #pragma once
 // The program: everything it keeps for the whole run, in one object. The
-// accessors the windows use (state(), services(), qs(), hof(), btns(), ...)
+// accessors the windows use (state(), services(), qs(), ...)
 // are views of it. Folders above the shell keep their own parts here as
 // well, made on first use by their accessor, so the shell need not know
 // their types. reset() starts the program afresh; tests call it. It keeps

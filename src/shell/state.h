@@ -58,9 +58,6 @@ struct State {
     // The game in progress.
     double answer = 0;
     int cellidx = 0;
-    double cellnum = 0;
-    double cellden = 0;
-    int symcnt0 = 0, symcnt1 = 0, symcnt2 = 0, symcnt3 = 0;
     int wrongcnt = 0;
     int ticks = 0;
     double compwait = 0;  // ticks, a fraction 0.75 .. 5.375
@@ -70,7 +67,6 @@ struct State {
     int prev2 = 0;
     int faults1 = 0;
     int faults2 = 0;
-    int bonusok = 0;
     double lastpass = 0;
     int blinkcnt = 0;
     int lastsym = 0;

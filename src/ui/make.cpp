@@ -87,10 +87,10 @@ Picture* picture(QWidget* parent, const QString& name, QRect tw, const QString& 
     return p;
 }
 
-PaintedButton* button(QWidget* parent, int record, const char* name, QRect tw, const QColor& back,
+PaintedButton* button(QWidget* parent, const char* name, QRect tw, const QColor& back,
                       const QColor& fore, double pt)
 {
-    auto* b = new PaintedButton(record, parent);
+    auto* b = new PaintedButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     placeTwips(b, tw);
     b->setBackColor(back);

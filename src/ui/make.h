@@ -53,8 +53,8 @@ L* placedLabel(L* l, const char* name, QRect tw, const QFont& font,
                Qt::Alignment align = Qt::AlignCenter);
 Picture* picture(QWidget* parent, const QString& name, QRect tw, const QString& path = QString(),
                  const QString& spoken = QString());
-// Painted button `record` with its colours and a bold Arial caption.
-PaintedButton* button(QWidget* parent, int record, const char* name, QRect tw, const QColor& back,
+// A painted button with its colours and a bold Arial caption.
+PaintedButton* button(QWidget* parent, const char* name, QRect tw, const QColor& back,
                       const QColor& fore, double pt);
 
 void setUpLabel(QLabel* l, const char* name, QRect tw, const QFont& font, Qt::Alignment align);

@@ -234,7 +234,7 @@ private slots:
             const qsizetype before = hub.sound.played.count(QStringLiteral("2.wav"));
             test::click(v->Picture5);
             QCOMPARE(hub.sound.played.count(QStringLiteral("2.wav")), before + 1);
-            QCOMPARE(btns()[1].caption, QStringLiteral("OK"));
+            QCOMPARE(v->Picture5->caption(), QStringLiteral("OK"));
         };
         test::click(hub.w->tablesIcon);
         QCOMPARE(hub.shown, QStringList{"showtables"});

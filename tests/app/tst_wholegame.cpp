@@ -35,7 +35,6 @@ private slots:
         test::TestServices ts;
         GameTimer::setLive(false);
         qs() = {};
-        hof() = HallOfFame{};
         ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
         // Addition to 20, Anna against Ben, medium speed.
         ts.writeFile("numgame.opt", "2\r\n1\r\n20\r\n2\r\n\"Anna\"\r\n\"Ben\"\r\n0\r\n2\r\n0\r\n0\r\n");

@@ -18,9 +18,9 @@ namespace {
 struct Fixture {
     test::TestServices ts;
     Game game;
-    bool ticked = false;          // "&Always use Picture Matching"
     QStringList bonusGames;
     QStringList seen;             // the win window's Label1 and Label3
+    QList<bool> bonusShown;       // the win window's "Bonus !" blinks
     int askedAgain = 0;
 
     Fixture(int gamtype, int variant, int range, int players, const QString& name2)
@@ -31,8 +31,7 @@ struct Fixture {
         state().name2 = name2;
         game.clearboard();
         game.hooks.showWinWindow = [this] {
-            const State& st = state();
-            showWinWindow(nullptr, {st.name1, st.name2, game.turn() == 0, true, ticked});
+            showWinWindow(nullptr, game.result(), game.bonus().earned, true);
         };
         game.hooks.showBonusGame = [this](bool pictures) {
             bonusGames << (pictures ? QStringLiteral("picturepairs") : QStringLiteral("sumpairs"));
@@ -42,6 +41,7 @@ struct Fixture {
                             auto* w = qobject_cast<win*>(d);
                             QVERIFY(w);
                             seen << w->Label1->text() << w->Label3->text();
+                            bonusShown << w->Timer1->running();
                             QTest::mousePress(w->okButton, Qt::LeftButton);
                             QTest::mouseRelease(w->okButton, Qt::LeftButton);
                         },
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, bonus);
         Fixture f(gamtype, variant, range, players, name2);
-        f.ticked = ticked;
+        state().alwayspic = ticked;   // "&Always use Picture Matching"
         if (players == 2)
             f.ts.rng.script({firstTurn == 1 ? 0.9 : 0.1});
         f.game.beginClicked();
@@ -163,6 +163,7 @@ private slots:
         f.winNow();
         QCOMPARE(f.seen.size(), 2);
         QCOMPARE(f.bonusGames, bonus.isEmpty() ? QStringList() : QStringList{bonus});
+        QCOMPARE(f.bonusShown, QList<bool>{!bonus.isEmpty()});
         QCOMPARE(f.askedAgain, 1);
         QVERIFY(f.game.board.cell(0, 1).text.isEmpty());
     }

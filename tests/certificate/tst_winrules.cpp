@@ -26,23 +26,23 @@ private slots:
         QTest::addColumn<int>("frtype");
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<bool>("hardLuck");
-        QTest::addColumn<int>("bonusok");
-        QTest::addColumn<int>("alwayspic");
+        QTest::addColumn<bool>("earned");
+        QTest::addColumn<bool>("pictures");
 
-        QTest::newRow("1 player, faultless, sums") << 1 << true << "Computer" << 0 << 3 << 2 << 0 << false << false << 1 << 0;
-        QTest::newRow("1 player, one fault") << 1 << true << "Computer" << 1 << 0 << 2 << 0 << false << false << 0 << 0;
-        QTest::newRow("1 player, ticked") << 1 << true << "Computer" << 0 << 0 << 2 << 0 << true << false << 1 << 1;
-        QTest::newRow("counting, unticked") << 1 << true << "Computer" << 0 << 0 << 1 << 0 << false << false << 1 << 1;
-        QTest::newRow("pie fractions, unticked") << 1 << true << "Computer" << 0 << 0 << 3 << 1 << false << false << 1 << 1;
-        QTest::newRow("other fractions, unticked") << 2 << true << "Ben" << 0 << 0 << 3 << 2 << false << false << 1 << 0;
-        QTest::newRow("percentages, ticked") << 2 << true << "Ben" << 0 << 0 << 3 << 4 << true << false << 1 << 1;
-        QTest::newRow("2 players, player 2 faultless") << 2 << false << "Ben" << 5 << 0 << 2 << 0 << false << false << 1 << 0;
-        QTest::newRow("2 players, player 2 one fault") << 2 << false << "Ben" << 0 << 1 << 2 << 0 << false << false << 0 << 0;
-        QTest::newRow("2 players, player 1 one fault") << 2 << true << "Ben" << 1 << 0 << 2 << 0 << false << false << 0 << 0;
-        QTest::newRow("2 players, player 2 called Computer") << 2 << false << "Computer" << 3 << 0 << 1 << 0 << false << false << 1 << 1;
-        // The computer: no bonus, and alwayspic is left alone on the hard-luck screen.
-        QTest::newRow("the computer won") << 1 << false << "Computer" << 0 << 0 << 1 << 0 << true << true << 0 << -1;
-        QTest::newRow("a named computer won") << 1 << false << "Teddy" << 0 << 0 << 1 << 0 << false << false << 0 << 1;
+        QTest::newRow("1 player, faultless, sums") << 1 << true << "Computer" << 0 << 3 << 2 << 0 << false << false << true << false;
+        QTest::newRow("1 player, one fault") << 1 << true << "Computer" << 1 << 0 << 2 << 0 << false << false << false << false;
+        QTest::newRow("1 player, ticked") << 1 << true << "Computer" << 0 << 0 << 2 << 0 << true << false << true << true;
+        QTest::newRow("counting, unticked") << 1 << true << "Computer" << 0 << 0 << 1 << 0 << false << false << true << true;
+        QTest::newRow("pie fractions, unticked") << 1 << true << "Computer" << 0 << 0 << 3 << 1 << false << false << true << true;
+        QTest::newRow("other fractions, unticked") << 2 << true << "Ben" << 0 << 0 << 3 << 2 << false << false << true << false;
+        QTest::newRow("percentages, ticked") << 2 << true << "Ben" << 0 << 0 << 3 << 4 << true << false << true << true;
+        QTest::newRow("2 players, player 2 faultless") << 2 << false << "Ben" << 5 << 0 << 2 << 0 << false << false << true << false;
+        QTest::newRow("2 players, player 2 one fault") << 2 << false << "Ben" << 0 << 1 << 2 << 0 << false << false << false << false;
+        QTest::newRow("2 players, player 1 one fault") << 2 << true << "Ben" << 1 << 0 << 2 << 0 << false << false << false << false;
+        QTest::newRow("2 players, player 2 called Computer") << 2 << false << "Computer" << 3 << 0 << 1 << 0 << false << false << true << true;
+        // The computer: no bonus.
+        QTest::newRow("the computer won") << 1 << false << "Computer" << 0 << 0 << 1 << 0 << true << true << false << true;
+        QTest::newRow("a named computer won") << 1 << false << "Teddy" << 0 << 0 << 1 << 0 << false << false << false << true;
     }
     void bonusAndGame()
     {
@@ -54,21 +54,20 @@ private slots:
         QFETCH(int, gamtype);
         QFETCH(int, frtype);
         QFETCH(bool, ticked);
-        WinFacts f;
-        f.players = players;
-        f.name1 = QStringLiteral("Anna");
-        f.name2 = name2;
-        f.player1Won = player1Won;
-        f.faults1 = faults1;
-        f.faults2 = faults2;
-        f.gamtype = gamtype;
-        f.optype = 1;
-        f.frtype = frtype;
-        f.alwaysPictures = ticked;
-        const WinContent c = winContent(f);
-        QTEST(c.hardLuck, "hardLuck");
-        QTEST(c.bonusok, "bonusok");
-        QTEST(c.alwayspic, "alwayspic");
+        GameResult r;
+        r.players = players;
+        r.name1 = QStringLiteral("Anna");
+        r.name2 = name2;
+        r.player1Won = player1Won;
+        r.faults1 = faults1;
+        r.faults2 = faults2;
+        r.gamtype = gamtype;
+        r.optype = 1;
+        r.frtype = frtype;
+        QTEST(winContent(r, true).hardLuck, "hardLuck");
+        const Bonus bonus = bonusFor(r, ticked);
+        QTEST(bonus.earned, "earned");
+        QTEST(bonus.pictures, "pictures");
     }
 
     void labels_data()
@@ -120,7 +119,7 @@ private slots:
     }
     void labels()
     {
-        WinFacts f;
+        GameResult f;
         QFETCH(int, players);
         QFETCH(bool, player1Won);
         QFETCH(QString, name1);
@@ -141,16 +140,14 @@ private slots:
         f.qmax = qmax;
         f.gamedesc = gamedesc;
         f.fracLevel = level;
-        f.certificate = true;
-        const WinContent c = winContent(f);
+        const WinContent c = winContent(f, true);
         QTEST(c.label1, "label1");
         QTEST(c.label2, "label2");
         QTEST(c.label3, "label3");
         QTEST(c.dateLine, "dateLine");
         QTEST(c.printButton, "printButton");
         // Unticked "&Certificate": never a print button.
-        f.certificate = false;
-        QVERIFY(!winContent(f).printButton);
+        QVERIFY(!winContent(f, false).printButton);
     }
 
     void date_data()
@@ -244,7 +241,7 @@ private slots:
         QFETCH(bool, bonus);
         QFETCH(QStringList, texts);
         QFETCH(QString, picture);
-        WinFacts f;
+        GameResult f;
         f.players = 1;
         f.name1 = QStringLiteral("Anna");
         f.name2 = QStringLiteral("Computer");
@@ -252,7 +249,7 @@ private slots:
         f.gamedesc = QStringLiteral("addition");
         f.qmax = 20;
         const Certificate page =
-            qm::certificatePage(winContent(f), QDate(2026, 12, 14), bonus, QLocale(QStringLiteral("en_GB")));
+            qm::certificatePage(winContent(f, true), QDate(2026, 12, 14), bonus, QLocale(QStringLiteral("en_GB")));
         QStringList got;
         QStringList pictures;
         const QRectF inside = QRectF(QPointF(), page.size).adjusted(140, 140, -140, -140);

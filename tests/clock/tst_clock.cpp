@@ -42,7 +42,6 @@ struct ClockWindow : test::DialogTest {
     explicit ClockWindow(bool load = true)
     {
         GameTimer::setLive(false);
-        hof() = HallOfFame{};
         clock.tod = 10 * 3600;
         onModal = [this](QDialog* d) {
             modals << d->objectName();
@@ -116,8 +115,7 @@ private slots:
         qm::clock& w = *t.w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillomath: Tell theTime"));
         QCOMPARE(t.menusOff, 1);
-        QCOMPARE(hof().hsfile, QStringLiteral("hiclock.hsc"));
-        QCOMPARE(hof().clocklevel, 1);
+        QCOMPARE(w.game.level, 1);
         QCOMPARE(clockopen(), 1);
         QVERIFY(w.ez->isChecked() && !w.med->isChecked() && !w.hrd->isChecked());
         QVERIFY(w.fac->isChecked() && w.hlpnum->isChecked());
@@ -131,7 +129,19 @@ private slots:
         QVERIFY(w.learningSelector->isChecked() && !w.gameSelector->isChecked());
         QVERIFY(w.randomButton->isVisible() && w.nowButton->isVisible() && w.exitButton->isVisible());
         QVERIFY(w.beginButton->isHidden() && w.okButton->isHidden() && w.clickMe->isHidden());
-        QCOMPARE(btns()[10].caption, QStringLiteral("Exit"));
+        // The captions and their looks; Begin and Exit scale with the window.
+        const double xs = state().xscale;
+        const auto look = [](PaintedButton* b) {
+            return QStringList{b->caption(), QString::number(b->look().bevel), b->look().halign,
+                               b->look().valign, QString::number(b->look().wrap)};
+        };
+        QCOMPARE(look(w.exitButton), (QStringList{"Exit", "1", "center", "center", "0"}));
+        QCOMPARE(w.exitButton->font().pointSizeF(), 10 * xs);
+        QCOMPARE(look(w.beginButton), (QStringList{"Begin", "2", "center", "center", "-1"}));
+        QCOMPARE(w.beginButton->font().pointSizeF(), 11 * xs);
+        QCOMPARE(look(w.okButton), (QStringList{"OK  ", "2", "right", "center", "0"}));
+        QCOMPARE(look(w.randomButton), (QStringList{"Random Time", "2", "center", "center", "-1"}));
+        QCOMPARE(look(w.nowButton), (QStringList{"Time Now", "2", "center", "center", "-1"}));
         // Showing it shows the main window's cover.
         QVERIFY(t.covers.isEmpty() || t.covers.last());
     }
@@ -146,12 +156,11 @@ private slots:
         QVERIFY(!t.w->romn->isEnabled() && !t.w->tfhr->isEnabled());
         t.w->hrd->trigger();
         QVERIFY(t.w->hrd->isChecked() && !t.w->ez->isChecked());
-        QCOMPARE(hof().clocklevel, 3);
+        QCOMPARE(t.w->game.level, 3);
         t.w->close();
         QCOMPARE(t.readFile("clock.opt"), QByteArray("3\r\n1\r\n2\r\n1\r\n"));
         QCOMPARE(t.menusOn, 1);
         QCOMPARE(t.covers.last(), false);
-        QCOMPARE(hof().clocklevel, 0);
         QCOMPARE(clockopen(), 0);
 
         t.open();
@@ -159,7 +168,7 @@ private slots:
         QVERIFY(!w.fac->isChecked() && w.face->faceNumbers[0]->isHidden());
         QVERIFY(w.romn->isChecked() && !w.romn->isEnabled());
         QVERIFY(w.hrd->isChecked() && !w.ez->isChecked());
-        QCOMPARE(hof().clocklevel, 3);
+        QCOMPARE(w.game.level, 3);
         // Showing the numbers again shows the current style's captions.
         w.fac->trigger();
         QVERIFY(w.face->faceNumbers[0]->isVisible() && w.romn->isEnabled());
@@ -267,8 +276,13 @@ private slots:
         QCOMPARE(w.game.gameTimer->interval(), 5000);
         QCOMPARE(w.model.thour, 9);
         QCOMPARE(t.played(), (QStringList{"2", "Number9", "oclock"}));
-        QCOMPARE(btns()[4].caption, QStringLiteral("Say  ~Again  "));
-        QCOMPARE(btns()[10].caption, QStringLiteral("End Game"));
+        QCOMPARE(w.beginButton->caption(), QStringLiteral("Say  ~Again  "));
+        QCOMPARE(w.beginButton->look().halign, QStringLiteral("right"));
+        QCOMPARE(w.beginButton->look().wrap, -1);
+        QCOMPARE(w.beginButton->font().pointSizeF(), 8 * state().xscale);
+        QCOMPARE(w.exitButton->caption(), QStringLiteral("End Game"));
+        QCOMPARE(w.exitButton->look().bevel, 1);
+        QCOMPARE(w.exitButton->font().pointSizeF(), 9 * state().xscale);
         QVERIFY(w.gameIcon->isVisible() && w.clickMe->isVisible() && w.okButton->isEnabled());
         QVERIFY(!w.levl->isEnabled() && w.filmnu->isEnabled());
 
@@ -358,7 +372,7 @@ private slots:
         QVERIFY(!QFile::exists(t.path("hiclock.hsc")));
         // Yes: the idle game again.
         QVERIFY(w.beginButton->isVisible() && w.gameIcon->isHidden() && w.clickMe->isHidden());
-        QCOMPARE(btns()[4].caption, QStringLiteral("Begin"));
+        QCOMPARE(w.beginButton->caption(), QStringLiteral("Begin"));
         QVERIFY(w.timeBar->isVisible());
         QCOMPARE(w.model.minDeg, 18.0);
     }
@@ -375,7 +389,7 @@ private slots:
         t.click(w.exitButton);
         QVERIFY(!w.game.gameTimer->running() && w.gameIcon->isHidden());
         QCOMPARE(w.game.gamescore, 0);
-        QCOMPARE(btns()[10].caption, QStringLiteral("Exit"));
+        QCOMPARE(w.exitButton->caption(), QStringLiteral("Exit"));
         QVERIFY(t.messages.isEmpty());
 
         // Exit asks; No keeps the window.

@@ -50,15 +50,13 @@ struct Play {
     {
         GameTimer::setLive(false);
         services().clock = &clock;
-        hof() = HallOfFame{};
-        hof().clocklevel = level;
+        game.level = level;
         game.hooks.showGameOver = [this](const QString& t) { gameOvers << t; };
         game.hooks.offerHallOfFame = [this](int score) { offered << score; };
         game.hooks.askPlayAgain = [this] { return !playAgain.isEmpty() && playAgain.takeFirst(); };
         game.hooks.letEventsRun = [this] { point(); };
         clock.duringPause = [this] { point(); };
     }
-    ~Play() { hof() = HallOfFame{}; }
     void point()
     {
         if (!game.gameTimer->running())

@@ -33,13 +33,12 @@ QByteArray records(std::initializer_list<std::pair<int, const char*>> rs)
 
 const QByteArray kEmptyRest = records({{0, "****"}, {0, "****"}, {0, "****"}, {0, "****"}, {0, "****"}});
 
-// The test services, dialog hooks and a fresh list; the Hall of Fame
-// windows shown are recorded with their rows.
+// The test services and dialog hooks; the Hall of Fame windows shown are
+// recorded with their rows.
 struct HofTest : test::DialogTest {
     QList<QStringList> shown;   // rows "name | score" of each window shown
     HofTest()
     {
-        hof() = HallOfFame{};
         onModal = [this](QDialog* d) {
             auto* w = qobject_cast<hiscorpair*>(d);
             QVERIFY(w);
@@ -50,12 +49,13 @@ struct HofTest : test::DialogTest {
             QTest::mouseClick(w->OK, Qt::LeftButton);
         };
     }
-    ~HofTest() { hof() = HallOfFame{}; }
-    void pairsGame(int gamtype, int variant)
+    // The pairs list of that game's bonus.
+    ScoreList pairsGame(int gamtype, int variant)
     {
         State& s = state();
         s.gamtype = gamtype;
         s.optype = s.frtype = s.cnttype = variant;
+        return pairsScores(s);
     }
 };
 
@@ -64,7 +64,7 @@ struct HofTest : test::DialogTest {
 class tst_halloffame : public QObject {
     Q_OBJECT
 private slots:
-    void hsnameFiles_data()
+    void pairsListFiles_data()
     {
         QTest::addColumn<int>("gamtype");
         QTest::addColumn<int>("variant");
@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("percentages") << 3 << 4 << 0 << "pairs9.hsc";
         QTest::newRow("percentages, pictures ticked") << 3 << 4 << 1 << "pairs1.hsc";
     }
-    void hsnameFiles()
+    void pairsListFiles()
     {
         QFETCH(int, gamtype);
         QFETCH(int, variant);
@@ -91,8 +91,8 @@ private slots:
         HofTest t;
         t.pairsGame(gamtype, variant);
         state().alwayspic = alwayspic;
-        hsname();
-        QCOMPARE(hof().hsfile, file);
+        QCOMPARE(pairsScores(state()).file, file);
+        QCOMPARE(pairsScores(state()).ranking, Ranking::FewerIsBetter);
     }
 
     void ranking_data()
@@ -119,7 +119,7 @@ private slots:
         HallOfFame h;
         for (int k = 0; k < kRanks; ++k)
             h.hscores[k] = list[k];
-        QCOMPARE(rankFor(h, score, clock), rank);
+        QCOMPARE(rankFor(h, score, clock ? Ranking::MoreIsBetter : Ranking::FewerIsBetter), rank);
     }
 
     // Quotes in a name are doubled and read back as one; what the reader
@@ -145,10 +145,9 @@ private slots:
     void firstScoreOfAVariant()
     {
         HofTest t;
-        t.pairsGame(2, 1);
-        hof().gamescore = 12;
+        const ScoreList list = t.pairsGame(2, 1);
         t.inputs << QStringLiteral("Anna");
-        storehs(nullptr);
+        storehs(nullptr, list, 12);
         QCOMPARE(t.readFile("pairs2.hsc"), records({{12, "Anna"}}) + kEmptyRest);
         QCOMPARE(t.shown.size(), 1);
         QCOMPARE(t.shown[0][0], QStringLiteral(" 1.  Anna | 12"));
@@ -159,12 +158,11 @@ private slots:
     void insertMovesTheRestDown()
     {
         HofTest t;
-        t.pairsGame(1, 1);
+        const ScoreList list = t.pairsGame(1, 1);
         t.writeFile("pairs1.hsc",
                     records({{12, "A"}, {15, "B"}, {15, "C"}, {20, "D"}, {21, "E"}, {22, "F"}}));
-        hof().gamescore = 15;
         t.inputs << QStringLiteral("New");
-        storehs(nullptr);
+        storehs(nullptr, list, 15);
         QCOMPARE(t.readFile("pairs1.hsc"),
                  records({{12, "A"}, {15, "B"}, {15, "C"}, {15, "New"}, {20, "D"}, {21, "E"}}));
         QCOMPARE(t.shown.size(), 1);
@@ -190,12 +188,11 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(int, asked);
         HofTest t;
-        t.pairsGame(2, 3);
+        const ScoreList list = t.pairsGame(2, 3);
         if (!file.isEmpty())
             t.writeFile("pairs4.hsc", file);
-        hof().gamescore = score;
         t.inputs = inputs;
-        storehs(nullptr);
+        storehs(nullptr, list, score);
         QCOMPARE(t.inputs.size(), asked);
         QCOMPARE(QFile::exists(t.path("pairs4.hsc")), !file.isEmpty());
         if (!file.isEmpty())
@@ -207,12 +204,10 @@ private slots:
     {
         HofTest t;
         t.pairsGame(2, 1);
-        hof().clocklevel = 2;
-        hof().hsfile = QStringLiteral("hiclock.hsc");
+        QCOMPARE(clockScores().file, QStringLiteral("hiclock.hsc"));
         t.writeFile("hiclock.hsc", records({{30, "A"}, {25, "B"}}) + records({{0, "****"}}).repeated(4));
-        hof().gamescore = 25;
         t.inputs << QStringLiteral("Sam");
-        storehs(nullptr);
+        storehs(nullptr, clockScores(), 25);
         QCOMPARE(t.readFile("hiclock.hsc"),
                  records({{30, "A"}, {25, "B"}, {25, "Sam"}}) + records({{0, "****"}}).repeated(3));
         QVERIFY(!QFile::exists(t.path("pairs2.hsc")));
@@ -235,16 +230,13 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(int, kept);
         HofTest t;
-        t.pairsGame(2, 2);
-        // Another game's list is still in memory.
-        for (int k = 0; k < kRanks; ++k) {
-            hof().hscores[k] = 1;
-            hof().hsnames[k] = QStringLiteral("Other");
-        }
+        // Another game's list was read just before.
+        t.writeFile("pairs2.hsc", records({{1, "Other"}}).repeated(kRanks));
+        showHallOfFame(nullptr, t.pairsGame(2, 1));
+        const ScoreList list = t.pairsGame(2, 2);
         t.writeFile("pairs3.hsc", file);
-        hof().gamescore = 9;
         t.inputs << QStringLiteral("Zoe");
-        storehs(nullptr);
+        storehs(nullptr, list, 9);
         QCOMPARE(t.messages, QStringList{kReadProblem});
         const QByteArray out = t.readFile("pairs3.hsc");
         QCOMPARE(out.count("\r\n"), kRanks);
@@ -272,23 +264,21 @@ private slots:
     {
         QFETCH(QByteArray, bad);
         HofTest t;
-        t.pairsGame(2, 2);
+        const ScoreList list = t.pairsGame(2, 2);
         t.writeFile("pairs3.hsc", records({{4, "A"}}) + bad + "\r\n"
                                       + records({{6, "C"}, {7, "D"}}) + bad + "\r\n"
                                       + records({{9, "F"}}));
-        hsname();
-        readhs(nullptr);
+        const HallOfFame h = readhs(nullptr, list);
         QCOMPARE(t.messages, QStringList{kReadProblem});
         const std::array<int, 6> scores{4, 0, 6, 7, 0, 9};
         const QStringList names{"A", "****", "C", "D", "****", "F"};
         for (int k = 0; k < kRanks; ++k) {
-            QCOMPARE(hof().hscores[k], scores[k]);
-            QCOMPARE(hof().hsnames[k], names[k]);
+            QCOMPARE(h.hscores[k], scores[k]);
+            QCOMPARE(h.hsnames[k], names[k]);
         }
         // A score of 3 goes first; the good records move down with it.
-        hof().gamescore = 3;
         t.inputs << QStringLiteral("Zoe");
-        storehs(nullptr);
+        storehs(nullptr, list, 3);
         QCOMPARE(t.readFile("pairs3.hsc"),
                  records({{3, "Zoe"}, {4, "A"}, {0, "****"}, {6, "C"}, {7, "D"}, {0, "****"}}));
     }
@@ -321,16 +311,17 @@ private slots:
             maxLength = edit->maxLength();
             box->accept();
         });
-        QCOMPARE(askname(nullptr), QStringLiteral(u"ukasz Zo\u00eb \"Ace\""));
+        const QString name = askname(nullptr);
+        QCOMPARE(name, QStringLiteral(u"ukasz Zo\u00eb \"Ace\""));
         QCOMPARE(typed, QStringLiteral(u"ukasz Zo\u00eb \"Ace\""));
         QCOMPARE(maxLength, kMaxHsName);
         // What went in is stored and read back as typed.
-        HallOfFame back;
-        clearRanks(hof());
-        hof().hscores[0] = 5;
-        hof().hsnames[0] = hof().hsnames[8];
-        QCOMPARE(parseScores(formatScores(hof()), back), kRanks);
-        QCOMPARE(back.hsnames[0], hof().hsnames[8]);
+        HallOfFame stored, back;
+        clearRanks(stored);
+        stored.hscores[0] = 5;
+        stored.hsnames[0] = name;
+        QCOMPARE(parseScores(formatScores(stored), back), kRanks);
+        QCOMPARE(back.hsnames[0], name);
     }
 
     // The longest names the name box takes show whole, at every screen
@@ -347,14 +338,14 @@ private slots:
         QFETCH(QSize, screen);
         HofTest t;
         services().screen = screen;
-        t.pairsGame(2, 1);
+        const ScoreList list = t.pairsGame(2, 1);
         const QByteArray w20(kMaxHsName, 'W');
         const QByteArray m20 = QByteArray(kMaxHsName, '\xc6');   // Latin-1 AE, wider still
         const QByteArray at20(kMaxHsName, '@');
         t.writeFile("pairs2.hsc", "12,\"" + w20 + "\"\r\n13,\"" + m20 + "\"\r\n14,\"" + at20
                                       + "\"\r\n"
                                       + records({{0, "****"}, {0, "****"}, {0, "****"}}));
-        hiscorpair w;
+        hiscorpair w(list);
         w.Form_Load();
         w.show();
         QVERIFY(t.messages.isEmpty());
@@ -380,21 +371,19 @@ private slots:
     void pipeIsNotRead()
     {
         HofTest t;
-        t.pairsGame(2, 1);
+        const ScoreList list = t.pairsGame(2, 1);
         QCOMPARE(mkfifo(QFile::encodeName(t.path("pairs2.hsc")).constData(), 0600), 0);
-        hsname();
-        readhs(nullptr);
+        readhs(nullptr, list);
         QCOMPARE(t.messages, QStringList{kReadProblem});
     }
 
     void writeFailure()
     {
         HofTest t;
-        t.pairsGame(2, 1);
+        const ScoreList list = t.pairsGame(2, 1);
         QVERIFY(QDir(t.dir.path()).mkdir("pairs2.hsc"));
-        hof().gamescore = 9;
         t.inputs << QStringLiteral("Zoe");
-        storehs(nullptr);
+        storehs(nullptr, list, 9);
         QCOMPARE(t.messages.last(), QStringLiteral("Sorry, unable to store High Scores."));
         QVERIFY(t.shown.isEmpty());
         QVERIFY(QFileInfo(t.path("pairs2.hsc")).isDir());
@@ -403,22 +392,20 @@ private slots:
     void clearing()
     {
         HofTest t;
-        t.pairsGame(3, 1);   // pie fractions use the picture list
+        const ScoreList list = t.pairsGame(3, 1);   // pie fractions use the picture list
         t.writeFile("pairs1.hsc", records({{5, "A"}}) + kEmptyRest);
         const QString question =
             QStringLiteral("Are you sure you want to completely erase previous high scores?");
         t.answers << false;
-        clearhs(nullptr, question);
+        clearhs(nullptr, list, question);
         QVERIFY(QFile::exists(t.path("pairs1.hsc")));
         t.answers << true;
-        clearhs(nullptr, question);
+        clearhs(nullptr, list, question);
         QVERIFY(!QFile::exists(t.path("pairs1.hsc")));
-        QCOMPARE(hof().hscores[0], 0);
-        QCOMPARE(hof().hsnames[0], QStringLiteral("****"));
         QCOMPARE(t.messages, (QStringList{question, question}));
 
         // Now the window has nothing to show.
-        showHallOfFame(nullptr);
+        showHallOfFame(nullptr, list);
         QCOMPARE(t.messages.last(), QStringLiteral("There are no High Scores."));
         QCOMPARE(t.shown.size(), 1);
         QVERIFY(t.shown[0].isEmpty());
@@ -428,11 +415,10 @@ private slots:
     void placeholderFile()
     {
         HofTest t;
-        t.pairsGame(2, 4);
+        const ScoreList list = t.pairsGame(2, 4);
         t.writeFile("pairs5.hsc", "x");
-        hof().gamescore = 20;
         t.inputs << QStringLiteral("Ben");
-        storehs(nullptr);
+        storehs(nullptr, list, 20);
         QCOMPARE(t.readFile("pairs5.hsc"), records({{20, "Ben"}}) + kEmptyRest);
         QVERIFY(t.messages.isEmpty());
     }

@@ -637,6 +637,40 @@ private slots:
         QVERIFY(f.game.view.menu(Menu::Tutorials));
     }
 
+    // The game itself sums up the game won and decides the bonus game, with
+    // no win window to ask: a faultless winner earns one, a fault spoils it,
+    // and the menu's choice of pictures is kept.
+    void theGameDecidesTheBonus_data()
+    {
+        QTest::addColumn<int>("faults1");
+        QTest::addColumn<QList<bool>>("bonusGames");   // the pictures flag of each one shown
+        QTest::newRow("faultless") << 0 << QList<bool>{true};
+        QTest::newRow("one fault") << 1 << QList<bool>{};
+    }
+    void theGameDecidesTheBonus()
+    {
+        QFETCH(int, faults1);
+        QFETCH(QList<bool>, bonusGames);
+        Fixture f(2, 1, 20, 2);
+        QList<bool> shown;
+        f.game.hooks.showBonusGame = [&](bool pictures) { shown << pictures; };
+        f.begin();
+        state().alwayspic = 1;
+        state().faults1 = faults1;
+        state().faults2 = 3;
+        state().winner = kPlayer1Won;
+        f.game.Timer3->start();
+        state().ticks = 11;
+        f.game.Timer3_Timer();
+        QCOMPARE(shown, bonusGames);
+        const GameResult& r = f.game.result();
+        QCOMPARE((QStringList{r.name1, r.name2, r.gamedesc}), (QStringList{"Anna", "Ben", "addition"}));
+        QVERIFY(r.player1Won);
+        QCOMPARE((QList<int>{r.players, r.gamtype, r.optype, r.qmax, r.faults1, r.faults2}),
+                 (QList<int>{2, 2, 1, 20, faults1, 3}));
+        QCOMPARE(f.game.bonus().earned, !bonusGames.isEmpty());
+    }
+
     void startNewGame()
     {
         Fixture f(3, 1, 1, 2);

@@ -20,7 +20,6 @@ struct PictureGame : PairsTest {
     std::unique_ptr<jig> w;
     explicit PictureGame(int gamtype = 1, quint64 seed = 3)
     {
-        hof() = HallOfFame{};
         rng.seed(seed);
         state().gamtype = gamtype;
         state().optype = 1;
@@ -98,7 +97,6 @@ private slots:
         QVERIFY(w.round.blinkTimer->isActive());
         QVERIFY(w.exitButton->isEnabled());
         QVERIFY(g.inputs.isEmpty());
-        QCOMPARE(hof().hsfile, QStringLiteral("pairs1.hsc"));
         QVERIFY(g.readFile(QStringLiteral("pairs1.hsc")).startsWith("10,\"Sam\"\r\n"));
         // The pictures blink until Exit.
         w.round.blink();

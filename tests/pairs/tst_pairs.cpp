@@ -26,7 +26,6 @@ struct SumGame : PairsTest {
     std::unique_ptr<pairs> w;
     SumGame(int gamtype, int variant, int range, quint64 seed = 7)
     {
-        hof() = HallOfFame{};
         rng.seed(seed);
         startGame(gamtype, variant, 0, range);
         w = std::make_unique<pairs>();
@@ -101,7 +100,7 @@ private slots:
             QVERIFY(w.covers[answer]->isHidden());
         }
         QCOMPARE(w.goesLabel->text(), QStringLiteral("12"));
-        QCOMPARE(hof().gamescore, 12.0);
+        QCOMPARE(w.round.goes(), 12);
         QCOMPARE(coversShown(w), 0);
         QCOMPARE(g.names().count(QStringLiteral("2")), 24);
         QCOMPARE(g.names().count(QStringLiteral("w")), 4);
@@ -113,7 +112,6 @@ private slots:
         QVERIFY(w.exitButton->isEnabled());
         // The name was asked for and the first list of this variant written.
         QVERIFY(g.inputs.isEmpty());
-        QCOMPARE(hof().hsfile, QStringLiteral("pairs2.hsc"));
         QVERIFY(g.readFile(QStringLiteral("pairs2.hsc")).startsWith("12,\"Anna\"\r\n"));
         // The faces blink until Exit.
         w.round.blink();

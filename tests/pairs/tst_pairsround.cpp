@@ -25,12 +25,11 @@ struct Round : TestServices {
     explicit Round(Finale finale = Finale::Sums) : round(finale)
     {
         services().clock = &acting;
-        hof() = HallOfFame{};
         round.hooks.matches = [](int a, int b) { return a / 2 == b / 2; };
         round.hooks.changed = [this] { ++draws; };
         round.hooks.offerScore = [this] {
             heard();
-            log << QStringLiteral("offer %1").arg(hof().gamescore);
+            log << QStringLiteral("offer %1").arg(round.goes());
         };
         acting.during = [this] {
             heard();
@@ -120,7 +119,6 @@ private slots:
             r.go(2 * k, 2 * k + 1);
         }
         QCOMPARE(r.round.goes(), 10);
-        QCOMPARE(hof().gamescore, 0);
         r.heard();
         r.log.clear();
         r.round.cardClicked(14);
@@ -132,7 +130,6 @@ private slots:
         QCOMPARE(r.log, QStringList({"2", "2"}) + end);
         QCOMPARE(r.round.go(), Go::Won);
         QCOMPARE(r.round.goes(), 11);
-        QCOMPARE(hof().gamescore, 11);
         QVERIFY(r.round.exitAllowed());
         QVERIFY(!r.round.anyCovered());
 

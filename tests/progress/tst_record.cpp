@@ -407,10 +407,10 @@ private slots:
         Recorder rec(path, 0);
         services().progress = &rec;
         state().name1 = QStringLiteral("Anna");
-        hof().clocklevel = 2;
         ClockModel model;
         GameTimer live(QStringLiteral("Timer1"), 1000, nullptr);
         ClockGame g(model, &live);
+        g.level = 2;
         g.hooks.askPlayAgain = [] { return true; };
         QVERIFY(g.chooseGame());
         g.beginReleased();

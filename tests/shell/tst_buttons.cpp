@@ -1,7 +1,5 @@
 #include "shell/buttons.h"
 #include "shell/caption.h"
-#include "shell/state.h"
-#include "support/fakes.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -35,7 +33,7 @@ QRect inkBox(const QImage& img)
 }
 
 struct Box {
-    Box(int record, QSize size) : button(record)
+    explicit Box(QSize size)
     {
         button.resize(size);
         button.setBackColor(kFace);
@@ -51,8 +49,6 @@ struct Box {
 class tst_buttons : public QObject {
     Q_OBJECT
 private slots:
-    void init() { btns() = {}; }
-
     void lineBreaking_data()
     {
         QTest::addColumn<QString>("text");
@@ -153,8 +149,8 @@ private slots:
         QFETCH(QList<QPoint>, white);
         QFETCH(QList<QPoint>, dark);
         QFETCH(QList<QPoint>, face);
-        btns()[2] = {-1, bevel, QString(), "center", "center", 0};
-        Box b(2, {60, 24});
+        Box b({60, 24});
+        b.button.setCaption(QString(), {.bevel = bevel});
         const QImage img = b.image();
         for (const QPoint& p : white)
             QCOMPARE(img.pixelColor(p), kWhite);
@@ -168,10 +164,10 @@ private slots:
 
     void pressedShowsNoBevelAndShiftsTheCaption()
     {
-        setprint(nullptr);
-        Box b(6, {200, 30});
+        Box b({200, 30});
+        b.button.setCaption(QStringLiteral("Print Certificate"));
         const QImage raised = b.image();
-        btns()[6].up = 0;
+        b.button.setDown(true);
         const QImage pressed = b.image();
         QCOMPARE(pressed.pixelColor(1, 1), kFace);
         QCOMPARE(pressed.pixelColor(197, 27), kFace);
@@ -184,62 +180,37 @@ private slots:
                 QCOMPARE(pressed.pixelColor(x + 2, y + 1), raised.pixelColor(x, y));
     }
 
-    void setUps_data()
+    // A new caption comes raised, in its own look, and names the button.
+    void setCaptionRaises()
     {
-        QTest::addColumn<int>("k");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("bevel");
-        QTest::addColumn<QString>("halign");
-        QTest::addColumn<int>("wrap");
-        QTest::addColumn<double>("points");  // 0: the box's font is left alone
-        QTest::newRow("setpass") << 0 << "Pass" << 2 << "center" << 0 << 0.0;
-        QTest::newRow("setok") << 1 << "OK" << 2 << "center" << 0 << 0.0;
-        QTest::newRow("setok3") << 3 << "OK" << 2 << "center" << 0 << 0.0;
-        QTest::newRow("setbegin, no game") << 4 << "Begin" << 2 << "center" << -1 << 11 * 1.25;
-        QTest::newRow("setbegin, game") << 4 << "Say  ~Again  " << 2 << "right" << -1 << 8 * 1.25;
-        QTest::newRow("setbegin5") << 5 << "Begin" << 2 << "center" << 0 << 0.0;
-        QTest::newRow("setprint") << 6 << "Print Certificate" << 2 << "center" << 0 << 0.0;
-        QTest::newRow("setok7") << 7 << "OK  " << 2 << "right" << 0 << 0.0;
-        QTest::newRow("setrandom") << 8 << "Random Time" << 2 << "center" << -1 << 0.0;
-        QTest::newRow("setnow") << 9 << "Time Now" << 2 << "center" << -1 << 0.0;
-        QTest::newRow("setexit, timer") << 10 << "End Game" << 1 << "center" << 0 << 9 * 1.25;
-        QTest::newRow("setexit, no timer") << 10 << "Exit" << 1 << "center" << 0 << 10 * 1.25;
+        Box b({60, 24});
+        b.button.setCaption(QStringLiteral("Pass"));
+        b.button.press();
+        QVERIFY(b.button.isDown());
+        b.button.setCaption(QStringLiteral("OK  "), {.bevel = 1, .halign = QStringLiteral("right")});
+        QVERIFY(!b.button.isDown());
+        QCOMPARE(b.button.caption(), QStringLiteral("OK  "));
+        QCOMPARE(b.button.look().bevel, 1);
+        QCOMPARE(b.button.look().halign, QStringLiteral("right"));
+        QCOMPARE(b.button.look().valign, QStringLiteral("center"));
+        QCOMPARE(b.button.look().wrap, 0);
+        QCOMPARE(b.button.accessibleName(), QStringLiteral("OK"));
+        QCOMPARE(b.at(1, 1), kWhite);
     }
-    void setUps()
+
+    // Two buttons with the same caption are pressed one at a time.
+    void eachButtonHasItsOwnState()
     {
-        QFETCH(int, k);
-        QFETCH(QString, caption);
-        QFETCH(int, bevel);
-        QFETCH(QString, halign);
-        QFETCH(int, wrap);
-        QFETCH(double, points);
-        test::TestServices ts;
-        state().xscale = 1.25;
-        const QString row = QTest::currentDataTag();
-        const bool second = row.endsWith(", game") || row.endsWith(", timer");
-        const std::map<QString, std::function<void(PaintedButton*)>> setUp{
-            {"setpass", setpass}, {"setok", setok}, {"setok3", setok3},
-            {"setbegin5", setbegin5}, {"setprint", setprint}, {"setok7", setok7},
-            {"setrandom", setrandom}, {"setnow", setnow},
-            {"setbegin", [second](PaintedButton* b) { setbegin(b, second); }},
-            {"setexit", [second](PaintedButton* b) { setexit(b, second); }}};
-        PaintedButton box(2);
-        QFont f = box.font();
-        f.setPointSizeF(7);
-        box.setFont(f);
-        btns()[k].up = 0;
-        btns()[k].halign = "left";
-        btns()[k].wrap = 5;
-        setUp.at(row.section(',', 0, 0))(&box);
-        const BtnRecord& r = btns()[k];
-        QCOMPARE(r.caption, caption);
-        QCOMPARE(r.bevel, bevel);
-        QCOMPARE(r.halign, halign);
-        QCOMPARE(r.wrap, wrap);
-        QCOMPARE(r.valign, QStringLiteral("center"));
-        QCOMPARE(r.up, -1);
-        QCOMPARE(box.record(), k);
-        QCOMPARE(box.font().pointSizeF(), points > 0 ? points : 7.0);
+        Box a({60, 24});
+        Box b({60, 24});
+        a.button.setCaption(QStringLiteral("OK"));
+        b.button.setCaption(QStringLiteral("OK"));
+        QTest::mousePress(&a.button, Qt::LeftButton);
+        QVERIFY(a.button.isDown() && !b.button.isDown());
+        QCOMPARE(a.at(1, 1), kFace);
+        QCOMPARE(b.at(1, 1), kWhite);
+        QTest::mouseRelease(&a.button, Qt::LeftButton);
+        QVERIFY(!a.button.isDown());
     }
 
     void pressAndRelease_data()
@@ -252,31 +223,31 @@ private slots:
     void pressAndRelease()
     {
         QFETCH(Qt::MouseButton, button);
-        setpass(nullptr);
-        Box b(0, {60, 24});
+        Box b({60, 24});
+        b.button.setCaption(QStringLiteral("Pass"));
         QSignalSpy pressed(&b.button, &PaintedButton::pressed);
         QSignalSpy clicked(&b.button, &PaintedButton::clicked);
         QTest::mousePress(&b.button, button);
-        QCOMPARE(btns()[0].up, 0);
+        QVERIFY(b.button.isDown());
         QCOMPARE(pressed.size(), 1);
         QCOMPARE(b.at(1, 1), kFace);
         QCOMPARE(clicked.size(), 0);
         // The face is raised again before the action runs.
         connect(&b.button, &PaintedButton::clicked, this,
-                [&] { QCOMPARE(b.at(1, 1), kWhite); QCOMPARE(btns()[0].up, -1); });
+                [&] { QCOMPARE(b.at(1, 1), kWhite); QVERIFY(!b.button.isDown()); });
         QTest::mouseRelease(&b.button, button);
         QCOMPARE(clicked.size(), 1);
     }
 
     void onlyAPressOnItLetsAReleaseAct()
     {
-        setpass(nullptr);
-        Box b(0, {60, 24});
+        Box b({60, 24});
+        b.button.setCaption(QStringLiteral("Pass"));
         QSignalSpy clicked(&b.button, &PaintedButton::clicked);
         QTest::mouseRelease(&b.button, Qt::LeftButton);
         QTest::mouseRelease(&b.button, Qt::RightButton);
         QCOMPARE(clicked.size(), 0);
-        QCOMPARE(btns()[0].up, -1);
+        QVERIFY(!b.button.isDown());
 
         // A double click acts once: its second press is no new press.
         // Sent as a window system sends it: press, release, double click, release.
@@ -294,19 +265,19 @@ private slots:
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(b.at(1, 1), kWhite);
 
-        // A record marked pressed elsewhere (the clock's Enter key) releases.
-        btns()[0].up = 0;
+        // Marked pressed by its window (the clock's Enter key), it releases.
+        b.button.setDown(true);
         b.button.release();
         QCOMPARE(clicked.size(), 2);
     }
 
     void keyboard()
     {
-        setok(nullptr);
-        Box b(1, {60, 24});
+        Box b({60, 24});
+        b.button.setCaption(QStringLiteral("OK"));
         QSignalSpy clicked(&b.button, &PaintedButton::clicked);
         QTest::keyPress(&b.button, Qt::Key_Space);
-        QCOMPARE(btns()[1].up, 0);
+        QVERIFY(b.button.isDown());
         QCOMPARE(clicked.size(), 0);
         QTest::keyRelease(&b.button, Qt::Key_Space);
         QCOMPARE(clicked.size(), 1);
@@ -322,8 +293,8 @@ private slots:
     // the whole button, and goes with the focus.
     void focusRing()
     {
-        setok(nullptr);
-        Box b(1, {60, 24});
+        Box b({60, 24});
+        b.button.setCaption(QStringLiteral("OK"));
         b.button.show();
         b.button.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&b.button));
@@ -345,14 +316,13 @@ private slots:
 
     void screenReadersSeeAPushButton()
     {
-        test::TestServices ts;
-        Box b(4, {90, 40});
-        setbegin(&b.button, true);
+        Box b({90, 40});
+        b.button.setCaption(QStringLiteral("Say  ~Again  "), {.halign = QStringLiteral("right"), .wrap = -1});
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&b.button);
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Button);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Say Again"));
-        setbegin(&b.button, false);
+        b.button.setCaption(QStringLiteral("Begin"), {.wrap = -1});
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Begin"));
 
         QSignalSpy clicked(&b.button, &PaintedButton::clicked);
@@ -361,7 +331,7 @@ private slots:
         QVERIFY(act->actionNames().contains(QAccessibleActionInterface::pressAction()));
         act->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicked.size(), 1);
-        QCOMPARE(btns()[4].up, -1);
+        QVERIFY(!b.button.isDown());
         b.button.press();
         QVERIFY(a->state().pressed);
         b.button.release();
@@ -373,8 +343,8 @@ private slots:
 
     void greyCaption()
     {
-        setok(nullptr);
-        Box b(1, {60, 24});
+        Box b({60, 24});
+        b.button.setCaption(QStringLiteral("OK"));
         b.button.setForeColor(QColor(192, 192, 192));
         QVERIFY(inkBox(b.image()).isEmpty());
         bool sawGrey = false;
