@@ -217,7 +217,7 @@ private slots:
         Fixture f;
         f.noPrinter();
         QDir().mkpath(f.folder());
-        win w(anna());
+        win w(anna(), true, true);
         f.current = &w;
         w.Form_Load();
         w.show();
