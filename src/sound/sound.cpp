@@ -5,6 +5,7 @@
 #include "shell/state.h"
 
 #include <QLoggingCategory>
+#include <QTimer>
 
 namespace qm {
 
@@ -18,9 +19,14 @@ CueHooks& hooks() { return program().seam<CueHooks>(); }
 
 bool on(int flag) { return flag == 1; }
 
-void playFile(const QString& base, const QString& extension, bool wait)
+void logPlay(const QString& base)
 {
     qCDebug(lcSound).nospace().noquote() << "play \"" << base << '"';
+}
+
+void playFile(const QString& base, const QString& extension, bool wait)
+{
+    logPlay(base);
     if (wait)
         showPendingPaint();
     if (SoundBackend* backend = services().sound)
@@ -47,6 +53,15 @@ void showFace(bool happy)
 void playwav(const QString& name) { playFile(name, QStringLiteral(".wav"), true); }
 
 void playasync(const QString& name) { playFile(name, QStringLiteral(".WAV"), false); }
+
+void playwavThen(const QString& name, std::function<void()> finished)
+{
+    logPlay(name);
+    if (SoundBackend* backend = services().sound)
+        backend->playThen(programFile(name + QStringLiteral(".wav")), std::move(finished));
+    else
+        QTimer::singleShot(0, std::move(finished));
+}
 
 void setCueHooks(CueHooks h) { hooks() = std::move(h); }
 

@@ -13,6 +13,9 @@ class SoundBackend;
 
 void playwav(const QString& name);
 void playasync(const QString& name);
+// Plays the recording of a base name and returns at once; `finished` runs
+// once it has ended (soon, when there is no sound service).
+void playwavThen(const QString& name, std::function<void()> finished);
 
 // The main window's face, for rightsnd and wrongsnd. An unset hook does
 // nothing. The game counts faults; cues only play and show the face.
