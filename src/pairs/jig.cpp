@@ -4,7 +4,6 @@
 #include "shell/forms.h"
 #include "sound/sound.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace qm {
@@ -64,12 +63,12 @@ QString jig::faceName(int i) const
 void jig::Form_Load()
 {
     opensnd();
-    round.begin();
+    beginRound();
     place();
     for (Picture* img : faces)
         img->setPicture(QString(), QString());
     render();
-    board = buildPictureBoard([] { QCoreApplication::processEvents(); });
+    board = buildPictureBoard();
     for (int p = 0; p < kPairCards; ++p)
         faces[p]->setPicture(pairPicturePath(board[p]), QString());
     render();

@@ -165,8 +165,7 @@ void pairs::Form_Load()
     opensnd();
     place();
     instruction->setText(sumInstruction());
-    round.begin();
-    render();
+    beginRound();
     board = buildSumBoard();
     for (int p = 0; p < kPairCards; ++p) {
         const SumCard& card = board[p];

@@ -13,12 +13,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qm {
 
+static_assert(PairsRound::kCards == kPairCards);
+
 PairsGame::PairsGame(const char* name, const Layout& lay, Finale finale, QWidget* parent)
-    : QDialog(parent), round(finale)
+    : QDialog(parent), round(finale), blinkTimer(new QTimer(this))
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("Matching Pairs"));
@@ -59,8 +62,7 @@ PairsGame::PairsGame(const char* name, const Layout& lay, Finale finale, QWidget
                    lay.cover.height());
         connect(b, &QPushButton::clicked, this, [this, i] {
             cards->clickedAt(i);
-            round.cardClicked(i);
-            render();
+            runner.act([this, i] { return round.cardClicked(i); });
         });
         covers[i] = b;
     }
@@ -88,10 +90,8 @@ PairsGame::PairsGame(const char* name, const Layout& lay, Finale finale, QWidget
     cards->cellName = [this](int i) {
         return round.up(i) ? faceName(i) : covers[i]->accessibleName();
     };
-    connect(cards, &GridFocus::activated, this, [this](int i) {
-        round.cardClicked(i);
-        render();
-    });
+    connect(cards, &GridFocus::activated, this,
+            [this](int i) { runner.act([this, i] { return round.cardClicked(i); }); });
     setTabOrder(cards, exitButton);
 
     helpMenu = addNamedMenu(menubar, "hlpmnu", QStringLiteral("&Help"));
@@ -105,9 +105,42 @@ PairsGame::PairsGame(const char* name, const Layout& lay, Finale finale, QWidget
     connect(clearHallOfFame, &QAction::triggered, this,
             [this] { clearhs(this, pairsScores(state()), clearQuestion()); });
 
-    round.hooks.matches = [this](int a, int b) { return matches(a, b); };
-    round.hooks.changed = [this] { render(); };
-    round.hooks.offerScore = [this] { storehs(this, pairsScores(state()), round.goes()); };
+    blinkTimer->setObjectName("Timer1");
+    blinkTimer->setInterval(PairsRound::kBlinkMs);
+    connect(blinkTimer, &QTimer::timeout, this, &PairsGame::blink);
+
+    round.setMatch([this](int a, int b) { return matches(a, b); });
+    runner.show = [this](const Effect& e) { apply(e); };
+}
+
+void PairsGame::beginRound()
+{
+    runner.cancel();
+    // The question engine looks at this flag while the sums are made.
+    state().pairsmode = 1;
+    runner.act([this] { return round.begin(); });
+}
+
+void PairsGame::apply(const Effect& e)
+{
+    switch (e.kind) {
+    case Effect::Kind::Changed:
+        render();
+        break;
+    case Effect::Kind::OfferScore:
+        storehs(this, pairsScores(state()), e.value);
+        break;
+    case Effect::Kind::Closed:
+        leave();
+        break;
+    default:
+        break;
+    }
+}
+
+void PairsGame::blink()
+{
+    runner.now(round.blink());
 }
 
 void PairsGame::place()
@@ -134,6 +167,8 @@ void PairsGame::render()
     goesLabel->setText(QString::number(round.goes()));
     exitButton->setEnabled(round.exitAllowed());
     cards->refresh();
+    if (round.blinking() != blinkTimer->isActive())
+        round.blinking() ? blinkTimer->start() : blinkTimer->stop();
 }
 
 void PairsGame::Form_Activate()
@@ -151,26 +186,28 @@ bool PairsGame::event(QEvent* e)
 
 void PairsGame::exitClicked()
 {
-    round.exit();
+    runner.act([this] { return round.exit(); });
+}
+
+void PairsGame::leave()
+{
+    state().pairsmode = 0;
+    blinkTimer->stop();
+    runner.cancel();
     accept();
 }
 
 // Closing the window or Escape is Exit, and waits like Exit while a go is
-// judged.
+// judged: the round says whether it may close.
 void PairsGame::closeEvent(QCloseEvent* e)
 {
-    if (!round.exitAllowed()) {
-        e->ignore();
-        return;
-    }
-    round.exit();
-    QDialog::closeEvent(e);
+    e->ignore();
+    exitClicked();
 }
 
 void PairsGame::reject()
 {
-    if (round.exitAllowed())
-        exitClicked();
+    exitClicked();
 }
 
 }  // namespace qm

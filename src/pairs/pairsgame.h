@@ -1,16 +1,19 @@
 #pragma once
 // What the two pairs windows share: sixteen covers over the card faces, the
 // goes shown, Exit, the Help and Hall of Fame menus, and the keyboard board.
-// The round (pairs/round.h) holds the rules; the window draws it. A window
-// supplies its faces, its match test and its texts.
+// The round (core/pairsround.h) holds the rules and returns what should
+// happen; the window hands every action to its runner (ui/effectrunner.h),
+// which plays the effects and calls render() for each Changed. No handler
+// waits. A window supplies its faces, its match test and its texts.
 //
 // The mouse turns a card by clicking its cover. The keyboard reaches the
 // cards through `cards`, which lies over them: the arrows, Home and End move
 // its ring and Space or Enter turns the card under it, through the same
 // entry point as a click.
 
+#include "core/pairsround.h"
 #include "pairs/board.h"
-#include "pairs/round.h"
+#include "ui/effectrunner.h"
 
 #include <QDialog>
 
@@ -21,6 +24,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QTimer;
 
 namespace qm {
 
@@ -46,6 +50,8 @@ public:
     PairsGame(const char* name, const Layout& layout, Finale finale, QWidget* parent);
 
     PairsRound round;
+    EffectRunner runner;   // after the round: it goes first, with the round's calls
+    QTimer* blinkTimer;    // Timer1: from the board's clearing until Exit
 
     // Controls; each keeps the program's name as its object name.
     QWidget* area;                                // everything below the menu bar
@@ -64,6 +70,8 @@ public:
     QAction* clearHallOfFame;                     // delhs
 
     void exitClicked();
+    // The blink timer's tick.
+    void blink();
     // Draws the round.
     void render();
 
@@ -82,10 +90,16 @@ protected:
 
     // Scale and centre; the menu bar keeps the system's font.
     void place();
+    // A new round on a board still to be dealt.
+    void beginRound();
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
+
+private:
+    void apply(const Effect& effect);
+    void leave();
 };
 
 }  // namespace qm

@@ -55,6 +55,10 @@ public:
                            &QEventLoop::quit);
         loop.exec();
     }
+    void after(int ms, QObject* context, std::function<void()> fn) override
+    {
+        QTimer::singleShot(std::chrono::milliseconds(ms), Qt::PreciseTimer, context, std::move(fn));
+    }
 
 private:
     QElapsedTimer mono_;

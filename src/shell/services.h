@@ -6,6 +6,10 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 namespace qm {
 
 class ProgressSink;
@@ -29,6 +33,9 @@ public:
     virtual QDateTime now() const = 0;
     // Wait n + 1 seconds while events run.
     virtual void pause(int n) = 0;
+    // Runs `fn` once, `ms` from now, on this thread, unless `context` has
+    // gone by then. Returns at once.
+    virtual void after(int ms, QObject* context, std::function<void()> fn) = 0;
 };
 
 // Plays one recording file at a time; a new sound replaces one still playing.
@@ -38,6 +45,11 @@ public:
     // `wait`: return when the recording has finished. A missing or
     // unreadable file plays nothing.
     virtual void play(const QString& path, bool wait) = 0;
+    // Starts the recording and returns at once. `finished` runs later, once,
+    // on the user-interface thread: when the recording has played out, or
+    // could not be played. A sound that replaces it or stop() may end it
+    // sooner.
+    virtual void playThen(const QString& path, std::function<void()> finished) = 0;
     virtual void stop() = 0;
 };
 

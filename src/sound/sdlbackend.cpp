@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include <dlfcn.h>
 
@@ -71,6 +72,8 @@ SdlSound::SdlSound(std::chrono::milliseconds retryAfter) : retryAfter_(retryAfte
 {
     closeTimer_.setSingleShot(true);
     closeTimer_.callOnTimeout([this] { closeIfIdle(); });
+    endTimer_.setSingleShot(true);
+    endTimer_.callOnTimeout([this] { lookForEnd(); });
 }
 
 SdlSound::~SdlSound()
@@ -249,6 +252,29 @@ void SdlSound::play(const QString& path, bool wait)
     // Closed a while after it has played out; a sound that comes first starts
     // the wait over.
     closeTimer_.start(duration(wait ? 0 : quint32(sound.size())) + kKeepOpen);
+}
+
+void SdlSound::playThen(const QString& path, std::function<void()> finished)
+{
+    // The sound this one replaces has ended.
+    if (finished_)
+        QTimer::singleShot(0, std::exchange(finished_, {}));
+    play(path, false);
+    const auto length = duration(queuedBytes());
+    finished_ = std::move(finished);
+    endBy_ = std::chrono::steady_clock::now() + length + kWaitMargin;
+    endTimer_.start(std::max(length - std::chrono::milliseconds(100), std::chrono::milliseconds(0)));
+}
+
+// Ended once all of it has gone to the device, as for a waiting play.
+void SdlSound::lookForEnd()
+{
+    if (queuedBytes() > 0 && std::chrono::steady_clock::now() < endBy_) {
+        endTimer_.start(std::chrono::milliseconds(5));
+        return;
+    }
+    if (finished_)
+        std::exchange(finished_, {})();
 }
 
 const QByteArray* SdlSound::load(const QString& path)

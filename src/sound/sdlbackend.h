@@ -16,6 +16,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -31,6 +33,7 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
 
     void play(const QString& path, bool wait) override;
+    void playThen(const QString& path, std::function<void()> finished) override;
     void stop() override;
 
     // Opens the device unless it is open or failed less than `retryAfter`
@@ -60,6 +63,7 @@ private:
     const QByteArray* load(const QString& path);
     QByteArray convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 len) const;
     void waitUntilDrained(quint32 bytes) const;
+    void lookForEnd();
 
     std::chrono::milliseconds retryAfter_;
     std::chrono::steady_clock::time_point failedAt_{};
@@ -72,6 +76,11 @@ private:
     std::thread closing_;   // closes the last device; joined before the next opens
     SDL_AudioSpec have_{};
     QHash<QString, QByteArray> cache_;   // path -> samples in the device's format
+    // playThen: the sound's end is looked for on this thread, as a waiting
+    // play looks for it, from shortly before it is due.
+    QTimer endTimer_;
+    std::function<void()> finished_;
+    std::chrono::steady_clock::time_point endBy_;
 
     // Shared with the device's thread.
     mutable std::mutex mutex_;

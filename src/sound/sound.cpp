@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QtEndian>
+#include <QTimer>
 
 namespace qm {
 
@@ -21,9 +22,14 @@ CueHooks& hooks() { return program().seam<CueHooks>(); }
 
 bool on(int flag) { return flag == 1; }
 
-void playFile(const QString& base, const QString& extension, bool wait)
+void logPlay(const QString& base)
 {
     qCDebug(lcSound).nospace().noquote() << "play \"" << base << '"';
+}
+
+void playFile(const QString& base, const QString& extension, bool wait)
+{
+    logPlay(base);
     if (wait)
         showPendingPaint();
     if (SoundBackend* backend = services().sound)
@@ -74,6 +80,15 @@ int recordingMs(const QString& name)
 {
     QFile f(programFile(name + QStringLiteral(".wav")));
     return openForReading(f) ? waveMs(f.read(4096)) : 0;
+}
+
+void playwavThen(const QString& name, std::function<void()> finished)
+{
+    logPlay(name);
+    if (SoundBackend* backend = services().sound)
+        backend->playThen(programFile(name + QStringLiteral(".wav")), std::move(finished));
+    else
+        QTimer::singleShot(0, std::move(finished));
 }
 
 void setCueHooks(CueHooks h) { hooks() = std::move(h); }

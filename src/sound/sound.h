@@ -19,6 +19,9 @@ int recordingMs(const QString& name);
 // Length in milliseconds of the PCM wave held in `header` (its start, up to
 // the data chunk's header); 0 when it is not one.
 int waveMs(const QByteArray& header);
+// Plays the recording of a base name and returns at once; `finished` runs
+// once it has ended (soon, when there is no sound service).
+void playwavThen(const QString& name, std::function<void()> finished);
 
 // The main window's face, for rightsnd and wrongsnd. An unset hook does
 // nothing. The game counts faults; cues only play and show the face.

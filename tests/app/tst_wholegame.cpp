@@ -143,8 +143,8 @@ private slots:
     }
 
 private:
-    // Turns the pairs over one pair a go by clicking their covers: eight
-    // goes. Then Exit.
+    // Turns the pairs over one pair a go by clicking their covers, each
+    // click's sounds and waits played out: eight goes. Then Exit.
     static void playPairs(pairs& p)
     {
         for (int i = 0; i < kPairCards; ++i) {
@@ -155,7 +155,9 @@ private:
                 ++j;
             QVERIFY(j < kPairCards);
             QTest::mouseClick(p.covers[i], Qt::LeftButton);
+            test::settle();   // the click's sound plays out
             QTest::mouseClick(p.covers[j], Qt::LeftButton);
+            test::settle();
         }
         QVERIFY(p.exitButton->isEnabled());
         QTest::mouseClick(p.exitButton, Qt::LeftButton);

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the pairs window tests: clicking covers, and a clock
-// whose one-second wait can act while it waits.
+// Helpers shared by the pairs window tests: clicking covers and playing out
+// what the click started, with something done during each wait.
 
 #include "dialogs/dialogtest.h"
 #include "pairs/pairsgame.h"
@@ -13,10 +13,27 @@
 
 namespace qm::test {
 
-// Clicks the cover of card i with the mouse, as a player does.
+// Something done once in each wait, while it is on.
+inline std::function<void()> duringWaits;
+
+// Plays out the sounds and waits pending, as time passing would. What is
+// done during a wait does not play the wait out itself.
+inline void played()
+{
+    static bool playing = false;
+    if (playing)
+        return;
+    playing = true;
+    settle(duringWaits);
+    playing = false;
+}
+
+// Clicks the cover of card i with the mouse, as a player does, and lets
+// what follows play out.
 inline void openCard(PairsGame& w, int i)
 {
     QTest::mouseClick(w.covers[i], Qt::LeftButton, {}, w.covers[i]->rect().center());
+    played();
 }
 
 inline int coversShown(const PairsGame& w)
@@ -45,21 +62,9 @@ inline void startGame(int gamtype, int variant, int onetable, int range)
     fillgrids(b);
 }
 
-// The fake clock, plus something done during each wait.
-struct ActingClock : FakeClock {
-    std::function<void()> during;
-    void pause(int n) override
-    {
-        FakeClock::pause(n);
-        if (during)
-            during();
-    }
-};
-
-// A dialog test whose clock is an ActingClock.
+// A dialog test whose waits can act (`duringWaits`).
 struct PairsTest : DialogTest {
-    ActingClock acting;
-    PairsTest() { services().clock = &acting; }
+    ~PairsTest() { duringWaits = nullptr; }
     QStringList names() const
     {
         QStringList out;

@@ -93,16 +93,16 @@ private slots:
         QCOMPARE(w.goesLabel->text(), QStringLiteral("10"));
         QCOMPARE(coversShown(w), 0);
         QCOMPARE(g.names().mid(g.names().size() - 4), QStringList({"r", "9", "v", "7"}));
-        QCOMPARE(g.acting.pauses, QList<int>({0, 0, 0}));
-        QVERIFY(w.round.blinkTimer->isActive());
+        QCOMPARE(g.clock.afters, QList<int>({1000, 1000, 1000}));
+        QVERIFY(w.blinkTimer->isActive());
         QVERIFY(w.exitButton->isEnabled());
         QVERIFY(g.inputs.isEmpty());
         QVERIFY(g.readFile(QStringLiteral("pairs1.hsc")).startsWith("10,\"Sam\"\r\n"));
         // The pictures blink until Exit.
-        w.round.blink();
+        w.blink();
         for (Picture* img : w.faces)
             QVERIFY(img->isHidden());
-        w.round.blink();
+        w.blink();
         for (Picture* img : w.faces)
             QVERIFY(img->isVisible());
         QTest::mouseClick(w.exitButton, Qt::LeftButton);
@@ -123,7 +123,7 @@ private slots:
             openCard(w, b);
         }
         QCOMPARE(w.goesLabel->text(), QStringLiteral("8"));
-        QCOMPARE(g.acting.pauses, QList<int>({0}));
+        QCOMPARE(g.clock.afters, QList<int>({1000}));
         QVERIFY(g.readFile(QStringLiteral("pairs1.hsc")).startsWith("8,\"Max\"\r\n"));
     }
 
@@ -139,6 +139,7 @@ private slots:
         int presses = 0;
         auto press = [&](Qt::Key key) {
             QTest::keyClick(w.focusWidget(), key);
+            played();
             ++presses;
         };
         auto turn = [&](int card) {
@@ -158,7 +159,7 @@ private slots:
         }
         QCOMPARE(w.goesLabel->text(), QStringLiteral("8"));
         QCOMPARE(coversShown(w), 0);
-        QVERIFY(w.round.blinkTimer->isActive());
+        QVERIFY(w.blinkTimer->isActive());
         QVERIFY(g.readFile(QStringLiteral("pairs1.hsc")).startsWith("8,\"Kim\"\r\n"));
         press(Qt::Key_Tab);
         QCOMPARE(w.focusWidget(), w.exitButton);

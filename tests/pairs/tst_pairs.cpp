@@ -70,7 +70,7 @@ private slots:
             QVERIFY(w.faces[p]->mark() != CardMark::None);
             QVERIFY(w.faces[p]->isHidden());   // under its cover
         }
-        QVERIFY(!w.round.blinkTimer->isActive());
+        QVERIFY(!w.blinkTimer->isActive());
         QVERIFY(w.exitButton->isEnabled());
     }
 
@@ -107,22 +107,22 @@ private slots:
         QCOMPARE(g.names().count(QStringLiteral("r")), 8);
         QCOMPARE(g.names().mid(g.names().size() - 4),
                  QStringList({"r", "9", "v", "7"}));
-        QCOMPARE(g.acting.pauses, QList<int>({0, 0, 0, 0, 0, 0}));
-        QVERIFY(w.round.blinkTimer->isActive());
+        QCOMPARE(g.clock.afters, QList<int>({1000, 1000, 1000, 1000, 1000, 1000}));
+        QVERIFY(w.blinkTimer->isActive());
         QVERIFY(w.exitButton->isEnabled());
         // The name was asked for and the first list of this variant written.
         QVERIFY(g.inputs.isEmpty());
         QVERIFY(g.readFile(QStringLiteral("pairs2.hsc")).startsWith("12,\"Anna\"\r\n"));
         // The faces blink until Exit.
-        w.round.blink();
+        w.blink();
         for (CardFace* f : w.faces)
             QVERIFY(f->isHidden());
-        w.round.blink();
+        w.blink();
         for (CardFace* f : w.faces)
             QVERIFY(f->isVisible());
         QTest::mouseClick(w.exitButton, Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QVERIFY(!w.round.blinkTimer->isActive());
+        QVERIFY(!w.blinkTimer->isActive());
         QCOMPARE(state().pairsmode, 0);
     }
 
@@ -140,7 +140,7 @@ private slots:
         }
         QCOMPARE(w.goesLabel->text(), QStringLiteral("8"));
         QCOMPARE(coversShown(w), 0);
-        QCOMPARE(g.acting.pauses, QList<int>({0, 0}));
+        QCOMPARE(g.clock.afters, QList<int>({1000, 1000}));
     }
 
     // While a wrong pair is shown, clicks open nothing and Exit waits.
@@ -152,7 +152,7 @@ private slots:
         const int b = g.pair(1).first;
         const int c = g.pair(2).first;
         bool exitEnabled = true;
-        g.acting.during = [&] {
+        duringWaits = [&] {
             openCard(w, c);
             QTest::mouseClick(w.exitButton, Qt::LeftButton);
             w.close();
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(coversShown(w), 16);
         QCOMPARE(w.goesLabel->text(), QStringLiteral("1"));
         // The same cover twice is not a pair.
-        g.acting.during = nullptr;
+        duringWaits = nullptr;
         openCard(w, a);
         openCard(w, a);
         QCOMPARE(w.round.turned(), 1);
@@ -180,15 +180,16 @@ private slots:
         pairs& w = *g.w;
         const int c = g.pair(2).first;
         QWidget* cover = w.covers[c];
-        g.acting.during = [&] {
+        duringWaits = [&] {
             QTest::mousePress(cover, Qt::LeftButton, {}, cover->rect().center());
             QTest::mouseRelease(cover, Qt::LeftButton, {}, cover->rect().center());
         };
         openCard(w, g.pair(0).first);
         openCard(w, g.pair(1).first);
-        g.acting.during = nullptr;
+        duringWaits = nullptr;
         QTest::mouseDClick(cover, Qt::LeftButton, {}, cover->rect().center());
         QTest::mouseRelease(cover, Qt::LeftButton, {}, cover->rect().center());
+        played();
         QVERIFY(!cover->isHidden());
         QCOMPARE(w.round.turned(), 0);
     }
@@ -221,13 +222,14 @@ private slots:
                 QTest::keyClick(w.cards, Qt::Key_Down);
             QCOMPARE(w.cards->current(), card);
             QTest::keyClick(w.cards, card % 2 ? Qt::Key_Return : Qt::Key_Space);
+            played();
         };
         const auto [sum0, answer0] = g.pair(0);
         const int other = g.pair(1).first;   // two sums never match
         int refused = 0;
         while (refused == sum0 || refused == other)
             ++refused;
-        g.acting.during = [&] {
+        duringWaits = [&] {
             turnAt(refused);
             QTest::keyClick(w.cards, Qt::Key_Escape);
         };
@@ -237,13 +239,13 @@ private slots:
         QVERIFY(!w.exitButton->isEnabled());
         QCOMPARE(w.cards->accessibleName(), cardName(w.board[sum0]));
         turnAt(other);
-        QCOMPARE(g.acting.pauses.size(), 1);
+        QCOMPARE(g.clock.afters.size(), 1);
         QVERIFY(w.isVisible());
         QCOMPARE(w.goesLabel->text(), QStringLiteral("1"));
         QCOMPARE(coversShown(w), 16);
         QCOMPARE(w.cards->current(), refused);
         QCOMPARE(w.cards->accessibleName(), QStringLiteral("Covered card %1").arg(refused + 1));
-        g.acting.during = nullptr;
+        duringWaits = nullptr;
         turnAt(answer0);
         turnAt(sum0);
         QCOMPARE(coversShown(w), 14);
@@ -252,6 +254,7 @@ private slots:
         // A turned card stays up; Escape leaves like Exit, so the feedback
         // sounds count faults again.
         QTest::keyClick(w.cards, Qt::Key_Space);
+        played();
         QCOMPARE(w.round.turned(), 0);
         QTest::keyClick(w.cards, Qt::Key_Escape);
         QVERIFY(!w.isVisible());

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace qm::test {
 
 double FakeRng::next()
@@ -26,10 +28,74 @@ void FakeClock::pause(int n)
     QCoreApplication::processEvents();
 }
 
+void FakeClock::after(int ms, QObject* context, std::function<void()> fn)
+{
+    afters << ms;
+    const Timer t{mono + ms / 1000.0, context, std::move(fn)};
+    auto at = std::upper_bound(timers_.begin(), timers_.end(), t.due,
+                               [](double due, const Timer& o) { return due < o.due; });
+    timers_.insert(at, t);
+}
+
+void FakeClock::advance(double seconds)
+{
+    const double until = mono + seconds;
+    while (!timers_.empty() && timers_.front().due <= until)
+        fireNext();
+    tod += until - mono;
+    mono = until;
+}
+
+void FakeClock::fireNext()
+{
+    if (timers_.empty())
+        return;
+    Timer t = std::move(timers_.front());
+    timers_.erase(timers_.begin());
+    if (t.due > mono) {
+        tod += t.due - mono;
+        mono = t.due;
+    }
+    if (t.context)
+        t.fn();
+}
+
 void RecordingSound::play(const QString& path, bool wait)
 {
     played << QFileInfo(path).fileName();
     waited << wait;
+}
+
+void RecordingSound::playThen(const QString& path, std::function<void()> finished)
+{
+    play(path, true);
+    ends_.push_back(std::move(finished));
+}
+
+void RecordingSound::finish()
+{
+    if (ends_.empty())
+        return;
+    std::function<void()> end = std::move(ends_.front());
+    ends_.pop_front();
+    end();
+}
+
+void settle(const std::function<void()>& duringEachWait)
+{
+    auto* clock = dynamic_cast<FakeClock*>(services().clock);
+    auto* sound = dynamic_cast<RecordingSound*>(services().sound);
+    for (;;) {
+        if (sound != nullptr && sound->playing()) {
+            sound->finish();
+        } else if (clock != nullptr && clock->timerPending()) {
+            if (duringEachWait)
+                duringEachWait();
+            clock->fireNext();
+        } else {
+            break;
+        }
+    }
 }
 
 TestServices::TestServices()

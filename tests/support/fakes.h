@@ -6,6 +6,7 @@
 #include "shell/state.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -39,22 +40,51 @@ public:
     QDateTime now() const override { return date; }
     // Instant: the clock moves on by n + 1 seconds and pending events run.
     void pause(int n) override;
-    void advance(double seconds) { tod += seconds; mono += seconds; }
+    // Kept until the clock is moved past its time.
+    void after(int ms, QObject* context, std::function<void()> fn) override;
+    // Moves the clock on, running each timer that falls due on the way at
+    // its own time.
+    void advance(double seconds);
+    bool timerPending() const { return !timers_.empty(); }
+    // Moves the clock to the next timer and runs it.
+    void fireNext();
     double tod = 10 * 3600;   // 10:00:00
     double mono = 1000;
     QDateTime date = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
     QList<int> pauses;
+    QList<int> afters;   // ms of every timer asked for, in order
+
+private:
+    struct Timer {
+        double due;
+        QPointer<QObject> context;
+        std::function<void()> fn;
+    };
+    std::vector<Timer> timers_;   // in the order they fall due
 };
 
 class RecordingSound : public SoundBackend {
 public:
     void play(const QString& path, bool wait) override;
+    // Recorded as a waiting play; it ends when the test says so.
+    void playThen(const QString& path, std::function<void()> finished) override;
     void stop() override { ++stops; }
+    bool playing() const { return !ends_.empty(); }
+    // The oldest recording still playing ends.
+    void finish();
     // Base names (file name without folder), in the order played.
     QStringList played;
     QList<bool> waited;
     int stops = 0;
+
+private:
+    std::deque<std::function<void()>> ends_;
 };
+
+// Plays out what is pending on the fakes installed: ends each recording that
+// plays, then moves the clock to the next timer, until nothing is left.
+// `duringEachWait` runs while each wait is on, before its timer fires.
+void settle(const std::function<void()>& duringEachWait = {});
 
 // Installs the fakes and an empty temporary program folder for one test,
 // resets the program-wide state, and puts the old services back afterwards.

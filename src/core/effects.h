@@ -1,0 +1,53 @@
+#pragma once
+// What a game core hands back for each action: the things that should happen,
+// in order. A core changes its own state and returns at once; a runner in the
+// user-interface layer (ui/effectrunner.h) plays the list, so no click waits
+// for a sound or a pause. The cores link Qt Core only.
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace qm {
+
+// A feedback sound. Each stands for one or more recordings.
+enum class Cue {
+    Click,   // a card turned
+    Right,   // a pair found
+    Wrong,   // not a pair
+    Clear,   // the board is cleared
+    Win,     // a game won
+};
+
+// The recordings a cue plays, in order, with sound on or off: most are quiet
+// with sound off, the board's clearing never is.
+QStringList cueRecordings(Cue cue, bool soundOff);
+
+struct Effect;
+using Effects = std::vector<Effect>;
+
+struct Effect {
+    enum class Kind {
+        Cue,          // play `cue`'s recordings, each to its end
+        Wait,         // wait `value` ms; the window keeps answering
+        Changed,      // the window draws the core now
+        Call,         // back into the core: what `next` returns plays next
+        OfferScore,   // the game's score `value` goes to the Hall of Fame
+        Closed,       // the game is left: the window closes
+    };
+
+    Kind kind = Kind::Changed;
+    Cue cue = Cue::Click;
+    int value = 0;
+    std::function<Effects()> next;
+
+    static Effect play(Cue c);
+    static Effect wait(int ms);
+    static Effect changed();
+    static Effect call(std::function<Effects()> next);
+    static Effect offerScore(int score);
+    static Effect closed();
+};
+
+}  // namespace qm
