@@ -55,16 +55,18 @@ constexpr Uint16 kFrames = 1024;
 // Silence before the first sound of a newly opened device: a new stream
 // runs dry once after its first buffer (46 ms) and loses up to 12 ms then.
 constexpr auto kLeadIn = std::chrono::milliseconds(80);
+// Silence before a sound that wakes a resting device: a sound server whose
+// stream ran dry drops the first 1 to 11 ms of what comes next.
+constexpr auto kWakeLeadIn = std::chrono::milliseconds(40);
 
 // A waiting play never waits longer than the sound plus this, so a device
 // that stops draining (or a dummy driver) cannot hang the program.
 constexpr auto kWaitMargin = std::chrono::milliseconds(500);
 
-// How long the device stays open once a sound has played out. An open
-// device is fed silence, which costs about half a per cent of a core on
-// PulseAudio; closed, a sound server may let the sound card sleep. A clock
-// ticking each second keeps one device.
-constexpr auto kKeepOpen = std::chrono::milliseconds(2000);
+// How long the device stays open once a sound has played out: a sound server
+// may then let the sound card sleep. A clock ticking each second keeps one
+// device.
+constexpr auto kKeepOpen = std::chrono::milliseconds(5000);
 
 }  // namespace
 
@@ -79,8 +81,10 @@ SdlSound::SdlSound(std::chrono::milliseconds retryAfter) : retryAfter_(retryAfte
 SdlSound::~SdlSound()
 {
     waitForClose();
-    if (device_ != 0)
+    if (device_ != 0) {
+        letGo();
         sdl()->SDL_CloseAudioDevice(device_);
+    }
     if (subsystem_)
         sdl()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -126,6 +130,8 @@ bool SdlSound::openDevice()
         std::lock_guard lock(mutex_);
         playing_.clear();
         handed_ = 0;
+        letGo_ = false;
+        ranDry_ = false;
     }
     SDL_AudioSpec want{};
     want.freq = kRate;
@@ -151,6 +157,7 @@ void SdlSound::dropLostDevice()
     if (device_ == 0 || sdl()->SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED)
         return;
     waitForClose();
+    letGo();
     sdl()->SDL_CloseAudioDevice(device_);
     device_ = 0;
     // Its driver is gone with the server: the next opening picks again.
@@ -165,6 +172,7 @@ void SdlSound::closeIfIdle()
     // SDL lets two buffers drain as the device's thread ends: about 93 ms
     // that no click should wait for.
     waitForClose();
+    letGo();
     closing_ = std::thread([device = device_] { sdl()->SDL_CloseAudioDevice(device); });
     device_ = 0;
 }
@@ -180,19 +188,43 @@ void SDLCALL SdlSound::feed(void* self, Uint8* out, int len)
     static_cast<SdlSound*>(self)->fill(out, len);
 }
 
-// Runs on the device's thread, once per buffer while the device is open.
-// With nothing to play it hands over silence: a sound server whose stream
-// runs dry drops the start of the next sound as it catches up (on
-// PulseAudio the first 1 to 10 ms).
+// Runs on the device's thread. With nothing left to play, the thread rests
+// here until the next sound: a device fed silence wakes for every buffer, 22
+// times a second, which costs half a per cent of a core on PulseAudio. The
+// stream then runs dry, so the next sound starts after a little silence
+// (`kWakeLeadIn`), which the sound server may drop instead of the sound.
 void SdlSound::fill(Uint8* out, int len)
 {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    if (handed_ >= playing_.size() && !letGo_) {
+        ranDry_ = true;
+        resting_ = true;
+        soundCame_.wait(lock, [this] { return handed_ < playing_.size() || letGo_; });
+        resting_ = false;
+    }
     const qsizetype n = std::min(qsizetype(len), playing_.size() - handed_);
     if (n > 0)
         std::memcpy(out, playing_.constData() + handed_, size_t(n));
     std::memset(out + n, have_.silence, size_t(len - n));
     handed_ += n;
     ++buffers_;
+}
+
+// SDL's close waits for the callback, so the device's thread must not rest
+// any more.
+void SdlSound::letGo()
+{
+    {
+        std::lock_guard lock(mutex_);
+        letGo_ = true;
+    }
+    soundCame_.notify_one();
+}
+
+bool SdlSound::resting() const
+{
+    std::lock_guard lock(mutex_);
+    return device_ != 0 && resting_;
 }
 
 quint64 SdlSound::buffers() const
@@ -236,15 +268,19 @@ void SdlSound::play(const QString& path, bool wait)
     // Every new sound replaces the one still playing, even a missing one.
     const QByteArray* samples = load(path);
     QByteArray sound = samples != nullptr ? *samples : QByteArray();
-    // A new stream runs dry once as it starts (on PulseAudio after its first
-    // buffer): what is lost then is this silence, not the sound.
-    if (opening && !sound.isEmpty())
-        sound.prepend(bytesFor(kLeadIn), char(have_.silence));
     {
         std::lock_guard lock(mutex_);
+        // A new stream runs dry once as it starts (on PulseAudio after its
+        // first buffer), and a resting one has run dry: what is lost then is
+        // this silence, not the sound.
+        leadIn_ = opening ? kLeadIn : ranDry_ ? kWakeLeadIn : std::chrono::milliseconds(0);
+        if (!sound.isEmpty())
+            sound.prepend(bytesFor(leadIn_), char(have_.silence));
         playing_ = sound;
         handed_ = 0;
+        ranDry_ = false;
     }
+    soundCame_.notify_one();
     if (sound.isEmpty())
         return;
     if (wait)

@@ -1,8 +1,9 @@
 #pragma once
-// Wave playback through SDL2 audio. One device, opened when a sound plays
-// and fed silence between sounds while it is open, so that a sound server
-// never runs dry and the next sound starts whole; after a few seconds of
-// silence it is closed on a thread of its own. A new sound replaces the one
+// Wave playback through SDL2 audio. One device, opened when a sound plays;
+// between sounds its thread rests instead of feeding silence, and a sound
+// that wakes it starts after a little silence, which is what a sound server
+// whose stream ran dry drops; after a few seconds of silence it is closed
+// on a thread of its own. A new sound replaces the one
 // still playing, cutting it off. With no sound device everything stays
 // silent; a device that could not be opened, or that went away (a sound
 // server stopped), is tried again with a later sound.
@@ -49,6 +50,14 @@ public:
     void waitForClose();
     // Buffers handed to the device so far, sound or silence.
     quint64 buffers() const;
+    // The device's thread rests, waiting for the next sound.
+    bool resting() const;
+    // The silence the last sound was given before it.
+    std::chrono::milliseconds leadIn() const
+    {
+        std::lock_guard lock(mutex_);
+        return leadIn_;
+    }
     // How often the device has been opened.
     int opens() const { return opens_; }
 
@@ -56,6 +65,7 @@ private:
     bool openDevice();
     // Closes a device that SDL reports stopped (its server went away).
     void dropLostDevice();
+    void letGo();
     static void SDLCALL feed(void* self, Uint8* out, int len);
     void fill(Uint8* out, int len);
     std::chrono::milliseconds duration(quint32 bytes) const;
@@ -87,6 +97,11 @@ private:
     QByteArray playing_;     // the sound playing, in the device's format
     qsizetype handed_ = 0;   // how much of it the device has taken
     quint64 buffers_ = 0;
+    std::condition_variable soundCame_;
+    bool letGo_ = false;     // the device closes: no more resting
+    bool resting_ = false;
+    bool ranDry_ = false;    // rested since the last sound was handed over
+    std::chrono::milliseconds leadIn_{0};
 };
 
 }  // namespace qm

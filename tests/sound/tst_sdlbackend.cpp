@@ -51,7 +51,7 @@ private slots:
     void badFilesAreSilent();
     void stopEmptiesTheQueue();
     void idleDeviceClosesAndReopens();
-    void fedBetweenSounds();
+    void restsBetweenSounds();
 
 private:
     QString file(const QString& name, const QByteArray& bytes);
@@ -177,19 +177,32 @@ void tst_sdlbackend::idleDeviceClosesAndReopens()
 // Between sounds the open device is fed silence, buffer after buffer: a
 // sound server whose stream runs dry drops the start of the next sound. A
 // clock ticking each second keeps one device open for all its ticks.
-void tst_sdlbackend::fedBetweenSounds()
+// Between sounds the device's thread rests rather than waking for every
+// buffer of silence; each sound after a rest, or on a new device, starts
+// after silence that a sound server whose stream ran dry may drop.
+void tst_sdlbackend::restsBetweenSounds()
 {
     const QString tick = file(QStringLiteral("tick.wav"), wave(30, 22050, 1));
     sound_.closeIfIdle();
     sound_.waitForClose();
     QVERIFY(!sound_.deviceOpen());
     const int opens = sound_.opens();
-    for (int i = 0; i < 5; ++i) {
+    sound_.play(tick, true);
+    QCOMPARE(sound_.leadIn(), std::chrono::milliseconds(80));
+    for (int i = 0; i < 3; ++i) {
+        QTRY_VERIFY(sound_.resting());
+        const quint64 rested = sound_.buffers();
         sound_.play(tick, true);
+        QCOMPARE(sound_.leadIn(), std::chrono::milliseconds(40));
         QCOMPARE(sound_.queuedBytes(), 0u);
-        const quint64 after = sound_.buffers();
-        QTRY_VERIFY(sound_.buffers() >= after + 3);   // silence goes on
+        QVERIFY(sound_.buffers() > rested);
     }
+    // A sound that replaces one still playing needs no silence before it.
+    const QString tone = file(QStringLiteral("tone.wav"), wave(2000, 22050, 1));
+    sound_.play(tone, false);
+    sound_.play(tone, false);
+    QCOMPARE(sound_.leadIn(), std::chrono::milliseconds(0));
+    sound_.stop();
     QCOMPARE(sound_.opens(), opens + 1);
 }
 
