@@ -74,7 +74,8 @@ int main(int argc, char* argv[])
         for (const auto& [k, places] : at)
             pairs.push_back({places[0], places[1]});
         auto covered = [&](int c) { return !w.covers[size_t(c)]->isHidden(); };
-        const auto [a, b] = pairs[0];
+        const int a = pairs[0].first;
+        const int b = pairs[0].second;
         const int other = pairs[1].first;
         figures["first card"].push_back(click(w, a, [&] { return !covered(a); }));
         figures["wrong pair"].push_back(click(w, other, [&] {
