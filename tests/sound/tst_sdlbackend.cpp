@@ -100,7 +100,9 @@ void tst_sdlbackend::otherFormatsAreConverted()
     // is in the device's 22050 Hz mono.
     sound_.play(file(QStringLiteral("stereo.wav"), wave(2000, 44100, 2)), false);
     const quint32 queued = sound_.queuedBytes();
-    QVERIFY2(queued > 0 && queued <= 88200, QByteArray::number(queued));
+    // Behind the silence a quiet device gives a sound first: 2 bytes a frame.
+    const quint32 leadIn = quint32(sound_.leadIn().count() * 22050 / 1000 * 2);
+    QVERIFY2(queued > 0 && queued <= 88200 + leadIn, QByteArray::number(queued));
     sound_.stop();
 }
 
