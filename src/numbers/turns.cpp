@@ -234,7 +234,7 @@ void Game::note(Outcome outcome, const QString& chosen, bool typed)
     n.player = turn() == 0 ? s.name1 : s.name2;
     n.asked = askedQuestion();
     n.chosen = chosen;
-    n.typed = typed || typedAnswer_;
+    n.typed = typed;
     n.outcome = outcome;
     n.seconds = services().clock->monotonic() - askedAt_;
     n.first = !answered_;
@@ -327,10 +327,10 @@ void Game::typedEntered()
     if (!answering() || std::isnan(typedNumber(view.typed)))
         return;
     const int i = cellShowing(view.typed);
+    // The shown cell of the answering grid passes every guard of a click.
     if (i >= 0) {
-        typedAnswer_ = true;
-        cellClicked(turn(), i, false);
-        typedAnswer_ = false;
+        state().cellidx = i;
+        checkp(turn(), true);
         return;
     }
     note(Outcome::Wrong, view.typed, true);
@@ -352,13 +352,13 @@ void Game::sayAnswer()
         saynumber(int(state().answer));
 }
 
-void Game::checkp(int grid)
+void Game::checkp(int grid, bool typed)
 {
     State& s = state();
     const int i = s.cellidx;
     Cell& c = board.cell(grid, i);
     const bool right = cellmatches(c);
-    note(right ? Outcome::Right : Outcome::Wrong, c.text);
+    note(right ? Outcome::Right : Outcome::Wrong, c.text, typed);
     if (!right) {
         wrongans();
         return;

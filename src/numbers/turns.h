@@ -119,7 +119,8 @@ public:
     void startturn();
     void swapturn();
     void settimer();
-    void checkp(int grid);                     // checkp1 / checkp2 on cellidx
+    // checkp1 / checkp2 on cellidx; `typed`: the cell was given from the keyboard.
+    void checkp(int grid, bool typed = false);
     void wrongans();
     void showans();
     void continuegam();
@@ -150,7 +151,6 @@ private:
     void note(Outcome outcome, const QString& chosen, bool typed = false);
     double askedAt_ = 0;
     bool answered_ = false;
-    bool typedAnswer_ = false;   // the cell being checked was typed
     GameResult result_;
     Bonus bonus_;
 };
