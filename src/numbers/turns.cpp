@@ -155,7 +155,7 @@ void Game::beginClicked()
     view.starsVisible[0] = s.gamtype != 1;
     s.prev1 = s.gamtype == 1 ? 3 : 0;
 
-    QuestionArea& a = qs().area;
+    QuestionArea& a = questionArea();
     Timer4->start();
     a.label4Visible = false;
     s.faults1 = 0;
@@ -203,7 +203,7 @@ void Game::nextquest()
 void Game::startturn()
 {
     State& s = state();
-    QuestionArea& a = qs().area;
+    QuestionArea& a = questionArea();
     pauseFor(0);
     clicksnd();
     if (s.keepturn == 0)
@@ -402,7 +402,7 @@ void Game::wrongans()
 
 void Game::showans()
 {
-    QuestionArea& a = qs().area;
+    QuestionArea& a = questionArea();
     a.label9Visible = false;
     menusoff();
     view.typed.clear();
@@ -521,7 +521,7 @@ void Game::Timer4_Timer()
         return;
     ++s.blinkcnt;
     if (s.blinkcnt > 1 && showsQuestionMark())
-        qs().area.label9Visible = !qs().area.label9Visible;
+        questionArea().label9Visible = !questionArea().label9Visible;
 }
 
 // ------------------------------------------------------------ the computer
@@ -639,7 +639,7 @@ void Game::clearboard()
     view.stars = {kAllStars, kAllStars};
     view.setMenu(Menu::GameOptions, true);
     view.beginagain = false;
-    clearquestion(qs().area);
+    clearquestion(questionArea());
     clearCells(board);  // gives player 1 the turn and deals
     for (Grid& g : board.board.grid)
         for (Cell& c : g.cells)
@@ -668,7 +668,7 @@ void Game::beginagain()
 
 void Game::activated()
 {
-    const bool idle = !qs().area.pie.visible && !Timer1->running();
+    const bool idle = !questionArea().pie.visible && !Timer1->running();
     view.calcIcon = view.tablesIcon = state().gamtype > 1 && idle;
     view.clockIcon = idle;
     view.setMenu(Menu::TellTime, idle);
