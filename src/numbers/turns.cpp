@@ -40,17 +40,7 @@ QString starsText(int used)
     return texts[qBound(0, used, 4)];
 }
 
-QString shownQuestion()
-{
-    const State& s = state();
-    const QuestionVars& q = qs();
-    if (s.gamtype != 1)
-        return questiontext();
-    if (s.cnttype == 2 || s.cnttype == 3)
-        return plaintext(q.num1) + (s.cnttype == 2 ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
-               plaintext(q.num2);
-    return QStringLiteral("How Many ? %1 pictures").arg(plaintext(s.answer));
-}
+QString shownQuestion() { return currentQuestion().shown(); }
 
 QString familyCode(int gamtype)
 {
@@ -71,31 +61,7 @@ int variantCode()
     }
 }
 
-Asked askedQuestion()
-{
-    const State& s = state();
-    const QuestionVars& q = qs();
-    Asked a{familyCode(s.gamtype), variantCode(), {}, 0, 0, 0, correctanstext(), shownQuestion()};
-    const int num2 = int(q.num2);
-    if (s.gamtype == 1) {
-        a.op = s.cnttype == 2 ? op::plus : s.cnttype == 3 ? op::minus : op::count;
-        a.a = s.cnttype == 2 || s.cnttype == 3 ? q.num1 : int(s.answer);
-        a.b = s.cnttype == 2 || s.cnttype == 3 ? num2 : 0;
-    } else if (s.gamtype == 2) {
-        static const QString* const ops[] = {&op::plus, &op::minus, &op::times, &op::divide};
-        if (s.optype >= 1 && s.optype <= 4)
-            a.op = *ops[s.optype - 1];
-        a.a = s.optype == 4 ? q.num3 : q.num1;
-        a.b = num2;
-    } else if (s.frtype == 1) {
-        a = {a.family, a.variant, op::pie, q.fracnum, q.num1, 0, a.answer, a.shown};
-    } else if (s.frtype == 2) {
-        a = {a.family, a.variant, op::of, q.num3, q.num1, q.num1 * num2, a.answer, a.shown};
-    } else if (s.frtype == 3 || s.frtype == 4) {
-        a = {a.family, a.variant, s.frtype == 3 ? op::decimal : op::percent, q.num1, num2, 0, a.answer, a.shown};
-    }
-    return a;
-}
+Asked askedQuestion() { return currentQuestion().asked(); }
 
 bool showsQuestionMark()
 {
