@@ -1,0 +1,120 @@
+// How long a press of the clock game's buttons holds its handler, and how
+// long what it starts takes to play out, with the real clock and sound (SDL;
+// the dummy driver plays in real time). Run from the build tree: the
+// recordings are read from quillomath/.
+//
+//   clock_click [rounds]
+#include "clock/clock.h"
+#include "clock/face.h"
+#include "dialogs/selector.h"
+#include "shell/buttons.h"
+#include "shell/services.h"
+#include "sound/sound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace qm;
+
+namespace {
+
+// Runs events until `done` holds, or 10 s have passed.
+void until(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 10000) {
+        QEventLoop loop;
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+struct Figure {
+    double handler = 0;   // ms in the press's handler
+    double played = 0;    // ms until what it started has played out
+};
+
+void mouse(QWidget* w, QEvent::Type type)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// Presses and releases `b`; the release is timed.
+Figure press(PaintedButton* b, const std::function<bool()>& played)
+{
+    mouse(b, QEvent::MouseButtonPress);
+    QElapsedTimer t;
+    t.start();
+    mouse(b, QEvent::MouseButtonRelease);
+    Figure f;
+    f.handler = double(t.nsecsElapsed()) / 1e6;
+    until(played);
+    f.played = double(t.nsecsElapsed()) / 1e6;
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3;
+    installRealServices();
+    services().programDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../quillomath"));
+    services().sound = sdlSoundBackend();
+    std::map<const char*, std::vector<Figure>> figures;
+    for (int r = 0; r < rounds; ++r) {
+        qm::clock w;
+        w.Form_Load();
+        w.show();
+        // Ready for an answer: OK takes presses and "Click Me" shows.
+        auto answering = [&] {
+            return w.okButton->isEnabled() && w.clickMe->isVisible() && w.exitButton->isEnabled();
+        };
+        auto faceShows = [&](bool target) {
+            for (int i = 0; i < 100 && (w.model.clockflag == kFaceTarget) != target; ++i) {
+                mouse(w.face, QEvent::MouseButtonPress);
+                until(answering);
+            }
+        };
+        mouse(w.gameSelector, QEvent::MouseButtonPress);
+        mouse(w.gameSelector, QEvent::MouseButtonRelease);
+        figures["Begin"].push_back(press(w.beginButton, answering));
+        for (int q = 0; q < 2; ++q) {
+            faceShows(true);
+            figures["right OK"].push_back(press(w.okButton, answering));
+        }
+        faceShows(false);
+        // A second apart: a wrong try in the same second is not counted.
+        QElapsedTimer gap;
+        gap.start();
+        until([&] { return gap.elapsed() > 1100; });
+        figures["wrong OK"].push_back(press(w.okButton, answering));
+        w.close();
+    }
+    std::printf("%-10s %12s %12s\n", "press", "handler ms", "played ms");
+    for (const auto& [name, list] : figures) {
+        Figure sum;
+        for (const Figure& f : list) {
+            sum.handler += f.handler;
+            sum.played += f.played;
+        }
+        std::printf("%-10s %12.1f %12.1f\n", name, sum.handler / double(list.size()),
+                    sum.played / double(list.size()));
+    }
+    return 0;
+}
