@@ -4,7 +4,7 @@
 // recordings are read from quillomath/.
 //
 //   clock_click [rounds]
-#include "clock/clock.h"
+#include "clock/clockwindow.h"
 #include "clock/face.h"
 #include "dialogs/selector.h"
 #include "shell/buttons.h"
@@ -78,12 +78,13 @@ int main(int argc, char* argv[])
     services().sound = sdlSoundBackend();
     std::map<const char*, std::vector<Figure>> figures;
     for (int r = 0; r < rounds; ++r) {
-        qm::clock w;
+        ClockWindow w;
         w.Form_Load();
         w.show();
         // Ready for an answer: OK takes presses and "Click Me" shows.
         auto answering = [&] {
-            return w.okButton->isEnabled() && w.clickMe->isVisible() && w.exitButton->isEnabled();
+            return w.runner.idle() && w.okButton->isEnabled() && w.clickMe->isVisible()
+                && w.exitButton->isEnabled();
         };
         auto faceShows = [&](bool target) {
             for (int i = 0; i < 100 && (w.model.clockflag == kFaceTarget) != target; ++i) {
