@@ -4,46 +4,20 @@
 // recordings are read from quillomath/.
 //
 //   clock_click [rounds]
+#include "handlertime.h"
 #include "clock/clockwindow.h"
 #include "clock/face.h"
 #include "dialogs/selector.h"
 #include "shell/buttons.h"
-#include "shell/services.h"
-#include "sound/sound.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
-
-#include <cstdio>
-#include <functional>
-#include <map>
-#include <vector>
 
 using namespace qm;
+using namespace qm::bench;
 
 namespace {
-
-// Runs events until `done` holds, or 10 s have passed.
-void until(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 10000) {
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
-
-struct Figure {
-    double handler = 0;   // ms in the press's handler
-    double played = 0;    // ms until what it started has played out
-};
 
 void mouse(QWidget* w, QEvent::Type type)
 {
@@ -57,14 +31,7 @@ void mouse(QWidget* w, QEvent::Type type)
 Figure press(PaintedButton* b, const std::function<bool()>& played)
 {
     mouse(b, QEvent::MouseButtonPress);
-    QElapsedTimer t;
-    t.start();
-    mouse(b, QEvent::MouseButtonRelease);
-    Figure f;
-    f.handler = double(t.nsecsElapsed()) / 1e6;
-    until(played);
-    f.played = double(t.nsecsElapsed()) / 1e6;
-    return f;
+    return timed([b] { mouse(b, QEvent::MouseButtonRelease); }, played);
 }
 
 }  // namespace
@@ -73,9 +40,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3;
-    installRealServices();
-    services().programDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../quillomath"));
-    services().sound = sdlSoundBackend();
+    useRealServices();
     std::map<const char*, std::vector<Figure>> figures;
     for (int r = 0; r < rounds; ++r) {
         ClockWindow w;
@@ -107,15 +72,6 @@ int main(int argc, char* argv[])
         figures["wrong OK"].push_back(press(w.okButton, answering));
         w.close();
     }
-    std::printf("%-10s %12s %12s\n", "press", "handler ms", "played ms");
-    for (const auto& [name, list] : figures) {
-        Figure sum;
-        for (const Figure& f : list) {
-            sum.handler += f.handler;
-            sum.played += f.played;
-        }
-        std::printf("%-10s %12.1f %12.1f\n", name, sum.handler / double(list.size()),
-                    sum.played / double(list.size()));
-    }
+    printFigures("press", "played ms", figures);
     return 0;
 }
