@@ -360,6 +360,41 @@ private slots:
         QVERIFY(w.levelMenu->isEnabled());
     }
 
+    // The press returns at once; while the right answer is scored ("r" and
+    // the second after it) the face, Say Again, End Game and "&File" stay
+    // held, and a click on them does nothing.
+    void aRightAnswerHoldsTheControlsWhileItPlays()
+    {
+        Opened t;
+        ClockWindow& w = *t.w;
+        t.click(w.gameSelector);
+        t.rng.script({pick(9, 11)});
+        t.click(w.beginButton);
+        t.rng.script({pick(2, 2)});
+        t.key(Qt::Key_Space);
+        QCOMPARE(w.model.clockflag, 1);
+        t.played();
+        t.rng.script({0.5, 0.5, 0.0, 0.5, pick(3, 11)});
+        QTest::keyClick(w.face, Qt::Key_Return);
+        QCOMPARE(w.core.gamescore, 3);
+        QCOMPARE(w.points->text(), QStringLiteral("3"));
+        auto held = [&] {
+            return !w.beginButton->isEnabled() && !w.exitButton->isEnabled() && !w.okButton->isEnabled()
+                && !w.fileMenu->isEnabled() && w.clickMe->isHidden();
+        };
+        QVERIFY(held());
+        QCOMPARE(t.played(), QStringList{"r"});
+        t.sound.finish();
+        QVERIFY(t.clock.timerPending());   // the second after "r"
+        QTest::mouseClick(w.face, Qt::LeftButton, {}, w.face->rect().center());
+        QTest::mouseClick(w.exitButton, Qt::LeftButton, {}, w.exitButton->rect().center());
+        QVERIFY(t.played().isEmpty());
+        QVERIFY(held() && w.gameTimer->running());
+        test::settle();
+        QCOMPARE(t.played(), (QStringList{"Number3", "oclock"}));
+        QVERIFY(w.exitButton->isEnabled() && w.beginButton->isEnabled() && w.clickMe->isVisible());
+    }
+
     // In the game a double click on the face is one click: one new time,
     // one click sound.
     void doubleClickOnTheFaceIsOneClick()
