@@ -82,6 +82,13 @@ struct Opened : test::DialogTest {
         QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
         test::settle();
     }
+    // The game option and Begin: the first target is 9 o'clock.
+    void begin()
+    {
+        click(w->gameSelector);
+        rng.script({pick(9, 11)});
+        click(w->beginButton);
+    }
     void key(Qt::Key k)
     {
         QTest::keyClick(w->face, k);
@@ -367,9 +374,7 @@ private slots:
     {
         Opened t;
         ClockWindow& w = *t.w;
-        t.click(w.gameSelector);
-        t.rng.script({pick(9, 11)});
-        t.click(w.beginButton);
+        t.begin();
         t.rng.script({pick(2, 2)});
         t.key(Qt::Key_Space);
         QCOMPARE(w.model.clockflag, 1);
@@ -401,9 +406,7 @@ private slots:
     {
         Opened t;
         ClockWindow& w = *t.w;
-        t.click(w.gameSelector);
-        t.rng.script({pick(9, 11)});
-        t.click(w.beginButton);
+        t.begin();
         t.played();
         test::doubleClick(w.face);
         QCOMPARE(t.played(), QStringList{"2"});
