@@ -532,28 +532,26 @@ void ClockWindow::reapplyScale()
     core.yscale = s.yscale;
 }
 
-// The game timer stands still while the Hall of Fame is open.
+// The game timer stands still while the Hall of Fame or the help is open.
 void ClockWindow::viewHall()
 {
-    const bool was = gameTimer->running();
-    if (was)
-        gameTimer->stop();
-    openHallOfFame(this, clockScores(), [this, was] {
+    gamePaused_ = true;
+    syncTimers();
+    openHallOfFame(this, clockScores(), [this] {
         reapplyScale();
-        if (was && model.clockflag != kClockClosing)
-            syncTimers();
+        gamePaused_ = false;
+        syncTimers();
     });
 }
 
 void ClockWindow::helpIndex()
 {
-    const bool was = gameTimer->running();
-    if (was)
-        gameTimer->stop();
+    gamePaused_ = true;
+    syncTimers();
     openHelp(this, QStringLiteral("clock.hyp"));
     reapplyScale();
-    if (was && model.clockflag != kClockClosing)
-        syncTimers();
+    gamePaused_ = false;
+    syncTimers();
 }
 
 // ------------------------------------------------------------ the face
@@ -695,7 +693,7 @@ void ClockWindow::syncTimers()
     if (gameTimer->interval() != core.gameInterval())
         gameTimer->setInterval(core.gameInterval());
     const std::pair<GameTimer*, bool> timers[] = {{liveClock, core.liveClockRunning()},
-                                                  {gameTimer, core.gameTimerRunning()},
+                                                  {gameTimer, core.gameTimerRunning() && !gamePaused_},
                                                   {bonusTimer, core.bonusTimerRunning()}};
     for (const auto& [timer, on] : timers) {
         if (timer->running() != on)

@@ -161,6 +161,7 @@ private:
     bool reduced_ = false;
     bool closed_ = false;
     bool gameTickHeld_ = false;   // a game timer tick waits behind a sound
+    bool gamePaused_ = false;     // the Hall of Fame or the help is open over a game
     int facesTime_ = -2;   // the minute the face's name says: -1 in a game, -2 none yet
     QWidget* area_;
 };

@@ -479,7 +479,11 @@ private slots:
         t.click(w.gameSelector);
         t.click(w.beginButton);
         bool runningDuring = true;
-        t.during = [&](QDialog*) { runningDuring = w.gameTimer->running(); };
+        // A click meanwhile (on the game option, refused) does not start it.
+        t.during = [&](QDialog*) {
+            t.click(w.gameSelector);
+            runningDuring = w.gameTimer->running();
+        };
         w.viewHallItem->trigger();
         QCOMPARE(t.modals, QStringList{"hiscorpair"});
         QVERIFY(!runningDuring);
