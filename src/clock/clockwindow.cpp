@@ -406,7 +406,7 @@ void ClockWindow::Form_Load()
     setLevel(opts.clocklevel);
 
     model.oddmin();
-    runner.now(core.resetgam());
+    runner.now(core.resetGame());
 }
 
 namespace {

@@ -256,7 +256,7 @@ Effects ClockGame::beginReleased()
                                    if (gameMode) {
                                        interval_ = kGameStartInterval;
                                        gameTimer_ = true;
-                                       e = nexttim();
+                                       e = nextQuestion();
                                    }
                                    e.push_back(whileRunning([this] { return afterPress(); }));
                                    return e;
@@ -284,7 +284,7 @@ Effects ClockGame::afterPress()
 }
 
 // The face keeps its last display: the new target always has another hour.
-Effects ClockGame::nexttim()
+Effects ClockGame::nextQuestion()
 {
     state_ = GameState::Question;
     model.clockflag = kFaceOther;
@@ -383,7 +383,7 @@ Effects ClockGame::rightAnswer()
             }
         }
         Effects next{Effect::changed()};
-        for (Effect& n : nexttim())
+        for (Effect& n : nextQuestion())
             next.push_back(std::move(n));
         next.push_back(whileRunning([this] {
             view.exitEnabled = true;
@@ -515,7 +515,7 @@ void ClockGame::reset()
     view.fileMenu = true;
 }
 
-Effects ClockGame::resetgam()
+Effects ClockGame::resetGame()
 {
     reset();
     return {Effect::changed()};
@@ -525,7 +525,7 @@ Effects ClockGame::endGame()
 {
     if (!gameTimer_)
         return {};
-    return resetgam();
+    return resetGame();
 }
 
 void ClockGame::closing()

@@ -167,10 +167,10 @@ public:
     // off, while a game has a question; otherwise empty.
     QString targetWords() const;
     // Back to the game option before Begin.
-    Effects resetgam();
+    Effects resetGame();
 
 private:
-    Effects nexttim();
+    Effects nextQuestion();
     Effects rightAnswer();
     Effects wrongAnswer();
     Effects afterPress();
