@@ -5,6 +5,7 @@
 // for a sound or a pause. The cores link Qt Core only.
 
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -18,6 +19,14 @@ enum class Cue {
     Wrong,   // not a pair
     Clear,   // the board is cleared
     Win,     // a game won
+    Start,         // the Numbers Game begins
+    Pass,          // a question passed, or the computer has no answer
+    BeatEven,      // the answer timer's tick on the 2nd, 4th, 6th and 8th
+    BeatOdd,       // on the others
+    Missed,        // the time ran out and the answer shows
+    AnswerShown,   // a second wrong answer and the answer shows
+    ComputerWon,   // the computer won a Numbers Game
+    Again,         // before "Play again?"
 };
 
 // The recordings a cue plays, in order, with sound on or off: most are quiet
@@ -35,12 +44,18 @@ struct Effect {
         Call,         // back into the core: what `next` returns plays next
         OfferScore,   // the game's score `value` goes to the Hall of Fame
         Closed,       // the game is left: the window closes
+        Say,          // say the number `value`
+        Note,         // `data` goes to the progress record
+        Won,          // the game is won: the win window for its result and bonus
+        BonusGame,    // the bonus game: pictures when `value` is 1, else sums
+        AskPlayAgain, // "Play again?": the window answers the core
     };
 
     Kind kind = Kind::Changed;
     Cue cue = Cue::Click;
     int value = 0;
     std::function<Effects()> next;
+    QVariant data;
 
     static Effect play(Cue c);
     static Effect wait(int ms);
@@ -48,6 +63,11 @@ struct Effect {
     static Effect call(std::function<Effects()> next);
     static Effect offerScore(int score);
     static Effect closed();
+    static Effect say(int number);
+    static Effect note(QVariant what);
+    static Effect won();
+    static Effect bonusGame(bool pictures);
+    static Effect askPlayAgain();
 };
 
 }  // namespace qm

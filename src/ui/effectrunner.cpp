@@ -28,6 +28,7 @@ void EffectRunner::now(Effects effects)
         switch (e.kind) {
         case Effect::Kind::Wait:
         case Effect::Kind::Cue:
+        case Effect::Kind::Say:
             queue({std::move(e)});
             break;
         case Effect::Kind::Call:
@@ -84,7 +85,10 @@ void EffectRunner::run()
             return;
         }
         case Effect::Kind::Cue:
-            recordings_ = cueRecordings(e.cue, state().soundoff == 1);
+        case Effect::Kind::Say:
+            recordings_ = e.kind == Effect::Kind::Say
+                              ? QStringList{QStringLiteral("number") + QString::number(e.value)}
+                              : cueRecordings(e.cue, state().soundoff == 1);
             if (playNextRecording())
                 return;
             break;
