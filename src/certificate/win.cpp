@@ -170,8 +170,8 @@ void win::printfrm()
 {
     const Certificate page = certificate();
     Label22->show();
-    // Let the line appear before the printer keeps us waiting.
-    QCoreApplication::processEvents();
+    // Paint the line now: the printer may keep us waiting.
+    Label22->repaint();
     const QString printer = printerName();
     const QString winner = result_.player1Won ? result_.name1 : result_.name2;
     const PrintingModule* module = printingModule();

@@ -350,6 +350,47 @@ private slots:
         }
     }
 
+    // A right answer returns at once. While its sound plays and during the
+    // second before the next question, the menus stay off and no cell,
+    // Pass or key answers; then the other player is asked.
+    void nothingAnswersDuringTheWait()
+    {
+        Window t(gameOpt(2, 1, 20, 2));
+        NumbersWindow& w = *t.w;
+        t.click(w.beginButton);
+        t.ts.clock.instant = t.ts.sound.instant = false;
+        const int p = t.game().turn();
+        t.ts.sound.played.clear();
+        t.click(t.cell(p, t.find(p, true)));
+        QCOMPARE(t.ts.sound.played, QStringList{"r.wav"});
+        QVERIFY(t.ts.sound.playing());
+        auto menusOff = [&] {
+            for (QMenu* m : {w.filemnu, w.optmnu, w.gamopt, w.multtable, w.helpmnu})
+                if (m->menuAction()->isEnabled())
+                    return false;
+            return true;
+        };
+        QVERIFY(menusOff());
+        t.ts.sound.finish();
+        QVERIFY(t.ts.clock.timerPending());   // the second's wait
+        QVERIFY(menusOff());
+        const int faults = t.faults();
+        const auto before = t.game().board.shown;
+        t.click(t.cell(p, t.find(p, false)));
+        t.ts.clock.tod += 5;
+        t.click(w.passButton);
+        QTest::keyClick(&w, Qt::Key_1);
+        QCOMPARE(t.faults(), faults);
+        QVERIFY(t.game().board.shown == before);
+        QVERIFY(t.game().view.typed.isEmpty());
+        QCOMPARE(t.ts.sound.played, QStringList{"r.wav"});
+        test::settle();
+        QCOMPARE(t.ts.sound.played, (QStringList{"r.wav", "2.wav"}));
+        QCOMPARE(t.game().turn(), 1 - p);
+        QVERIFY(t.game().answering());
+        QVERIFY(w.filemnu->menuAction()->isEnabled());
+    }
+
     void shownAnswerAndPreviewInTheWindow()
     {
         Window t(gameOpt(3, 1, 2, 2));
