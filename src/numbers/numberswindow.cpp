@@ -407,14 +407,14 @@ void NumbersWindow::wire()
         const bool fromKeys = beginButton->hasFocus();
         runner.act([this] { return game->begin(); });
         // From the keyboard, play goes on where the answers are.
-        if (fromKeys && game->answerTimer->running())
-            boards[game->keyboardGrid()]->takeFocus(true);
+        if (fromKeys)
+            focusBoardWhenAsked();
     });
     connect(passButton, &PaintedButton::clicked, this, [this] {
         const bool fromKeys = passButton->hasFocus();
         runner.act([this] { return game->pass(services().clock->timeOfDay()); });
         if (fromKeys)
-            focusBoard();
+            focusBoardWhenAsked();
     });
     connect(g->answerTimer, &GameTimer::timeout, this,
             [this] { runner.act([this] { return game->answerTick(); }); });
@@ -780,7 +780,7 @@ void NumbersWindow::keyPressEvent(QKeyEvent* e)
         game->typedBackspace();
     else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         runner.act([this] { return game->typedEntered(); });
-        focusBoard();
+        focusBoardWhenAsked();
         return;
     } else if (e->key() == Qt::Key_Menu ||
                e->keyCombination() == (Qt::ShiftModifier | Qt::Key_F10)) {
@@ -802,6 +802,12 @@ void NumbersWindow::focusBoard()
         board->takeFocus(true);
 }
 
+void NumbersWindow::focusBoardWhenAsked()
+{
+    focusWhenAsked_ = !game->answerTimer->running();
+    focusBoard();
+}
+
 bool NumbersWindow::enterAnswers(QKeyEvent* e)
 {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -810,7 +816,7 @@ bool NumbersWindow::enterAnswers(QKeyEvent* e)
     // Before the judgement: a shown answer holds the game for five seconds.
     focusBoard();
     runner.act([this] { return game->typedEntered(); });
-    focusBoard();
+    focusBoardWhenAsked();
     return true;
 }
 
@@ -960,6 +966,10 @@ void NumbersWindow::apply(const Effect& e)
     switch (e.kind) {
     case Effect::Kind::Changed:
         render();
+        if (focusWhenAsked_ && game->answerTimer->running()) {
+            focusWhenAsked_ = false;
+            focusBoard();
+        }
         break;
     case Effect::Kind::Note:
         if (e.data.metaType() == QMetaType::fromType<AnswerNote>())
@@ -987,6 +997,7 @@ void NumbersWindow::apply(const Effect& e)
 void NumbersWindow::dropPending()
 {
     runner.cancel();
+    focusWhenAsked_ = false;
     game->previewLock->stop();
 }
 

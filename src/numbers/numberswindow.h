@@ -153,6 +153,8 @@ private:
     // After an answer or a pass from the keyboard, the focus goes back to the
     // board a person answers on, with its ring.
     void focusBoard();
+    // The same once the next question is asked, when none waits now.
+    void focusBoardWhenAsked();
     // Enter while an answer is typed: the answer, not the focused control.
     bool enterAnswers(QKeyEvent* e);
     // The "?" lit or dark as the question area has it.
@@ -186,6 +188,7 @@ private:
     QWidget* area_;
     int dialogTicks_ = 0;
     bool timerWasRunning_ = false;   // the answer timer, while another window shows
+    bool focusWhenAsked_ = false;
 };
 
 // The eye picture (1..9) for the mouse at (x, y) with the eyes' box at
