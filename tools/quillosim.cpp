@@ -11,6 +11,7 @@
 // a JSON summary line always ends the output. Bad arguments exit with 2.
 
 #include "numbers/board.h"
+#include "numbers/questionarea.h"
 #include "questions/engine.h"
 #include "shell/services.h"
 #include "shell/state.h"
@@ -234,7 +235,7 @@ void playGame(qint64 game, Board& b, std::mt19937& player, Stats& s, QFile* trac
     using clock = std::chrono::steady_clock;
     b = Board{};
     placesym(b);
-    clearquestion(qs().area);
+    clearquestion(questionArea());
     b.turn = 0;
     fillgrids(b);
     for (int qno = 1;; ++qno) {

@@ -645,7 +645,7 @@ void NumbersWindow::render()
 {
     const State& s = state();
     const MainView& v = game->view;
-    const QuestionArea& a = qs().area;
+    const QuestionArea& a = questionArea();
     const int turn = game->turn();
 
     for (int g = 0; g < 2; ++g) {
@@ -836,7 +836,7 @@ void NumbersWindow::showtimer()
 
 void NumbersWindow::showQuestionMark()
 {
-    questionMark->setLit(qs().area.label9Visible);
+    questionMark->setLit(questionArea().label9Visible);
 }
 
 void NumbersWindow::dialogsTick()

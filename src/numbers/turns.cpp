@@ -39,17 +39,7 @@ QString starsText(int used)
     return texts[qBound(0, used, 4)];
 }
 
-QString shownQuestion()
-{
-    const State& s = state();
-    const QuestionVars& q = qs();
-    if (s.gamtype != 1)
-        return questiontext();
-    if (s.cnttype == 2 || s.cnttype == 3)
-        return plaintext(q.num1) + (s.cnttype == 2 ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
-               plaintext(q.num2);
-    return QStringLiteral("How Many ? %1 pictures").arg(plaintext(s.answer));
-}
+QString shownQuestion() { return currentQuestion().shown(); }
 
 QString familyCode(int gamtype)
 {
@@ -70,31 +60,7 @@ int variantCode()
     }
 }
 
-Asked askedQuestion()
-{
-    const State& s = state();
-    const QuestionVars& q = qs();
-    Asked a{familyCode(s.gamtype), variantCode(), {}, 0, 0, 0, correctanstext(), shownQuestion()};
-    const int num2 = int(q.num2);
-    if (s.gamtype == 1) {
-        a.op = s.cnttype == 2 ? op::plus : s.cnttype == 3 ? op::minus : op::count;
-        a.a = s.cnttype == 2 || s.cnttype == 3 ? q.num1 : int(s.answer);
-        a.b = s.cnttype == 2 || s.cnttype == 3 ? num2 : 0;
-    } else if (s.gamtype == 2) {
-        static const QString* const ops[] = {&op::plus, &op::minus, &op::times, &op::divide};
-        if (s.optype >= 1 && s.optype <= 4)
-            a.op = *ops[s.optype - 1];
-        a.a = s.optype == 4 ? q.num3 : q.num1;
-        a.b = num2;
-    } else if (s.frtype == 1) {
-        a = {a.family, a.variant, op::pie, q.fracnum, q.num1, 0, a.answer, a.shown};
-    } else if (s.frtype == 2) {
-        a = {a.family, a.variant, op::of, q.num3, q.num1, q.num1 * num2, a.answer, a.shown};
-    } else if (s.frtype == 3 || s.frtype == 4) {
-        a = {a.family, a.variant, s.frtype == 3 ? op::decimal : op::percent, q.num1, num2, 0, a.answer, a.shown};
-    }
-    return a;
-}
+Asked askedQuestion() { return currentQuestion().asked(); }
 
 bool showsQuestionMark()
 {
@@ -131,7 +97,7 @@ Effects NumbersGame::begin()
     view.starsVisible[0] = s.gamtype != 1;
     previewsUsed[0] = s.gamtype == 1 ? 3 : 0;
 
-    QuestionArea& a = qs().area;
+    QuestionArea& a = questionArea();
     blinkTimer->start();
     a.label4Visible = false;
     faults = {0, 0};
@@ -173,7 +139,7 @@ Effects NumbersGame::nextQuestion(bool thenComputer)
     return {Effect::changed(), Effect::wait(1000), Effect::play(Cue::Click),
             Effect::call([this, thenComputer] {
                 const State& s = state();
-                QuestionArea& a = qs().area;
+                QuestionArea& a = questionArea();
                 if (!keepTurn)
                     swapTurn();
                 view.text1 = QStringLiteral("0 %");
@@ -388,7 +354,7 @@ Effects NumbersGame::wrongAnswer()
 
 Effects NumbersGame::showAnswer()
 {
-    QuestionArea& a = qs().area;
+    QuestionArea& a = questionArea();
     a.label9Visible = false;
     menusoff();
     view.typed.clear();
@@ -529,7 +495,7 @@ void NumbersGame::blinkTick()
         return;
     ++blinkCount;
     if (blinkCount > 1 && showsQuestionMark())
-        qs().area.label9Visible = !qs().area.label9Visible;
+        questionArea().label9Visible = !questionArea().label9Visible;
 }
 
 // ------------------------------------------------------------ the computer
@@ -645,7 +611,7 @@ void NumbersGame::clearboard()
     view.stars = {kAllStars, kAllStars};
     view.setMenu(Menu::GameOptions, true);
     view.beginagain = false;
-    clearquestion(qs().area);
+    clearquestion(questionArea());
     clearCells(board);  // gives player 1 the turn and deals
     for (Grid& g : board.board.grid)
         for (Cell& c : g.cells)
@@ -678,7 +644,7 @@ void NumbersGame::stop()
 
 void NumbersGame::activated()
 {
-    const bool idle = !qs().area.pie.visible && !answerTimer->running();
+    const bool idle = !questionArea().pie.visible && !answerTimer->running();
     view.calcIcon = view.tablesIcon = state().gamtype > 1 && idle;
     view.clockIcon = idle;
     view.setMenu(Menu::TellTime, idle);

@@ -1,9 +1,10 @@
 #pragma once
 // The Numbers Game's rules. No widgets: `MainView` and the question area
-// (qs().area) hold what the main window shows.
+// (questionArea()) hold what the main window shows.
 
 #include "core/effects.h"
 #include "numbers/board.h"
+#include "numbers/questionarea.h"
 #include "numbers/timers.h"
 #include "questions/result.h"
 #include "shell/answers.h"

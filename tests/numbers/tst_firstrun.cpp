@@ -7,6 +7,7 @@
 #include "dialogs/ranges.h"
 #include "dialogs/sklchoos.h"
 #include "numbers/numberswindow.h"
+#include "numbers/questionarea.h"
 #include "numbers/timers.h"
 #include "numbers/turns.h"
 #include "questions/engine.h"
@@ -85,7 +86,7 @@ private slots:
             click(w.beginButton);
             QVERIFY(w.game->answerTimer->running());
             QCOMPARE(w.game->winner, 10);
-            QVERIFY(!qs().area.num1Caption.isEmpty());
+            QVERIFY(!questionArea().num1Caption.isEmpty());
             bool found = false;
             for (int i = 0; i < kCells; ++i) {
                 const Cell& c = w.game->board.cell(w.game->turn(), i);

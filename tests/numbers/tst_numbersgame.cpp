@@ -120,12 +120,6 @@ struct Game {
     QStringList tick() { return trace(game.answerTick()); }
 };
 
-QStringList operator+(QStringList a, const QStringList& b)
-{
-    a << b;
-    return a;
-}
-
 }  // namespace
 
 class tst_numbersgame : public QObject {

@@ -1,4 +1,5 @@
 #include "numbers/computer.h"
+#include "numbers/questionarea.h"
 #include "numbers/turns.h"
 #include "numbers/playout.h"
 #include "questions/engine.h"
@@ -43,7 +44,7 @@ struct Fixture {
         test::setupGame(gamtype, variant, range, players, speed);
         game.clearboard();
         play.changed = [this] {
-            const QuestionArea& a = qs().area;
+            const QuestionArea& a = questionArea();
             snaps << Snap{game.view.correctAns, a.label4Caption, a.label4Visible, a.label4Left,
                           game.view.happy, game.board.shown, game.previewLock->running(),
                           game.view.typed};
@@ -131,8 +132,8 @@ private slots:
         QVERIFY(g.view.eyesVisible && g.view.happy);
         QCOMPARE(f.played(), (QStringList{"fx2.wav", "2.wav"}));
         QCOMPARE(f.waits, QList<int>{1000});
-        QVERIFY(qs().area.label9Visible);
-        QCOMPARE(qs().area.label9Left, 6840);
+        QVERIFY(questionArea().label9Visible);
+        QCOMPARE(questionArea().label9Left, 6840);
         QVERIFY(f.matching(1) >= 0);
         for (int gr = 0; gr < 2; ++gr)
             for (int i = 0; i < kCells; ++i)
@@ -229,7 +230,7 @@ private slots:
         QVERIFY(!shown.happy);
         QCOMPARE(g.turn(), 1 - firstTurn);
         QVERIFY(g.view.correctAns.isEmpty());
-        QVERIFY(!qs().area.label4Visible);
+        QVERIFY(!questionArea().label4Visible);
         QVERIFY(!g.view.menu(Menu::Tutorials));
     }
 
@@ -531,7 +532,7 @@ private slots:
         QFETCH(bool, blinks);
         Fixture f(gamtype, variant, gamtype == 2 ? 20 : gamtype == 1 ? 5 : 2, 2);
         f.begin();
-        bool& mark = qs().area.label9Visible;
+        bool& mark = questionArea().label9Visible;
         QCOMPARE(mark, blinks);
         f.game.blinkTick();  // stays still at first
         QCOMPARE(mark, blinks);
@@ -690,12 +691,12 @@ private slots:
         QVERIFY(g.view.menu(Menu::Tutorials) && g.view.menu(Menu::TellTime));
         QVERIFY(g.view.clockIcon && g.view.calcIcon && g.view.currgam);
         QVERIFY(!g.view.beginagain);
-        QVERIFY(!qs().area.pie.visible);
+        QVERIFY(!questionArea().pie.visible);
         QCOMPARE(g.view.stars[0], QStringLiteral("* * * *"));
         // And a new game begins.
         f.begin();
         QVERIFY(g.answerTimer->running());
-        QVERIFY(qs().area.pie.visible);
+        QVERIFY(questionArea().pie.visible);
     }
 
     void activationShowsToolsOnlyWhenIdle_data()
