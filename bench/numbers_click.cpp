@@ -7,38 +7,24 @@
 //   numbers_click [answers]
 #include "numbers/numberswindow.h"
 #include "numbers/widgets.h"
-#include "shell/buttons.h"
 #include "questions/engine.h"
+#include "shell/buttons.h"
 #include "shell/services.h"
 #include "shell/state.h"
 #include "sound/sound.h"
+#include "until.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdio>
-#include <functional>
 
 using namespace qm;
 
 namespace {
 
-using Window = qm::NumbersWindow;
-
-// Runs events until `done` holds, or 10 s have passed.
-void until(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 10000) {
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
+using Window = NumbersWindow;
 
 // The answering grid's covered cell that holds the answer; -1 when none does.
 int rightCell(Window& w)

@@ -7,6 +7,7 @@
 #include "pairs/jig.h"
 #include "shell/services.h"
 #include "sound/sound.h"
+#include "until.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,18 +24,6 @@
 using namespace qm;
 
 namespace {
-
-// Runs events until `done` holds, or 10 s have passed.
-void until(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 10000) {
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
 
 struct Figure {
     double handler = 0;   // ms in the click's handler
