@@ -428,16 +428,12 @@ void NumbersWindow::wire()
     connect(dialogsTimer, &GameTimer::timeout, this, &NumbersWindow::dialogsTick);
 
     connect(calculatorIcon, &Picture::clicked, this, [this] {
-        if (!game->view.menu(Menu::Tutorials))
-            return;
-        clicksnd();
-        open(QStringLiteral("calculator"));
+        if (game->view.menu(Menu::Tutorials))
+            clickThen([this] { open(QStringLiteral("calculator")); });
     });
     connect(tablesIcon, &Picture::clicked, this, [this] {
-        if (!game->view.menu(Menu::Tutorials))
-            return;
-        clicksnd();
-        open(QStringLiteral("timestables"));
+        if (game->view.menu(Menu::Tutorials))
+            clickThen([this] { open(QStringLiteral("timestables")); });
     });
     connect(clockIcon, &Picture::clicked, this, &NumbersWindow::clockIcon_Click);
 
@@ -910,10 +906,22 @@ void NumbersWindow::optionDialogs()
 
 void NumbersWindow::clockIcon_Click()
 {
-    clicksnd();
-    showClock();
-    if (state().quitall == 1)
-        close();
+    clickThen([this] {
+        showClock();
+        if (state().quitall == 1)
+            close();
+    });
+}
+
+// The click's sound, then `then`, without holding the click.
+void NumbersWindow::clickThen(std::function<void()> then)
+{
+    runner.act([then = std::move(then)] {
+        return Effects{Effect::play(Cue::Click), Effect::call([then] {
+                           then();
+                           return Effects{};
+                       })};
+    });
 }
 
 // The clock window covers the board while it is open.

@@ -172,6 +172,7 @@ private:
     void withTimerPaused(const std::function<void()>& show);
     void open(const QString& window);
     void showClock();
+    void clickThen(std::function<void()> then);
     void afterDialogs();
     void optionDialogs();
     void syncSoundTicks();
