@@ -405,6 +405,8 @@ void NumbersWindow::wire()
     }
     connect(beginButton, &PaintedButton::clicked, this, [this] {
         const bool fromKeys = beginButton->hasFocus();
+        if (game->view.menu(Menu::Tutorials))
+            state().restarting = 0;   // a game begins: closing asks again
         runner.act([this] { return game->begin(); });
         // From the keyboard, play goes on where the answers are.
         if (fromKeys)
