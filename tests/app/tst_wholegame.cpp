@@ -46,7 +46,7 @@ private slots:
                  if (auto* w = qobject_cast<win*>(d)) {
                      seen << QStringLiteral("win: %1 %2 / %3").arg(w->Label1->text(), w->Label2->text(),
                                                                    w->Label3->text());
-                     QVERIFY(w->Timer1->running());   // "Bonus !" blinks
+                     QVERIFY(w->bonusBlinker->running());   // "Bonus !" blinks
                      QVERIFY(!w->printButton->isHidden());
                      QTest::mousePress(w->okButton, Qt::LeftButton);
                      QTest::mouseRelease(w->okButton, Qt::LeftButton);

@@ -39,7 +39,7 @@ struct Fixture {
                             auto* w = qobject_cast<win*>(d);
                             QVERIFY(w);
                             seen << w->Label1->text() << w->Label3->text();
-                            bonusShown << w->Timer1->running();
+                            bonusShown << w->bonusBlinker->running();
                             QTest::mousePress(w->okButton, Qt::LeftButton);
                             QTest::mouseRelease(w->okButton, Qt::LeftButton);
                         },
