@@ -15,6 +15,8 @@ RUN=(
   libsdl2-dev
   # The recordings are made at build time.
   festival festvox-us-slt-hts sox
+  # The clock's words in German, French and Spanish (espeak-ng) and Italian (festival).
+  espeak-ng festvox-italp16k
   fonts-liberation2
 )
 PACKAGE=(dpkg-dev lintian)

@@ -12,6 +12,7 @@
 #include "shell/buttons.h"
 #include "shell/caption.h"
 #include "shell/forms.h"
+#include "shell/language.h"
 #include "shell/answers.h"
 #include "shell/services.h"
 #include "shell/state.h"
@@ -133,6 +134,7 @@ ClockWindow::ClockWindow(QWidget* parent)
       bonusTimer(new GameTimer(QStringLiteral("Timer3"), kBonusTickMs, this))
 {
     setObjectName("clock");
+    core.speech = clockSpeechFor(speechLanguage(), services().programDir);
     setWindowTitle(QStringLiteral("Quillomath: Tell theTime"));
     setProperty("tag", QStringLiteral("clockb"));
     auto* layout = new QVBoxLayout(this);
@@ -568,7 +570,7 @@ void ClockWindow::showHands()
     facesTime_ = time;
     const QString name = core.gameMode
                              ? QStringLiteral("clock face")
-                             : phrasesInWords(saynowPhrases(face->shownHour(), face->shownMinutes()));
+                             : core.speech.words(core.speech.now(face->shownHour(), face->shownMinutes()));
     if (face->accessibleName() != name)
         face->setAccessibleName(name);
 }

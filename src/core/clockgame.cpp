@@ -124,7 +124,7 @@ void ClockGame::setUpButtons()
 Effect ClockGame::sayTarget(std::function<Effects()> then)
 {
     return Effect::call([this, then = std::move(then), run = run_] {
-        return Effects{Effect::changed(), Effect::say(saytimPhrases(model.thour, model.tmin)),
+        return Effects{Effect::changed(), Effect::say(speech.target(model.thour, model.tmin)),
                        Effect::call([this] {
                            lastsaid = second();
                            return Effects{};
@@ -139,7 +139,7 @@ QString ClockGame::targetWords() const
 {
     if (!soundOff || !view.gameIcon || qcount == 0 || state_ == GameState::Over)
         return {};
-    return phrasesInWords(saytimPhrases(model.thour, model.tmin));
+    return speech.words(speech.target(model.thour, model.tmin));
 }
 
 QString ClockGame::faceRefusal() const
@@ -335,7 +335,7 @@ Effects ClockGame::faceClicked()
     liveClock_ = false;
     model.tickcount = 0;
     const TimeOfDay now = splitTime(src_.timeOfDay());
-    return {Effect::changed(), Effect::say(saynowPhrases(now.hour, now.min)), Effect::call([this, done] {
+    return {Effect::changed(), Effect::say(speech.now(now.hour, now.min)), Effect::call([this, done] {
                 liveClock_ = true;
                 return done();
             })};

@@ -12,6 +12,7 @@
 // after its end, whenever the end comes.
 
 #include "core/clockmodel.h"
+#include "core/clockspeech.h"
 #include "core/effects.h"
 
 #include <QMetaType>
@@ -117,6 +118,7 @@ public:
     int level = 1;               // 1 basic, 2 intermediate, 3 higher
     bool soundOff = false;
     double xscale = 1, yscale = 1;   // the window's scale, for the bar and the bonus picture
+    ClockSpeech speech = ClockSpeech::english();   // the language the times are said in
 
     bool gameMode = false;       // the game option is chosen
     TimeSource showmode = TimeSource::RandomTime;

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <optional>
+
 namespace qm {
 
 namespace {
@@ -245,6 +247,7 @@ bool keyLine(const QByteArray& line, const QByteArray& key, QByteArray* value)
 
 const QByteArray kWindowSection("window");
 const QByteArray kFullScreenKey("fullScreen");
+const QByteArray kLanguageKey("language");
 
 }  // namespace
 
@@ -257,26 +260,30 @@ QString userSettingsPath()
     return QFileInfo(probe.fileName()).dir().filePath(QStringLiteral("Quillomath.ini"));
 }
 
-bool parseFullScreen(const QByteArray& ini)
+namespace {
+
+// The last value of `key` in [window], or nothing.
+std::optional<QByteArray> windowValue(const QByteArray& ini, const QByteArray& key)
 {
     QByteArray section, value;
-    bool on = false;
+    std::optional<QByteArray> found;
     for (const QByteArray& line : ini.split('\n')) {
         if (sectionLine(line, &section))
             continue;
-        if (section == kWindowSection && keyLine(line, kFullScreenKey, &value))
-            on = value.compare("true", Qt::CaseInsensitive) == 0;
+        if (section == kWindowSection && keyLine(line, key, &value))
+            found = value;
     }
-    return on;
+    return found;
 }
 
-QByteArray withFullScreen(const QByteArray& ini, bool on)
+// `ini` with `key` of [window] set; every other line is kept.
+QByteArray withWindowValue(const QByteArray& ini, const QByteArray& key, const QByteArray& value)
 {
-    const QByteArray setting = kFullScreenKey + '=' + (on ? "true" : "false");
+    const QByteArray setting = key + '=' + value;
     QList<QByteArray> lines = ini.split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
-    QByteArray section, value;
+    QByteArray section, old;
     qsizetype sectionEnd = -1;   // after the last line of [window]
     bool set = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -284,7 +291,7 @@ QByteArray withFullScreen(const QByteArray& ini, bool on)
             continue;
         if (section != kWindowSection)
             continue;
-        if (keyLine(lines[i], kFullScreenKey, &value)) {
+        if (keyLine(lines[i], key, &old)) {
             lines[i] = setting;
             set = true;
         }
@@ -303,13 +310,13 @@ QByteArray withFullScreen(const QByteArray& ini, bool on)
     return lines.join('\n') + '\n';
 }
 
-bool readFullScreen()
+QByteArray readUserSettings()
 {
     QFile f(userSettingsPath());
-    return openForReading(f) && parseFullScreen(f.read(kMaxSettingsBytes));
+    return openForReading(f) ? f.read(kMaxSettingsBytes) : QByteArray();
 }
 
-bool writeFullScreen(bool on)
+bool writeWindowValue(const QByteArray& key, const QByteArray& value)
 {
     const QString path = userSettingsPath();
     QFile f(path);
@@ -319,7 +326,37 @@ bool writeFullScreen(bool on)
     if (old.size() > kMaxSettingsBytes)
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return saveAtomically(path, withFullScreen(old, on));
+    return saveAtomically(path, withWindowValue(old, key, value));
 }
+
+}  // namespace
+
+bool parseFullScreen(const QByteArray& ini)
+{
+    return windowValue(ini, kFullScreenKey).value_or(QByteArray()).compare("true", Qt::CaseInsensitive) == 0;
+}
+
+QByteArray withFullScreen(const QByteArray& ini, bool on)
+{
+    return withWindowValue(ini, kFullScreenKey, on ? "true" : "false");
+}
+
+bool readFullScreen() { return parseFullScreen(readUserSettings()); }
+
+bool writeFullScreen(bool on) { return writeWindowValue(kFullScreenKey, on ? "true" : "false"); }
+
+QString parseLanguage(const QByteArray& ini)
+{
+    return QString::fromLatin1(windowValue(ini, kLanguageKey).value_or(QByteArray()));
+}
+
+QByteArray withLanguage(const QByteArray& ini, const QString& language)
+{
+    return withWindowValue(ini, kLanguageKey, language.toLatin1());
+}
+
+QString readLanguage() { return parseLanguage(readUserSettings()); }
+
+bool writeLanguage(const QString& language) { return writeWindowValue(kLanguageKey, language.toLatin1()); }
 
 }  // namespace qm

@@ -75,4 +75,12 @@ bool readFullScreen();
 // False when the file could not be written.
 bool writeFullScreen(bool on);
 
+// The language the program speaks when it is not the desktop's: the key
+// language of the same [window] group ("de", "fr"), read and written by the
+// same rules. Empty when it is not set; shell/language.h chooses.
+QString parseLanguage(const QByteArray& ini);
+QByteArray withLanguage(const QByteArray& ini, const QString& language);
+QString readLanguage();
+bool writeLanguage(const QString& language);
+
 }  // namespace qm

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -218,6 +220,32 @@ private slots:
         QVERIFY(w.face->helpNumbers[0]->isHidden());
         w.close();
         QCOMPARE(t.readFile("clock.opt"), QByteArray("1\r\n3\r\n1\r\n2\r\n"));
+    }
+
+    // The clock speaks the language chosen in the settings file once its
+    // recordings are in the program's folder, and its words follow.
+    void speaksTheChosenLanguage()
+    {
+        Opened t(false);
+        QVERIFY(QDir().mkpath(t.path("config/Quillomath")));
+        t.writeFile("config/Quillomath/Quillomath.ini", "[window]\nlanguage=de\n");
+        t.open();
+        QCOMPARE(t.w->core.speech.language(), QStringLiteral("en"));   // no recordings yet
+
+        QFile rules(":/speech/de.rules");
+        QVERIFY(rules.open(QIODevice::ReadOnly));
+        QVERIFY(QDir().mkpath(t.path("de")));
+        for (const QString& r : ClockSpeech::parse(rules.readAll())->recordings())
+            t.writeFile(r + ".wav", "");
+        t.w.reset();
+        t.open();
+        ClockWindow& w = *t.w;
+        t.rng.script({pick(2, 11)});
+        t.click(w.randomButton);
+        t.played();
+        QCOMPARE(w.face->accessibleName(), QStringLiteral("zwei Uhr"));
+        t.clickFace();
+        QCOMPARE(t.played(), (QStringList{"zwei", "uhr"}));
     }
 
     void learningSpeaksTheFace()

@@ -4,6 +4,7 @@
 #include "core/clockgame.h"
 #include "core/clockspeech.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <deque>
@@ -313,6 +314,18 @@ private slots:
         p.play(p.game.okReleased());
         QCOMPARE(p.game.gamescore, 4);
         QVERIFY(!p.game.bonusShown);
+    }
+
+    // The target is written in the language the clock speaks.
+    void targetWordsFollowTheLanguage()
+    {
+        Player p;
+        QFile f(QStringLiteral(":/speech/fr.rules"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        p.game.speech = *ClockSpeech::parse(f.readAll());
+        p.game.soundOff = true;
+        p.begin(7);
+        QCOMPARE(p.game.targetWords(), QStringLiteral("sept heures"));
     }
 
     // With the sound off the cues are quiet but the clock still speaks, and
