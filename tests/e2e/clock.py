@@ -128,6 +128,10 @@ def prepare(built, **extra_env):
                XDG_DATA_HOME=os.path.join(work, "data"), XDG_CONFIG_HOME=os.path.join(work, "config"),
                **extra_env)
     env.pop("QT_QPA_PLATFORM", None)
+    # The phrases checked are English ones, whatever the desktop speaks.
+    for var in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env.pop(var, None)
+    env["LANG"] = "C.UTF-8"
     with open(os.path.join(folder, "numgame.opt"), "wb") as f:
         f.write(b'2\r\n1\r\n20\r\n2\r\n"Ann"\r\n"Bob"\r\n0\r\n2\r\n0\r\n0\r\n')
     with open(os.path.join(folder, "numopt.dat"), "wb") as f:
