@@ -354,6 +354,8 @@ void main::buildMenus()
     chlevel = addNamedItem(gamopt, "chlevel", QStringLiteral("&Change Game Options"));
     beginagain = addNamedItem(gamopt, "beginagain", QStringLiteral("&Start New Game"));
     beginagain->setEnabled(false);
+    practiseItem = addNamedItem(gamopt, "practiseItem", QStringLiteral("&Practise my weak facts"), true);
+    practiseItem->setChecked(readPractise());
 
     multtable = menu("multtable", QStringLiteral("T&utorials"));
     struct Tut {
@@ -501,6 +503,7 @@ void main::wire()
         setPopHelpTick(on);
     });
     connect(AboutItem, &QAction::triggered, this, &main::aboutbox);
+    connect(practiseItem, &QAction::triggered, this, [](bool on) { writePractise(on); });
     connect(fullscr, &QAction::triggered, this, [this](bool on) {
         setFullScreen(on);
         writeFullScreen(on);

@@ -108,6 +108,7 @@ public:
     QAction* currgam;
     QAction* chlevel;
     QAction* beginagain;
+    QAction* practiseItem;   // "Practise my weak facts", kept in the per-user settings
     QAction* whencanplay;
     QAction* jigsw;
     QAction* startim;

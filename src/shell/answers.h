@@ -7,8 +7,12 @@
 // code, the variant's code, an operation and its operands. The shown text
 // is kept only for showing.
 
+#include "core/practice.h"
+
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 namespace qm {
 
@@ -80,6 +84,11 @@ public:
     // What the parents should know about the record now, empty when all is
     // well: answers that wait to be written, and why.
     virtual QString trouble() const { return {}; }
+    // The child's weak facts with their boxes (core/practice.h), read after
+    // every note handed over before; `done` is called later, on the thread
+    // that asked, never within this call. None without a record.
+    using WeakFacts = std::function<void(const QList<WeakFact>&)>;
+    virtual void weakFacts(const QString& player, WeakFacts done) { Q_UNUSED(player) Q_UNUSED(done) }
 };
 
 // Hand a note to the installed record, stamped with the time of day now.

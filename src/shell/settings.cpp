@@ -245,6 +245,8 @@ bool keyLine(const QByteArray& line, const QByteArray& key, QByteArray* value)
 
 const QByteArray kWindowSection("window");
 const QByteArray kFullScreenKey("fullScreen");
+const QByteArray kGameSection("game");
+const QByteArray kPractiseKey("practiseWeakFacts");
 
 }  // namespace
 
@@ -257,22 +259,24 @@ QString userSettingsPath()
     return QFileInfo(probe.fileName()).dir().filePath(QStringLiteral("Quillomath.ini"));
 }
 
-bool parseFullScreen(const QByteArray& ini)
+namespace {
+
+bool parseSwitch(const QByteArray& ini, const QByteArray& inSection, const QByteArray& key)
 {
     QByteArray section, value;
     bool on = false;
     for (const QByteArray& line : ini.split('\n')) {
         if (sectionLine(line, &section))
             continue;
-        if (section == kWindowSection && keyLine(line, kFullScreenKey, &value))
+        if (section == inSection && keyLine(line, key, &value))
             on = value.compare("true", Qt::CaseInsensitive) == 0;
     }
     return on;
 }
 
-QByteArray withFullScreen(const QByteArray& ini, bool on)
+QByteArray withSwitch(const QByteArray& ini, const QByteArray& inSection, const QByteArray& key, bool on)
 {
-    const QByteArray setting = kFullScreenKey + '=' + (on ? "true" : "false");
+    const QByteArray setting = key + '=' + (on ? "true" : "false");
     QList<QByteArray> lines = ini.split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
@@ -282,9 +286,9 @@ QByteArray withFullScreen(const QByteArray& ini, bool on)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (sectionLine(lines[i], &section))
             continue;
-        if (section != kWindowSection)
+        if (section != inSection)
             continue;
-        if (keyLine(lines[i], kFullScreenKey, &value)) {
+        if (keyLine(lines[i], key, &value)) {
             lines[i] = setting;
             set = true;
         }
@@ -295,7 +299,7 @@ QByteArray withFullScreen(const QByteArray& ini, bool on)
         if (sectionEnd < 0) {
             if (!lines.isEmpty())
                 lines << QByteArray();
-            lines << '[' + kWindowSection + ']';
+            lines << '[' + inSection + ']';
             sectionEnd = lines.size();
         }
         lines.insert(sectionEnd, setting);
@@ -303,13 +307,22 @@ QByteArray withFullScreen(const QByteArray& ini, bool on)
     return lines.join('\n') + '\n';
 }
 
-bool readFullScreen()
+}  // namespace
+
+bool parseFullScreen(const QByteArray& ini) { return parseSwitch(ini, kWindowSection, kFullScreenKey); }
+QByteArray withFullScreen(const QByteArray& ini, bool on) { return withSwitch(ini, kWindowSection, kFullScreenKey, on); }
+bool parsePractise(const QByteArray& ini) { return parseSwitch(ini, kGameSection, kPractiseKey); }
+QByteArray withPractise(const QByteArray& ini, bool on) { return withSwitch(ini, kGameSection, kPractiseKey, on); }
+
+namespace {
+
+bool readSwitch(bool (*parse)(const QByteArray&))
 {
     QFile f(userSettingsPath());
-    return openForReading(f) && parseFullScreen(f.read(kMaxSettingsBytes));
+    return openForReading(f) && parse(f.read(kMaxSettingsBytes));
 }
 
-bool writeFullScreen(bool on)
+bool writeSwitch(QByteArray (*with)(const QByteArray&, bool), bool on)
 {
     const QString path = userSettingsPath();
     QFile f(path);
@@ -319,7 +332,14 @@ bool writeFullScreen(bool on)
     if (old.size() > kMaxSettingsBytes)
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return saveAtomically(path, withFullScreen(old, on));
+    return saveAtomically(path, with(old, on));
 }
+
+}  // namespace
+
+bool readFullScreen() { return readSwitch(parseFullScreen); }
+bool writeFullScreen(bool on) { return writeSwitch(withFullScreen, on); }
+bool readPractise() { return readSwitch(parsePractise); }
+bool writePractise(bool on) { return writeSwitch(withPractise, on); }
 
 }  // namespace qm

@@ -75,4 +75,12 @@ bool readFullScreen();
 // False when the file could not be written.
 bool writeFullScreen(bool on);
 
+// "Practise my weak facts" (Game Options), off unless the key
+// practiseWeakFacts of [game] reads "true". It lives here, not in
+// "numgame.opt", whose ten lines stay as they are.
+bool parsePractise(const QByteArray& ini);
+QByteArray withPractise(const QByteArray& ini, bool on);
+bool readPractise();
+bool writePractise(bool on);
+
 }  // namespace qm

@@ -706,6 +706,7 @@ private slots:
             {"currgam", "C&urrent Game Options", false, false, true},
             {"chlevel", "&Change Game Options", false, false, true},
             {"beginagain", "&Start New Game", false, false, false},
+            {"practiseItem", "&Practise my weak facts", true, false, true},
             {"whencanplay", "&When can I play?", false, false, true},
             {"jigsw", "&Always use Picture Matching", true, false, true},
             {"startim", "&Start clock module", false, false, true},
