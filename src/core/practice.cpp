@@ -98,9 +98,15 @@ std::optional<WeakFact> Practice::choose(const std::function<double()>& draw, co
     return mix_[ready.back()];
 }
 
+void Practice::keepOnly(const std::function<bool(const Fact&)>& askable)
+{
+    mix_.removeIf([&askable](const WeakFact& w) { return !askable(w.fact); });
+}
+
 void Practice::asked(const Fact& fact)
 {
     askedAt_[fact] = questions_++;
+    last_ = fact;
 }
 
 std::optional<BoxMove> Practice::judged(const Fact& fact, bool rightFirstTime)

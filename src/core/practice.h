@@ -75,6 +75,12 @@ public:
 
     bool active() const { return !mix_.isEmpty(); }
     const QList<WeakFact>& mix() const { return mix_; }
+    // Leaves out the facts a game may not ask at all (another operation,
+    // out of its range), so that a game that can practise nothing draws as
+    // if there were nothing to practise.
+    void keepOnly(const std::function<bool(const Fact&)>& askable);
+    // The fact of this child's question before, none before the first.
+    const std::optional<Fact>& lastAsked() const { return last_; }
 
     // Called for each question of this child: whether it practises a fact,
     // and which. `draw` gives uniform numbers in [0, 1) and is called only
@@ -96,6 +102,7 @@ private:
     QList<WeakFact> mix_;
     QDate today_;
     int questions_ = 0;
+    std::optional<Fact> last_;
     QHash<Fact, int> askedAt_;
     QList<BoxMove> moves_;
 };

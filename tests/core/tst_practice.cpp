@@ -121,6 +121,7 @@ private slots:
             }
             p.asked(f);
             last = f;
+            QCOMPARE(p.lastAsked(), last);
         }
         QVERIFY2(practised > questions * 0.45 && practised < questions * 0.55, qPrintable(QString::number(practised)));
         QCOMPARE(count.size(), 10);
@@ -168,7 +169,9 @@ private slots:
         Draws d(1);
         Practice none;
         Practice allLearnt(tenWeak(Practice::kLearnt), kMonday);
-        for (Practice* p : {&none, &allLearnt}) {
+        Practice otherGame(tenWeak(), kMonday);
+        otherGame.keepOnly([](const Fact& f) { return f.op == QLatin1String("+"); });
+        for (Practice* p : {&none, &allLearnt, &otherGame}) {
             QVERIFY(!p->active());
             QVERIFY(!p->choose(d.fn(), std::nullopt));
         }
