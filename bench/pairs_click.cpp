@@ -41,7 +41,7 @@ struct Figure {
     double go = 0;        // ms until the go has played out
 };
 
-Figure click(jig& w, int card, const std::function<bool()>& played)
+Figure click(PicturePairsWindow& w, int card, const std::function<bool()>& played)
 {
     QElapsedTimer t;
     t.start();
@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
     services().sound = sdlSoundBackend();
     std::map<const char*, std::vector<Figure>> figures;
     for (int r = 0; r < rounds; ++r) {
-        jig w;
+        PicturePairsWindow w;
         w.Form_Load();
         w.show();
         std::map<int, std::vector<int>> at;

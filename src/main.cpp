@@ -81,9 +81,9 @@ int main(int argc, char* argv[])
     QDir::setCurrent(qm::services().programDir);
     qm::installProgressRecord();
 
-    qm::Form1* title1 = nullptr;
+    qm::TitleWindow* title1 = nullptr;
     qm::main* mainWindow = nullptr;
-    title1 = new qm::Form1([&] {
+    title1 = new qm::TitleWindow([&] {
         // Set here, not at the start: an SVG icon loads its own plugin, which
         // the title window does not need.
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/org.quillomath.quillomath.svg")));

@@ -25,10 +25,10 @@ QString bugTracker()
     return QStringLiteral(QM_BUGTRACKER);
 }
 
-about::about(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : AidPage("about", QStringLiteral("About Quillomath"), 6300, 5940, kLightCyan, parent)
 {
-    Image1 = addPicture(QStringLiteral("Image1"), QStringLiteral(":/pictures/title.svg"),
+    logo = addPicture(QStringLiteral("Image1"), QStringLiteral(":/pictures/title.svg"),
                         QStringLiteral("Quillomath"), {1440, 120, 3300, 1215});
 
     auto text = [this](const char* name, const QString& s, QRect tw, double pt, bool bold,
@@ -38,18 +38,18 @@ about::about(QWidget* parent)
         setColours(l, kLightCyan, colour);
         return l;
     };
-    Label1 = text("Label1", kProgramName, {120, 1440, 5940, 405}, 15, true, kRed);
-    Label2 = text("Label2", QStringLiteral("Version ") + programVersion(),
+    nameLabel = text("Label1", kProgramName, {120, 1440, 5940, 405}, 15, true, kRed);
+    versionLabel = text("Label2", QStringLiteral("Version ") + programVersion(),
                   {120, 1875, 5940, 300}, 9.75, true, kNavy);
-    Label3 = text("Label3",
+    purposeLabel = text("Label3",
                   QStringLiteral("Mental arithmetic, fractions, decimals and percentages, and "
                                  "telling the time, for primary-school children."),
                   {240, 2220, 5700, 480}, 9.75, false, kNavy);
-    Label4 = text("Label4",
+    licenceLabel = text("Label4",
                   QStringLiteral("Free software under the %1. From %2.")
                       .arg(kLicence, kWhereItLives),
                   {240, 2820, 5700, 480}, 9.75, false, kNavy);
-    Label5 = text("Label5",
+    creditsLabel = text("Label5",
                   QStringLiteral("The spoken numbers and times were recorded with %1; the "
                                  "sound effects and music were made with SoX. The text is set "
                                  "in %2. Built with Qt and SDL.")
@@ -57,22 +57,22 @@ about::about(QWidget* parent)
                   {240, 3420, 5700, 960}, 9, false, Qt::black);
     // Support: where to find help and report a problem, and the version to
     // quote when doing so.
-    Label6 = text("Label6",
+    supportLabel = text("Label6",
                   QStringLiteral("Help and news: %1\nTo report a problem, say that you have "
                                  "version %2 and write to: %3")
                       .arg(homePage(), programVersion(), bugTracker()),
                   {240, 4440, 5700, 780}, 9, false, kNavy);
-    Label6->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("OK"),
+    supportLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"),
                          {2550, 5340, 1095, 375});
-    Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void about::Form_Load()
+void AboutBox::load()
 {
     place();
-    Command1->setFocus();
+    okButton->setFocus();
 }
 
 }  // namespace qm

@@ -11,20 +11,20 @@ namespace qm {
 
 class Picture;
 
-class about : public AidPage {
+class AboutBox : public AidPage {
     Q_OBJECT
 public:
-    explicit about(QWidget* parent = nullptr);
-    void Form_Load();
+    explicit AboutBox(QWidget* parent = nullptr);
+    void load();
 
-    Picture* Image1;
-    QLabel* Label1;  // name
-    QLabel* Label2;  // version
-    QLabel* Label3;  // what it is for
-    QLabel* Label4;  // licence and where it lives
-    QLabel* Label5;  // credits
-    QLabel* Label6;  // support: home page, where to report a problem, version
-    QPushButton* Command1;
+    Picture* logo;
+    QLabel* nameLabel;
+    QLabel* versionLabel;
+    QLabel* purposeLabel;
+    QLabel* licenceLabel;  // licence and where it lives
+    QLabel* creditsLabel;
+    QLabel* supportLabel;  // home page, where to report a problem, version
+    QPushButton* okButton;
 };
 
 }  // namespace qm

@@ -16,7 +16,7 @@ namespace {
 template <class W, class... Args> void showModal(QWidget* parent, Args&&... args)
 {
     W w(std::forward<Args>(args)..., parent);
-    w.Form_Load();
+    w.load();
     runModal(&w);
 }
 
@@ -30,21 +30,21 @@ bool openAid(QWidget* parent, const QString& name)
     };
     for (const auto& [topic, page] : topics)
         if (name == QLatin1String(topic)) {
-            showModal<tutpage>(parent, QString::fromLatin1(page));
+            showModal<TutorialPage>(parent, QString::fromLatin1(page));
             return true;
         }
     if (name == QLatin1String("timestables"))
-        showModal<showtables>(parent);
+        showModal<TablesWindow>(parent);
     else if (name == QLatin1String("calculator"))
         showModal<Calculator>(parent);
     else if (name == QLatin1String("chart"))
-        showModal<showchart>(parent);
+        showModal<MultiplicationChartPage>(parent);
     else if (name == QLatin1String("simpchart"))
-        showModal<chartnew>(parent);
+        showModal<ChartRulesPage>(parent);
     else if (name == QLatin1String("otherprog"))
-        showModal<otherprog>(parent);
+        showModal<OtherProgramsPage>(parent);
     else if (name == QLatin1String("about"))
-        showModal<about>(parent);
+        showModal<AboutBox>(parent);
     else
         return false;
     return true;

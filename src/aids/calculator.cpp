@@ -23,16 +23,16 @@ const QString kOperators[] = {QStringLiteral("\u00F7"), QStringLiteral("+"),
 Calculator::Calculator(QWidget* parent)
     : AidPage("Calculator", QStringLiteral("Calculator"), 5295, 2100, kPaleCyan, parent)
 {
-    Image1 = addPicture(QStringLiteral("Image1"), QStringLiteral(":/pictures/abacus.svg"),
+    abacus = addPicture(QStringLiteral("Image1"), QStringLiteral(":/pictures/abacus.svg"),
                         QStringLiteral("an abacus"), {150, 165, 2010, 1770});
 
-    Label1 = new QFrame(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFrameShape(QFrame::Panel);
-    Label1->setFrameShadow(QFrame::Sunken);
-    Label1->setLineWidth(2);
-    setColours(Label1, QColor(64, 64, 64));
-    placeTwips(Label1, 2310, 90, 1440, 390);
+    readoutFrame = new QFrame(this);
+    readoutFrame->setObjectName(QStringLiteral("Label1"));
+    readoutFrame->setFrameShape(QFrame::Panel);
+    readoutFrame->setFrameShadow(QFrame::Sunken);
+    readoutFrame->setLineWidth(2);
+    setColours(readoutFrame, QColor(64, 64, 64));
+    placeTwips(readoutFrame, 2310, 90, 1440, 390);
 
     Readout = addLabel(QStringLiteral("Readout"), QStringLiteral("0"), {2340, 120, 1350, 330},
                        kReadoutPt, true, Qt::AlignRight | Qt::AlignVCenter);
@@ -53,10 +53,10 @@ Calculator::Calculator(QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         Operator[i] = button(QStringLiteral("Operator(%1)").arg(i), kOperators[i],
                              {opLeft[i], opTop[i], 450, 450});
-        connect(Operator[i], &QPushButton::clicked, this, [this, i] { Operator_Click(i); });
+        connect(Operator[i], &QPushButton::clicked, this, [this, i] { operatorClicked(i); });
     }
     Cancel = button(QStringLiteral("Cancel"), QStringLiteral("C"), {2805, 1050, 945, 450});
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("Exit"), {2310, 1545, 1440, 450});
+    exitButton = button(QStringLiteral("Command1"), QStringLiteral("Exit"), {2310, 1545, 1440, 450});
     const int colLeft[] = {3810, 4290, 4770};
     const int rowTop[] = {1050, 555, 60};  // 1-3, 4-6, 7-9
     Number[0] = button(QStringLiteral("Number(0)"), QStringLiteral("0"), {3810, 1545, 450, 450});
@@ -66,13 +66,13 @@ Calculator::Calculator(QWidget* parent)
     Decimal = button(QStringLiteral("Decimal"), QStringLiteral("."), {4290, 1545, 450, 450});
     Decimal->setAccessibleName(QStringLiteral("."));
     for (int n = 0; n <= 9; ++n)
-        connect(Number[n], &QPushButton::clicked, this, [this, n] { Number_Click(n); });
-    connect(Decimal, &QPushButton::clicked, this, &Calculator::Decimal_Click);
-    connect(Cancel, &QPushButton::clicked, this, &Calculator::Cancel_Click);
-    connect(Command1, &QPushButton::clicked, this, &Calculator::Command1_Click);
+        connect(Number[n], &QPushButton::clicked, this, [this, n] { numberClicked(n); });
+    connect(Decimal, &QPushButton::clicked, this, &Calculator::decimalClicked);
+    connect(Cancel, &QPushButton::clicked, this, &Calculator::cancelClicked);
+    connect(exitButton, &QPushButton::clicked, this, &Calculator::exitClicked);
 }
 
-void Calculator::Form_Load()
+void Calculator::load()
 {
     place();
     calc = Calc();
@@ -82,32 +82,32 @@ void Calculator::Form_Load()
 QPushButton* Calculator::key(const QString& caption) const
 {
     for (QPushButton* b : findChildren<QPushButton*>())
-        if (b->text() == caption && b != Command1)
+        if (b->text() == caption && b != exitButton)
             return b;
     return nullptr;
 }
 
-void Calculator::Number_Click(int index)
+void Calculator::numberClicked(int index)
 {
     showKey(calc.digit(QString::number(index)));
 }
 
-void Calculator::Decimal_Click()
+void Calculator::decimalClicked()
 {
     showKey(calc.point());
 }
 
-void Calculator::Operator_Click(int index)
+void Calculator::operatorClicked(int index)
 {
     showKey(calc.op(kOperators[index]));
 }
 
-void Calculator::Cancel_Click()
+void Calculator::cancelClicked()
 {
     showKey(calc.cancel());
 }
 
-void Calculator::Command1_Click()
+void Calculator::exitClicked()
 {
     clicksnd();
     accept();

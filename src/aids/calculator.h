@@ -19,28 +19,28 @@ class Calculator : public AidPage {
     Q_OBJECT
 public:
     explicit Calculator(QWidget* parent = nullptr);
-    void Form_Load();
+    void load();
 
     // The button with a key's caption ("7", ".", "÷", "C", ...), or nullptr.
     QPushButton* key(const QString& caption) const;
 
     Calc calc;
 
-    Picture* Image1;
-    QFrame* Label1;
+    Picture* abacus;
+    QFrame* readoutFrame;
     QLabel* Readout;
     std::array<QPushButton*, 5> Operator;  // "÷", "+", "X", "-", "="
     std::array<QPushButton*, 10> Number;
     QPushButton* Decimal;
     QPushButton* Cancel;
-    QPushButton* Command1;
+    QPushButton* exitButton;
 
 public slots:
-    void Number_Click(int index);
-    void Decimal_Click();
-    void Operator_Click(int index);
-    void Cancel_Click();
-    void Command1_Click();
+    void numberClicked(int index);
+    void decimalClicked();
+    void operatorClicked(int index);
+    void cancelClicked();
+    void exitClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

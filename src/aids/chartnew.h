@@ -6,15 +6,15 @@
 
 namespace qm {
 
-class chartnew : public ChartPage {
+class ChartRulesPage : public ChartPage {
     Q_OBJECT
 public:
-    explicit chartnew(QWidget* parent = nullptr);
+    explicit ChartRulesPage(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label4;
-    QLabel* Label5;
+    QLabel* tipsLabel;
+    QLabel* rule1Label;
+    QLabel* rule2Label;
+    QLabel* rule3Label;
 };
 
 }  // namespace qm

@@ -19,9 +19,9 @@ ChartPage::ChartPage(const char* name, int widthTw, int heightTw, const ChartGri
     : AidPage(name, QStringLiteral("Quillomath"), widthTw, heightTw, kLightCyan, parent),
       grid_(grid)
 {
-    Label6 = addLabel(QStringLiteral("Label6"), QStringLiteral("Multiplication Chart"), {}, 13.5,
+    heading = addLabel(QStringLiteral("Label6"), QStringLiteral("Multiplication Chart"), {}, 13.5,
                       true, Qt::AlignCenter);
-    setColours(Label6, kLightCyan, kNavy);
+    setColours(heading, kLightCyan, kNavy);
 
     auto cell = [this](const QString& name, const QString& text, int left, int top, bool head) {
         QLabel* l = addLabel(name, text, {left, top, kCellW, kCellH}, head ? 13.5 : 12, true,
@@ -43,9 +43,9 @@ ChartPage::ChartPage(const char* name, int widthTw, int heightTw, const ChartGri
             cell(QStringLiteral("cell(%1,%2)").arg(r).arg(c), QString::number(r * c),
                  columnLeft(c), rowTop(r), false);
 
-    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), {});
-    Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &ChartPage::Command1_Click);
+    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), {});
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &ChartPage::okClicked);
 }
 
 int ChartPage::columnLeft(int c) const
@@ -58,12 +58,12 @@ int ChartPage::rowTop(int r) const
     return grid_.rowTop + kChartRowPitch * (r - grid_.first + 1);
 }
 
-void ChartPage::Form_Load()
+void ChartPage::load()
 {
     place();
 }
 
-void ChartPage::Command1_Click()
+void ChartPage::okClicked()
 {
     accept();
 }

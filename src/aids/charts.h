@@ -20,13 +20,13 @@ class ChartPage : public AidPage {
 public:
     ChartPage(const char* name, int widthTw, int heightTw, const ChartGrid& grid,
               QWidget* parent);
-    void Form_Load();
+    void load();
 
-    QLabel* Label6;
-    QPushButton* Command1;
+    QLabel* heading;
+    QPushButton* okButton;
 
 public slots:
-    void Command1_Click();
+    void okClicked();
 
 protected:
     // Left of column `c` and top of row `r`, in twips.

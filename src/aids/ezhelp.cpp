@@ -17,7 +17,7 @@ namespace qm {
 namespace {
 
 const QColor kHelpPaper {255, 255, 224};
-// Label5 stands centred over the text panel, on this line.
+// The topic's title stands centred over the text panel, on this line.
 constexpr int kTitleCentreTw = 6000;
 constexpr int kTitleTopTw = 735;
 
@@ -25,73 +25,73 @@ constexpr int kTitleTopTw = 735;
 
 // 90 twips of room each way: the list and the text panel would otherwise
 // touch the window's edge.
-ezhelp::ezhelp(const QString& helpfile, QWidget* parent)
+HelpIndex::HelpIndex(const QString& helpfile, QWidget* parent)
     : OptionDialog("ezhelp", 9000 + 90, 4560 + 90, kLightGreen, parent), helpfile_(helpfile)
 {
     setAccessibleName(QStringLiteral("Help Index"));
-    Label1 = addLabel("Label1", QStringLiteral("Help Index "), {810, 60, 1530, 285}, 12, true);
-    setColours(Label1, kLightGreen, QColor(0, 0, 160));
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
-    List1->setAccessibleName(QStringLiteral("Help topics"));
-    List1->setFont(dialogFont(9.75));
-    placeTwips(List1, 75, 405, 2895, 4110);
-    Label3 = addLabel("Label3", QString(), {3765, 90, 4695, 285}, 12, true, kCentreTop);
-    setColours(Label3, kLightGreen, QColor(192, 0, 0));
-    Label4 = addLabel("Label4", QStringLiteral("Made by the Quillomath developers."),
+    heading = addLabel("Label1", QStringLiteral("Help Index "), {810, 60, 1530, 285}, 12, true);
+    setColours(heading, kLightGreen, QColor(0, 0, 160));
+    topics = new QListWidget(this);
+    topics->setObjectName("List1");
+    topics->setAccessibleName(QStringLiteral("Help topics"));
+    topics->setFont(dialogFont(9.75));
+    placeTwips(topics, 75, 405, 2895, 4110);
+    programLabel = addLabel("Label3", QString(), {3765, 90, 4695, 285}, 12, true, kCentreTop);
+    setColours(programLabel, kLightGreen, QColor(192, 0, 0));
+    makersLabel = addLabel("Label4", QStringLiteral("Made by the Quillomath developers."),
                       {3660, 390, 4935, 255}, 8.25, false, kCentreTop);
-    Label5 = addLabel("Label5", QString(), {kTitleCentreTw, kTitleTopTw, 0, 285}, 12, true);
-    Label5->setWordWrap(false);
-    setColours(Label5, kLightGreen, QColor(0, 0, 128));
-    Label2 = addLabel("Label2", QString(), {3075, 1020, 5835, 2985});
-    setColours(Label2, kHelpPaper);
-    Label2->setFrameShape(QFrame::Box);
+    topicTitle = addLabel("Label5", QString(), {kTitleCentreTw, kTitleTopTw, 0, 285}, 12, true);
+    topicTitle->setWordWrap(false);
+    setColours(topicTitle, kLightGreen, QColor(0, 0, 128));
+    textPanel = addLabel("Label2", QString(), {3075, 1020, 5835, 2985});
+    setColours(textPanel, kHelpPaper);
+    textPanel->setFrameShape(QFrame::Box);
 
-    Label6 = new QPlainTextEdit(this);
-    Label6->setObjectName("Label6");
-    Label6->setAccessibleName(QStringLiteral("Help text"));
-    Label6->setReadOnly(true);
-    Label6->setFrameShape(QFrame::NoFrame);
-    Label6->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    helpText = new QPlainTextEdit(this);
+    helpText->setObjectName("Label6");
+    helpText->setAccessibleName(QStringLiteral("Help text"));
+    helpText->setReadOnly(true);
+    helpText->setFrameShape(QFrame::NoFrame);
+    helpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QFont serif(QStringLiteral("Times New Roman"));
     serif.setPointSizeF(11.25);
-    Label6->setFont(serif);
-    QPalette pal = Label6->palette();
+    helpText->setFont(serif);
+    QPalette pal = helpText->palette();
     pal.setColor(QPalette::Base, kHelpPaper);
     pal.setColor(QPalette::Text, Qt::black);
-    Label6->setPalette(pal);
-    Label6->setPlainText(QStringLiteral("Click on an index item for help."));
-    placeTwips(Label6, 3135, 1080, 5715, 2865);
+    helpText->setPalette(pal);
+    helpText->setPlainText(QStringLiteral("Click on an index item for help."));
+    placeTwips(helpText, 3135, 1080, 5715, 2865);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName("Command1");
-    Command1->setFont(dialogFont(9.75, true));
-    Command1->setDefault(true);
-    placeTwips(Command1, 5640, 4110, 975, 345);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName("Command1");
+    okButton->setFont(dialogFont(9.75, true));
+    okButton->setDefault(true);
+    placeTwips(okButton, 5640, 4110, 975, 345);
 
-    setTabOrder(List1, Label6);
-    setTabOrder(Label6, Command1);
-    connect(List1, &QListWidget::itemSelectionChanged, this, &ezhelp::List1_Click);
-    List1->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, &ezhelp::accept);
+    setTabOrder(topics, helpText);
+    setTabOrder(helpText, okButton);
+    connect(topics, &QListWidget::itemSelectionChanged, this, &HelpIndex::topicChosen);
+    topics->installEventFilter(this);
+    connect(okButton, &QPushButton::clicked, this, &HelpIndex::accept);
 }
 
-void ezhelp::Form_Load()
+void HelpIndex::load()
 {
     place();
-    Label3->setText(QStringLiteral("Quillomath"));
+    programLabel->setText(QStringLiteral("Quillomath"));
     if (helpfile_.compare(QLatin1String("clock.hyp"), Qt::CaseInsensitive) == 0)
         setTitle(QStringLiteral("Tell the Time"));
     help_ = readHelp(programFile(helpfile_));
-    List1->addItems(help_.helptopics);
-    List1->setFocus(Qt::OtherFocusReason);
+    topics->addItems(help_.helptopics);
+    topics->setFocus(Qt::OtherFocusReason);
     if (!help_.ok)
         message(parentWidget(), MsgIcon::None, QStringLiteral("Error loading help file."));
 }
 
-void ezhelp::List1_Click()
+void HelpIndex::topicChosen()
 {
-    const QList<QListWidgetItem*> chosen = List1->selectedItems();
+    const QList<QListWidgetItem*> chosen = topics->selectedItems();
     if (chosen.isEmpty())
         return;
     const QListWidgetItem* item = chosen.first();
@@ -100,43 +100,43 @@ void ezhelp::List1_Click()
     if (i < 0)
         return;
     setTitle(help_.helptopics[i]);
-    Label6->setPlainText(help_.helptexts[i]);
+    helpText->setPlainText(help_.helptexts[i]);
 }
 
-bool ezhelp::eventFilter(QObject* o, QEvent* e)
+bool HelpIndex::eventFilter(QObject* o, QEvent* e)
 {
     // Taking the focus makes the first topic current without choosing it;
     // the first arrow key then chooses it rather than skipping past it.
-    if (o == List1 && e->type() == QEvent::KeyPress && List1->selectedItems().isEmpty()
-        && List1->currentItem()) {
+    if (o == topics && e->type() == QEvent::KeyPress && topics->selectedItems().isEmpty()
+        && topics->currentItem()) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Space) {
-            List1->currentItem()->setSelected(true);
+            topics->currentItem()->setSelected(true);
             return true;
         }
     }
     return OptionDialog::eventFilter(o, e);
 }
 
-void ezhelp::setTitle(const QString& title)
+void HelpIndex::setTitle(const QString& title)
 {
     const State& s = state();
-    Label5->setText(title);
-    Label5->adjustSize();
+    topicTitle->setText(title);
+    topicTitle->adjustSize();
     const int centre = qRound(twips(kTitleCentreTw) * s.xscale);
-    Label5->move(centre - Label5->width() / 2, qRound(twips(kTitleTopTw) * s.yscale));
+    topicTitle->move(centre - topicTitle->width() / 2, qRound(twips(kTitleTopTw) * s.yscale));
 }
 
 // Unlike the option dialogs, the window manager's close leaves too.
-void ezhelp::closeEvent(QCloseEvent* e)
+void HelpIndex::closeEvent(QCloseEvent* e)
 {
     QDialog::closeEvent(e);
 }
 
 void showHelpIndex(QWidget* parent, const QString& helpfile)
 {
-    ezhelp d(helpfile, parent);
-    d.Form_Load();
+    HelpIndex d(helpfile, parent);
+    d.load();
     runModal(&d);
 }
 

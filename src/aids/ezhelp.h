@@ -11,24 +11,24 @@ class QPushButton;
 
 namespace qm {
 
-class ezhelp : public OptionDialog {
+class HelpIndex : public OptionDialog {
     Q_OBJECT
 public:
     // `helpfile`: the bare name of the file in the program's folder.
-    ezhelp(const QString& helpfile, QWidget* parent = nullptr);
+    HelpIndex(const QString& helpfile, QWidget* parent = nullptr);
     // Reads the topics; a faulty file shows a message and keeps what was read.
-    void Form_Load();
+    void load();
 
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
-    QListWidget* List1;
-    QPlainTextEdit* Label6;  // scrolls when a text outgrows the panel
-    QPushButton* Command1;
+    QLabel *heading, *textPanel, *programLabel, *makersLabel, *topicTitle;
+    QListWidget* topics;
+    QPlainTextEdit* helpText;  // scrolls when a text outgrows the panel
+    QPushButton* okButton;
 
     // Nothing here to lose: Escape and the window's close leave too.
     void reject() override { QDialog::reject(); }
 
 public slots:
-    void List1_Click();
+    void topicChosen();
 
 protected:
     void okClick() override { accept(); }

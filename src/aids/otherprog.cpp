@@ -17,7 +17,7 @@ struct Activity {
     const char* text;
 };
 
-const Activity kActivityList[otherprog::kActivities] = {
+const Activity kActivityList[OtherProgramsPage::kActivities] = {
     {":/pictures/sym1.svg", "a star from the Numbers Game",
      "The Numbers Game: answer questions on counting, sums, times tables and fractions, and "
      "uncover five matching symbols first."},
@@ -39,7 +39,7 @@ constexpr int kRowPitch = 750;
 
 }  // namespace
 
-otherprog::otherprog(QWidget* parent)
+OtherProgramsPage::OtherProgramsPage(QWidget* parent)
     : AidPage("otherprog", QStringLiteral("Quillomath"), 7800, 6600, kLightCyan, parent)
 {
     auto text = [this](const char* name, const QString& s, QRect tw, double pt, bool bold,
@@ -49,9 +49,9 @@ otherprog::otherprog(QWidget* parent)
         setColours(l, kLightCyan, colour);
         return l;
     };
-    Label1 = text("Label1", QStringLiteral("More to Explore"), {120, 120, 7440, 420}, 13.5, true,
+    heading = text("Label1", QStringLiteral("More to Explore"), {120, 120, 7440, 420}, 13.5, true,
                   kRed, Qt::AlignCenter);
-    Label2 = text("Label2",
+    intro = text("Label2",
                   QStringLiteral("There are no other programs by the same author yet. "
                                  "Everything there is to play and learn is inside %1:")
                       .arg(kProgramName),
@@ -59,27 +59,27 @@ otherprog::otherprog(QWidget* parent)
     for (int i = 0; i < kActivities; ++i) {
         const Activity& a = kActivityList[i];
         const int top = kRowTop + kRowPitch * i;
-        Image1[i] = addPicture(QStringLiteral("Image1(%1)").arg(i), QString::fromLatin1(a.picture),
+        activityPictures[i] = addPicture(QStringLiteral("Image1(%1)").arg(i), QString::fromLatin1(a.picture),
                                QString::fromLatin1(a.pictureName), {480, top + 60, 495, 495});
-        Label3[i] = text(QStringLiteral("Label3(%1)").arg(i).toLatin1().constData(),
+        activityTexts[i] = text(QStringLiteral("Label3(%1)").arg(i).toLatin1().constData(),
                          QString::fromLatin1(a.text), {1200, top, 6240, 615}, 9.75, false, kNavy,
                          Qt::AlignLeft | Qt::AlignVCenter);
     }
     const int below = kRowTop + kRowPitch * kActivities + 60;
-    Label4 = text("Label4",
+    licenceLabel = text("Label4",
                   QStringLiteral("%1 is free software under the %2. It comes from %3.")
                       .arg(kProgramName, kLicence, kWhereItLives),
                   {360, below, 6960, 480}, 9, false, Qt::black, Qt::AlignCenter);
-    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("OK"),
+    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"),
                          {3255, below + 600, 1095, 375});
-    Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void otherprog::Form_Load()
+void OtherProgramsPage::load()
 {
     place();
-    Command1->setFocus();
+    okButton->setFocus();
 }
 
 }  // namespace qm

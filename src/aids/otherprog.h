@@ -14,20 +14,20 @@ namespace qm {
 
 class Picture;
 
-class otherprog : public AidPage {
+class OtherProgramsPage : public AidPage {
     Q_OBJECT
 public:
-    explicit otherprog(QWidget* parent = nullptr);
-    void Form_Load();
+    explicit OtherProgramsPage(QWidget* parent = nullptr);
+    void load();
 
     static constexpr int kActivities = 5;
 
-    QLabel* Label1;  // heading
-    QLabel* Label2;  // introduction
-    std::array<Picture*, kActivities> Image1;
-    std::array<QLabel*, kActivities> Label3;
-    QLabel* Label4;  // licence and where it lives
-    QPushButton* Command1;
+    QLabel* heading;
+    QLabel* intro;
+    std::array<Picture*, kActivities> activityPictures;
+    std::array<QLabel*, kActivities> activityTexts;
+    QLabel* licenceLabel;  // licence and where it lives
+    QPushButton* okButton;
 };
 
 }  // namespace qm

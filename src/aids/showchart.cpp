@@ -7,11 +7,11 @@
 
 namespace qm {
 
-showchart::showchart(QWidget* parent)
+MultiplicationChartPage::MultiplicationChartPage(QWidget* parent)
     : ChartPage("showchart", 7020, 5235, {1, 10, 660, 210, false}, parent)
 {
-    placeTwips(Label6, 1515, 120, 4095, 375);
-    placeTwips(Command1, 2970, 4815, 1095, 330);
+    placeTwips(heading, 1515, 120, 4095, 375);
+    placeTwips(okButton, 2970, 4815, 1095, 330);
 }
 
 }  // namespace qm

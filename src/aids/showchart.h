@@ -5,10 +5,10 @@
 
 namespace qm {
 
-class showchart : public ChartPage {
+class MultiplicationChartPage : public ChartPage {
     Q_OBJECT
 public:
-    explicit showchart(QWidget* parent = nullptr);
+    explicit MultiplicationChartPage(QWidget* parent = nullptr);
 };
 
 }  // namespace qm

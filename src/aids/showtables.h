@@ -14,29 +14,29 @@ namespace qm {
 class HintLabel;
 class PaintedButton;
 
-class showtables : public AidPage {
+class TablesWindow : public AidPage {
     Q_OBJECT
 public:
-    explicit showtables(QWidget* parent = nullptr);
-    void Form_Load();
+    explicit TablesWindow(QWidget* parent = nullptr);
+    void load();
 
     // The table shown; the scroll bar holds it.
     int table() const;
     void setTable(int t);
 
-    QLabel* Label5;
-    std::array<QLabel*, 11> Label1;
-    std::array<QLabel*, 11> Label2;
-    QLabel* Label6;
-    QLabel* Label3;
-    QScrollBar* HScroll1;
-    HintLabel* Label4;
-    PaintedButton* Picture5;  // Picture5(1), the painted "OK"
+    QLabel* heading;
+    std::array<QLabel*, 11> sumLabels;
+    std::array<QLabel*, 11> productLabels;
+    QLabel* selectLabel;
+    QLabel* tableLabel;
+    QScrollBar* tableBar;
+    HintLabel* hintLabel;
+    PaintedButton* okButton;  // painted
 
 public slots:
     void maketable();
-    void HScroll1_Change();
-    void Picture5_Click();
+    void tableChanged();
+    void okClicked();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

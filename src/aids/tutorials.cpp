@@ -137,14 +137,14 @@ const Page& pageOf(const QString& name)
 
 }  // namespace
 
-tutpage::tutpage(const QString& name, QWidget* parent)
+TutorialPage::TutorialPage(const QString& name, QWidget* parent)
     : AidPage(name.toLatin1().constData(), QStringLiteral("Quillomath"), pageOf(name).width,
               pageOf(name).height, kLightCyan, parent)
 {
     const Page* page = findPage(name);
-    Command1 = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), {});
-    Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &tutpage::Command1_Click);
+    okButton = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), {});
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &TutorialPage::okClicked);
     if (!page)
         return;
     // Only the division page keeps its place on the screen.
@@ -157,21 +157,21 @@ tutpage::tutpage(const QString& name, QWidget* parent)
         setColours(label, kLightCyan, heading ? kRed : kNavy);
         // Clear, so a label never hides the fraction bar drawn beside it.
         label->setAutoFillBackground(false);
-        Label1[l.index] = label;
+        lines[l.index] = label;
     }
-    placeTwips(Command1, page->okLeft, page->okTop, kOkWidth, kOkHeight);
+    placeTwips(okButton, page->okLeft, page->okTop, kOkWidth, kOkHeight);
     if (name == QLatin1String("fractut")) {
-        Shape1 = addPicture(QStringLiteral("Shape1"), QStringLiteral(":/pictures/quarter.svg"),
+        quarterCircle = addPicture(QStringLiteral("Shape1"), QStringLiteral(":/pictures/quarter.svg"),
                             QStringLiteral("a circle, one quarter red and three quarters yellow"),
                             {1050, 1050, 810, 810});
     }
     fitLines(1.0);
 }
 
-void tutpage::fitLines(double scale)
+void TutorialPage::fitLines(double scale)
 {
     const int right = width() - qRound(kRightMarginPx * scale);
-    for (auto& [index, label] : Label1) {
+    for (auto& [index, label] : lines) {
         label->setWordWrap(false);
         const QSize natural = label->sizeHint();
         const int room = right - label->x();
@@ -184,24 +184,24 @@ void tutpage::fitLines(double scale)
     }
 }
 
-void tutpage::Form_Load()
+void TutorialPage::load()
 {
     place(centre_);
     // Fonts were scaled with the window: fit the lines to them again.
     fitLines(state().xscale);
     if (objectName() == QLatin1String("divtut"))
         stackFraction();
-    Command1->setFocus();
+    okButton->setFocus();
 }
 
 // The third way of writing the division: "15" over the bar "_" over "3".
 // The bar is stretched to the width of "15", the "3" centred under it, and
 // the line "15   =   5" moved so that its "15" stands on the bar.
-void tutpage::stackFraction()
+void TutorialPage::stackFraction()
 {
-    QLabel* over = Label1.at(15);
-    QLabel* bar = Label1.at(12);
-    QLabel* under = Label1.at(11);
+    QLabel* over = lines.at(15);
+    QLabel* bar = lines.at(12);
+    QLabel* under = lines.at(11);
     const QFontMetricsF fm(over->font());
     const double numerator = fm.horizontalAdvance(QStringLiteral("15"));
     QFont f = bar->font();
@@ -219,7 +219,7 @@ void tutpage::stackFraction()
     bar->move(bar->x(), (above + below) / 2 - barFm.ascent() - barFm.underlinePos());
 }
 
-void tutpage::keyPressEvent(QKeyEvent* e)
+void TutorialPage::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
         e->accept();
@@ -228,7 +228,7 @@ void tutpage::keyPressEvent(QKeyEvent* e)
     AidPage::keyPressEvent(e);
 }
 
-void tutpage::Command1_Click()
+void TutorialPage::okClicked()
 {
     accept();
 }

@@ -14,20 +14,20 @@ namespace qm {
 
 class Picture;
 
-class tutpage : public AidPage {
+class TutorialPage : public AidPage {
     Q_OBJECT
 public:
     // `name` is one of the five pages; an unknown name makes an empty page.
-    explicit tutpage(const QString& name, QWidget* parent = nullptr);
-    void Form_Load();
+    explicit TutorialPage(const QString& name, QWidget* parent = nullptr);
+    void load();
 
-    // Label1(i) by index; the heading is one of them.
-    std::map<int, QLabel*> Label1;
-    QPushButton* Command1;
-    Picture* Shape1 = nullptr;  // the fractions page's circle
+    // The page's lines by index; the heading is one of them.
+    std::map<int, QLabel*> lines;
+    QPushButton* okButton;
+    Picture* quarterCircle = nullptr;  // the fractions page's circle
 
 public slots:
-    void Command1_Click();
+    void okClicked();
 
 protected:
     // Only OK closes a page: Escape does nothing.

@@ -70,9 +70,9 @@ void openWindow(main* hub, const QString& name)
     else if (name == QLatin1String("clock"))
         openClock(hub);
     else if (name == QLatin1String("sumpairs"))
-        showLoaded<pairs>(hub);
+        showLoaded<SumPairsWindow>(hub);
     else if (name == QLatin1String("picturepairs"))
-        showLoaded<jig>(hub);
+        showLoaded<PicturePairsWindow>(hub);
     else if (name == QLatin1String("progress"))
         showProgress(hub);
     // The learning aids, the other programs page and the About box.

@@ -27,7 +27,7 @@ constexpr std::array<int, 4> kJigFaceTop{150, 990, 1830, 2685};
 
 }  // namespace
 
-jig::jig(QWidget* parent) : PairsGame("jig", kJigLayout, Finale::Pictures, parent)
+PicturePairsWindow::PicturePairsWindow(QWidget* parent) : PairsGame("jig", kJigLayout, Finale::Pictures, parent)
 {
     QPalette pal = cardArea->palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 224));
@@ -43,24 +43,24 @@ jig::jig(QWidget* parent) : PairsGame("jig", kJigLayout, Finale::Pictures, paren
     }
 }
 
-QWidget* jig::face(int i) const
+QWidget* PicturePairsWindow::face(int i) const
 {
     return faces[i];
 }
 
-void jig::tellFace(int i, bool told)
+void PicturePairsWindow::tellFace(int i, bool told)
 {
     const QString name = told ? faceName(i) : QString();
     if (!faces[i]->picture().isEmpty() && name != faces[i]->accessibleName())
         faces[i]->setPicture(faces[i]->picture(), name);
 }
 
-QString jig::faceName(int i) const
+QString PicturePairsWindow::faceName(int i) const
 {
     return pairPictureName(board[i]);
 }
 
-void jig::Form_Load()
+void PicturePairsWindow::Form_Load()
 {
     opensnd();
     beginRound();
@@ -74,12 +74,12 @@ void jig::Form_Load()
     render();
 }
 
-bool jig::matches(int a, int b) const
+bool PicturePairsWindow::matches(int a, int b) const
 {
     return board[a] == board[b];
 }
 
-QString jig::helpText() const
+QString PicturePairsWindow::helpText() const
 {
     return QStringLiteral(
         "The aim is to make all the boxes disappear by clicking on pairs of identical "
@@ -87,7 +87,7 @@ QString jig::helpText() const
         "memory game and you can enter best (lowest) scores into the Hall of Fame.");
 }
 
-QString jig::clearQuestion() const
+QString PicturePairsWindow::clearQuestion() const
 {
     return QStringLiteral("Are you sure you want to completely erase previous high scores?");
 }

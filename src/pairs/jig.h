@@ -9,10 +9,10 @@ namespace qm {
 
 class Picture;
 
-class jig : public PairsGame {
+class PicturePairsWindow : public PairsGame {
     Q_OBJECT
 public:
-    explicit jig(QWidget* parent = nullptr);
+    explicit PicturePairsWindow(QWidget* parent = nullptr);
     void Form_Load();
 
     std::array<Picture*, kPairCards> faces;   // Image1(0..15)

@@ -146,7 +146,7 @@ void CardFace::paintMark(QPainter& p) const
     p.fillPath(shape, colour_);
 }
 
-pairs::pairs(QWidget* parent) : PairsGame("pairs", kLayout, Finale::Sums, parent)
+SumPairsWindow::SumPairsWindow(QWidget* parent) : PairsGame("pairs", kLayout, Finale::Sums, parent)
 {
     QPalette pal = cardArea->palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -159,7 +159,7 @@ pairs::pairs(QWidget* parent) : PairsGame("pairs", kLayout, Finale::Sums, parent
     }
 }
 
-void pairs::Form_Load()
+void SumPairsWindow::Form_Load()
 {
     const State& s = state();
     opensnd();
@@ -177,12 +177,12 @@ void pairs::Form_Load()
     render();
 }
 
-bool pairs::matches(int a, int b) const
+bool SumPairsWindow::matches(int a, int b) const
 {
     return cardsMatch(board[a], board[b]);
 }
 
-QString pairs::helpText() const
+QString SumPairsWindow::helpText() const
 {
     return QStringLiteral("Click on pairs of boxes to match sums with answers of the same col") +
            state().colsuf +
@@ -191,7 +191,7 @@ QString pairs::helpText() const
                           "name in the 'Hall of Fame' list.");
 }
 
-QString pairs::clearQuestion() const
+QString SumPairsWindow::clearQuestion() const
 {
     return QStringLiteral(
         "Are you sure you want to completely erase the list of previous best scores?");

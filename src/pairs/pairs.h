@@ -44,10 +44,10 @@ private:
     CardMark mark_ = CardMark::None;
 };
 
-class pairs : public PairsGame {
+class SumPairsWindow : public PairsGame {
     Q_OBJECT
 public:
-    explicit pairs(QWidget* parent = nullptr);
+    explicit SumPairsWindow(QWidget* parent = nullptr);
     void Form_Load();
 
     std::array<CardFace*, kPairCards> faces;   // Label1(0..15)

@@ -67,7 +67,7 @@ QAccessibleInterface* titleArtAccessible(const QString& key, QObject* obj)
 
 }  // namespace
 
-Form1::Form1(std::function<void()> loadMain, QWidget* parent)
+TitleWindow::TitleWindow(std::function<void()> loadMain, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       loadMain_(std::move(loadMain))
 {
@@ -78,44 +78,44 @@ Form1::Form1(std::function<void()> loadMain, QWidget* parent)
 
     static const bool factory = (QAccessible::installFactory(titleArtAccessible), true);
     Q_UNUSED(factory);
-    Image1 = new TitlePicture(this);
-    Image1->setObjectName("Image1");
-    Image1->setAccessibleName(tr("Quillomath title"));
-    placeTwips(Image1, 885, 75, 4410, 1620);
+    artwork = new TitlePicture(this);
+    artwork->setObjectName("Image1");
+    artwork->setAccessibleName(tr("Quillomath title"));
+    placeTwips(artwork, 885, 75, 4410, 1620);
 
-    Label1 = new TitleCaption(QStringLiteral("Quillomath"),
+    titleCaption = new TitleCaption(QStringLiteral("Quillomath"),
                               QStringLiteral(":/pictures/caption-name.svg"), this);
-    Label1->setObjectName("Label1");
-    placeTwips(Label1, 1320, 840, 3585, 375);
-    Label1->setFont(namedFont("Times New Roman", 15.75, true, true));
-    Label1->setAlignment(Qt::AlignCenter);
+    titleCaption->setObjectName("Label1");
+    placeTwips(titleCaption, 1320, 840, 3585, 375);
+    titleCaption->setFont(namedFont("Times New Roman", 15.75, true, true));
+    titleCaption->setAlignment(Qt::AlignCenter);
 
-    Label2 = new TitleCaption(QStringLiteral("Incorporating 'Tavo's Numbers Game'"),
+    subtitleCaption = new TitleCaption(QStringLiteral("Incorporating 'Tavo's Numbers Game'"),
                               QStringLiteral(":/pictures/caption-strap.svg"), this);
-    Label2->setObjectName("Label2");
-    placeTwips(Label2, 480, 1710, 4995, 330);
-    Label2->setFont(namedFont("Times New Roman", 10));
-    Label2->setAlignment(Qt::AlignCenter);
+    subtitleCaption->setObjectName("Label2");
+    placeTwips(subtitleCaption, 480, 1710, 4995, 330);
+    subtitleCaption->setFont(namedFont("Times New Roman", 10));
+    subtitleCaption->setAlignment(Qt::AlignCenter);
     // The first frame is the gradient alone, so the window is up as soon as
     // a bare one would be; the artwork and captions follow in the next.
-    Image1->hide();
-    Label1->hide();
-    Label2->hide();
+    artwork->hide();
+    titleCaption->hide();
+    subtitleCaption->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(480);
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName("Timer1");
+    tickTimer->setInterval(480);
+    connect(tickTimer, &QTimer::timeout, this, &TitleWindow::tick);
 
     scaleform(this);
     centreform(this);
     removeStrayCopies();
     readopts();
     setColsuf();
-    Timer1->start();
+    tickTimer->start();
 }
 
-void Form1::Timer1_Timer()
+void TitleWindow::tick()
 {
     if (mainLoaded_)
         return;
@@ -124,15 +124,15 @@ void Form1::Timer1_Timer()
         // Played without holding the window, so that a click can cut it
         // short; the next tick waits for its end, as after a waiting play.
         if (titlesnd())
-            Timer1->setInterval(recordingMs(QStringLiteral("Numbers1")) + 480);
+            tickTimer->setInterval(recordingMs(QStringLiteral("Numbers1")) + 480);
     } else if (tickCount == 4) {
-        Timer1->setInterval(480);
+        tickTimer->setInterval(480);
     } else if (tickCount == 9) {
         loadMain();
     }
 }
 
-void Form1::skip()
+void TitleWindow::skip()
 {
     if (mainLoaded_)
         return;
@@ -143,31 +143,31 @@ void Form1::skip()
     loadMain();
 }
 
-void Form1::loadMain()
+void TitleWindow::loadMain()
 {
     mainLoaded_ = true;
-    Timer1->stop();
+    tickTimer->stop();
     if (loadMain_)
         loadMain_();
 }
 
-void Form1::mousePressEvent(QMouseEvent*) { skip(); }
+void TitleWindow::mousePressEvent(QMouseEvent*) { skip(); }
 
-void Form1::keyPressEvent(QKeyEvent*) { skip(); }
+void TitleWindow::keyPressEvent(QKeyEvent*) { skip(); }
 
-void Form1::showArtwork()
+void TitleWindow::showArtwork()
 {
-    Image1->show();
-    Label1->show();
-    Label2->show();
+    artwork->show();
+    titleCaption->show();
+    subtitleCaption->show();
 }
 
-void Form1::paintEvent(QPaintEvent*)
+void TitleWindow::paintEvent(QPaintEvent*)
 {
     if (!painted_) {
         painted_ = true;
         // Queued: runs once this frame is on the screen.
-        QMetaObject::invokeMethod(this, &Form1::showArtwork, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TitleWindow::showArtwork, Qt::QueuedConnection);
     }
     // Red at the top to black at the bottom, in bands of 6 of 512 units.
     QPainter p(this);

@@ -11,21 +11,21 @@ class QTimer;
 
 namespace qm {
 
-class Form1 : public QWidget {
+class TitleWindow : public QWidget {
     Q_OBJECT
 public:
     // `loadMain` is called at the ninth tick of Timer1, or at once on a
     // click or a key.
-    explicit Form1(std::function<void()> loadMain, QWidget* parent = nullptr);
+    explicit TitleWindow(std::function<void()> loadMain, QWidget* parent = nullptr);
 
-    QTimer* Timer1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QWidget* Image1;
+    QTimer* tickTimer;
+    QLabel* titleCaption;
+    QLabel* subtitleCaption;
+    QWidget* artwork;
     int tickCount = 0;
 
 public slots:
-    void Timer1_Timer();
+    void tick();
     // Shown once the first frame (the gradient) is on the screen.
     void showArtwork();
     // A click or a key: the main window now, the tune cut off.

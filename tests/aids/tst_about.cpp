@@ -62,12 +62,12 @@ private slots:
         test::TestServices ts;
         services().screen = screen;
         if (window == QLatin1String("about")) {
-            about w;
-            w.Form_Load();
+            AboutBox w;
+            w.load();
             checkNothingClipped(&w);
         } else {
-            otherprog w;
-            w.Form_Load();
+            OtherProgramsPage w;
+            w.load();
             checkNothingClipped(&w);
         }
     }
@@ -77,10 +77,10 @@ private slots:
         test::Hub hub;
         QString text;
         hub.onModal = [&](QDialog* d) {
-            auto* a = qobject_cast<about*>(d);
+            auto* a = qobject_cast<AboutBox*>(d);
             QVERIFY(a);
             text = allText(a);
-            test::click(a->Command1);
+            test::click(a->okButton);
         };
         hub.trigger("AboutItem");
         QCOMPARE(hub.shown, QStringList{"about"});
@@ -109,19 +109,19 @@ private slots:
     {
         test::Hub hub;
         hub.onModal = [&](QDialog* d) {
-            auto* o = qobject_cast<otherprog*>(d);
+            auto* o = qobject_cast<OtherProgramsPage*>(d);
             QVERIFY(o);
             const QStringList starts{"The Numbers Game", "The Clock", "Sum Pairs",
                                      "Picture Pairs", "Learning aids"};
-            for (int i = 0; i < otherprog::kActivities; ++i) {
-                QVERIFY(!o->Image1[i]->picture().isEmpty());
-                QVERIFY(!o->Image1[i]->accessibleName().isEmpty());
-                QVERIFY2(o->Label3[i]->text().startsWith(starts[i]),
-                         qPrintable(o->Label3[i]->text()));
+            for (int i = 0; i < OtherProgramsPage::kActivities; ++i) {
+                QVERIFY(!o->activityPictures[i]->picture().isEmpty());
+                QVERIFY(!o->activityPictures[i]->accessibleName().isEmpty());
+                QVERIFY2(o->activityTexts[i]->text().startsWith(starts[i]),
+                         qPrintable(o->activityTexts[i]->text()));
             }
-            QVERIFY(o->Label4->text().contains(kLicence));
-            QVERIFY(o->Label4->text().contains(kWhereItLives));
-            test::click(o->Command1);
+            QVERIFY(o->licenceLabel->text().contains(kLicence));
+            QVERIFY(o->licenceLabel->text().contains(kWhereItLives));
+            test::click(o->okButton);
         };
         hub.trigger("otherprog");
         QCOMPARE(hub.shown, QStringList{"otherprog"});

@@ -68,7 +68,7 @@ struct Pad : test::TestServices {
             return icon == MsgIcon::Exclamation;
         };
         setDialogHooks(h);
-        w.Form_Load();
+        w.load();
         w.show();
     }
     ~Pad() { setDialogHooks({}); }
@@ -101,8 +101,8 @@ private slots:
         QCOMPARE(c.w.Readout->text(), QStringLiteral("0"));
         QVERIFY(c.w.Readout->alignment() & Qt::AlignRight);
         QVERIFY(c.w.Readout->font().bold());
-        QVERIFY(c.w.rect().contains(c.w.Image1->geometry()));
-        QVERIFY(!c.w.Image1->accessibleName().isEmpty());
+        QVERIFY(c.w.rect().contains(c.w.abacus->geometry()));
+        QVERIFY(!c.w.abacus->accessibleName().isEmpty());
     }
 
     // Typed on the keyboard with a digit button holding the focus, each
@@ -176,7 +176,7 @@ private slots:
                 test::click(calc->key(QString::fromLatin1(k)));
             result = calc->Readout->text();
             const qsizetype before = hub.sound.played.count(QStringLiteral("2.wav"));
-            test::click(calc->Command1);
+            test::click(calc->exitButton);
             QCOMPARE(hub.sound.played.count(QStringLiteral("2.wav")), before + 1);
         };
         test::click(hub.w->calculatorIcon);

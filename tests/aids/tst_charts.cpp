@@ -132,8 +132,8 @@ private slots:
     void showchartCells()
     {
         test::TestServices ts;
-        showchart w;
-        w.Form_Load();
+        MultiplicationChartPage w;
+        w.load();
         checkChart(&w, kShowchart, std::size(kShowchart), kShowchartGrid, 100, "100");
         QCOMPARE(w.palette().color(QPalette::Window), QColor(192, 255, 255));
     }
@@ -142,8 +142,8 @@ private slots:
     void chartnewCells()
     {
         test::TestServices ts;
-        chartnew w;
-        w.Form_Load();
+        ChartRulesPage w;
+        w.load();
         checkChart(&w, kChartnew, std::size(kChartnew), kChartnewGrid, 36, "81");
         QVERIFY(!w.findChild<QLabel*>(QStringLiteral("cell(2,1)")));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("cell(2,2)"))->text(), QStringLiteral("4"));
@@ -168,7 +168,7 @@ private slots:
             // Clicking a cell does nothing.
             test::click(page->findChild<QLabel*>(QStringLiteral("cell(5,5)")));
             QVERIFY(d->isVisible());
-            test::click(page->Command1);
+            test::click(page->okButton);
         };
         hub.trigger(item.toLatin1().constData());
         QCOMPARE(hub.shown, QStringList{window});

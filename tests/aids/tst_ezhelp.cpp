@@ -36,10 +36,10 @@ void clickRow(QListWidget* l, int row)
 }
 
 // The window loaded and shown (not modally).
-struct Shown : ezhelp {
-    explicit Shown(const QString& file) : ezhelp(file)
+struct Shown : HelpIndex {
+    explicit Shown(const QString& file) : HelpIndex(file)
     {
-        Form_Load();
+        load();
         show();
     }
 };
@@ -58,27 +58,27 @@ private slots:
         Shown d("numbers.hyp");
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QVERIFY(ts.messages.isEmpty());
-        QCOMPARE(rows(d.List1), (QStringList {"Hands", "Quiet", "Hands"}));
-        QCOMPARE(d.Label1->text(), "Help Index ");
-        QCOMPARE(d.Label3->text(), "Quillomath");
-        QVERIFY(d.Label5->text().isEmpty());
-        QCOMPARE(d.Label6->toPlainText(), "Click on an index item for help.");
-        QCOMPARE(QApplication::focusWidget(), d.List1);
+        QCOMPARE(rows(d.topics), (QStringList {"Hands", "Quiet", "Hands"}));
+        QCOMPARE(d.heading->text(), "Help Index ");
+        QCOMPARE(d.programLabel->text(), "Quillomath");
+        QVERIFY(d.topicTitle->text().isEmpty());
+        QCOMPARE(d.helpText->toPlainText(), "Click on an index item for help.");
+        QCOMPARE(QApplication::focusWidget(), d.topics);
 
-        clickRow(d.List1, 0);
-        QCOMPARE(d.Label5->text(), "Hands");
-        QCOMPARE(d.Label6->toPlainText(),
+        clickRow(d.topics, 0);
+        QCOMPARE(d.topicTitle->text(), "Hands");
+        QCOMPARE(d.helpText->toPlainText(),
                  "The short hand shows the hour.\nThe long hand the minutes.\n");
-        clickRow(d.List1, 1);
-        QCOMPARE(d.Label5->text(), "Quiet");
-        QVERIFY(d.Label6->toPlainText().isEmpty());
+        clickRow(d.topics, 1);
+        QCOMPARE(d.topicTitle->text(), "Quiet");
+        QVERIFY(d.helpText->toPlainText().isEmpty());
         // The keyboard moves through the topics as well.
-        QTest::keyClick(d.List1, Qt::Key_Down);
-        QCOMPARE(d.Label5->text(), "Hands");
-        QVERIFY(d.Label6->toPlainText().startsWith("The short hand"));
+        QTest::keyClick(d.topics, Qt::Key_Down);
+        QCOMPARE(d.topicTitle->text(), "Hands");
+        QVERIFY(d.helpText->toPlainText().startsWith("The short hand"));
         // The title stands centred over the text panel.
-        const int centre = d.Label5->geometry().center().x();
-        QVERIFY(qAbs(centre - d.Label2->geometry().center().x()) <= 2);
+        const int centre = d.topicTitle->geometry().center().x();
+        QVERIFY(qAbs(centre - d.textPanel->geometry().center().x()) <= 2);
     }
 
     // The clock's help names itself at once; the file is found whatever
@@ -90,13 +90,13 @@ private slots:
         Shown d("clock.hyp");
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QVERIFY(ts.messages.isEmpty());
-        QCOMPARE(d.Label5->text(), "Tell the Time");
-        QCOMPARE(d.Label6->toPlainText(), "Click on an index item for help.");
-        QCOMPARE(d.List1->count(), 3);
+        QCOMPARE(d.topicTitle->text(), "Tell the Time");
+        QCOMPARE(d.helpText->toPlainText(), "Click on an index item for help.");
+        QCOMPARE(d.topics->count(), 3);
         // The first arrow key chooses the first topic.
-        QTest::keyClick(d.List1, Qt::Key_Down);
-        QCOMPARE(d.List1->currentRow(), 0);
-        QCOMPARE(d.Label5->text(), "Hands");
+        QTest::keyClick(d.topics, Qt::Key_Down);
+        QCOMPARE(d.topics->currentRow(), 0);
+        QCOMPARE(d.topicTitle->text(), "Hands");
     }
 
     // Any fault shows one plain message; what was read stays and works,
@@ -130,13 +130,13 @@ private slots:
             ts.writeFile("bonus.hyp", bytes);
         QStringList shown;
         ts.onModal = [&](QDialog* dlg) {
-            auto* d = static_cast<ezhelp*>(dlg);
-            shown = rows(d->List1);
+            auto* d = static_cast<HelpIndex*>(dlg);
+            shown = rows(d->topics);
             if (!listed.isEmpty() && listed[0] == "Quiet") {
-                clickRow(d->List1, 0);
-                QCOMPARE(d->Label6->toPlainText(), "Shh.\n");
+                clickRow(d->topics, 0);
+                QCOMPARE(d->helpText->toPlainText(), "Shh.\n");
             }
-            d->Command1->click();
+            d->okButton->click();
         };
         showHelpIndex(nullptr, "bonus.hyp");
         QCOMPARE(ts.messages, QStringList {"Error loading help file."});
@@ -159,9 +159,9 @@ private slots:
         Shown d("numbers.hyp");
         QVERIFY(QTest::qWaitForWindowActive(&d));
         if (how == 0)
-            test::click(d.Command1);
+            test::click(d.okButton);
         else
-            QTest::keyClick(d.List1, how == 1 ? Qt::Key_Return : Qt::Key_Escape);
+            QTest::keyClick(d.topics, how == 1 ? Qt::Key_Return : Qt::Key_Escape);
         QVERIFY(!d.isVisible());
     }
 
@@ -187,22 +187,22 @@ private slots:
         ts.writeFile(file, src.readAll());
         Shown d(file);
         QVERIFY(ts.messages.isEmpty());
-        QVERIFY(d.List1->count() > 0);
-        const QFontMetrics listFm(d.List1->font());
-        const int margin = 2 * int(d.Label6->document()->documentMargin()) + 2;
-        const QRect room(0, 0, d.Label6->viewport()->width() - margin,
-                         d.Label6->viewport()->height() - margin);
-        const QFontMetrics textFm(d.Label6->font());
+        QVERIFY(d.topics->count() > 0);
+        const QFontMetrics listFm(d.topics->font());
+        const int margin = 2 * int(d.helpText->document()->documentMargin()) + 2;
+        const QRect room(0, 0, d.helpText->viewport()->width() - margin,
+                         d.helpText->viewport()->height() - margin);
+        const QFontMetrics textFm(d.helpText->font());
         QStringList tooBig;
-        for (int i = 0; i < d.List1->count(); ++i) {
-            const QString title = d.List1->item(i)->text();
-            if (listFm.horizontalAdvance(title) + 8 > d.List1->viewport()->width())
+        for (int i = 0; i < d.topics->count(); ++i) {
+            const QString title = d.topics->item(i)->text();
+            if (listFm.horizontalAdvance(title) + 8 > d.topics->viewport()->width())
                 tooBig << "title " + title;
-            d.List1->setCurrentRow(i);
-            if (d.Label5->width() > d.Label2->width())
+            d.topics->setCurrentRow(i);
+            if (d.topicTitle->width() > d.textPanel->width())
                 tooBig << "heading " + title;
             const QRect need =
-                textFm.boundingRect(room, Qt::TextWordWrap, d.Label6->toPlainText());
+                textFm.boundingRect(room, Qt::TextWordWrap, d.helpText->toPlainText());
             if (need.height() > room.height())
                 tooBig << QStringLiteral("text %1: %2 > %3 px")
                               .arg(title)

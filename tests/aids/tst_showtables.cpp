@@ -63,10 +63,10 @@ void moveOver(QWidget* w)
 }
 
 struct Viewer : test::TestServices {
-    showtables w;
+    TablesWindow w;
     Viewer()
     {
-        w.Form_Load();
+        w.load();
         w.show();
     }
 };
@@ -103,12 +103,12 @@ private slots:
     {
         Viewer v;
         QCOMPARE(v.w.table(), 1);
-        QCOMPARE(v.w.Label3->text(), QStringLiteral("1"));
-        QCOMPARE(v.w.Label1[3]->text(), QStringLiteral("3  x  1  =  "));
-        QCOMPARE(v.w.Label2[3]->text(), QStringLiteral("3"));
+        QCOMPARE(v.w.tableLabel->text(), QStringLiteral("1"));
+        QCOMPARE(v.w.sumLabels[3]->text(), QStringLiteral("3  x  1  =  "));
+        QCOMPARE(v.w.productLabels[3]->text(), QStringLiteral("3"));
         QCOMPARE(v.w.windowTitle(), QStringLiteral("Quillomath"));
-        QCOMPARE(v.w.Label5->text(), QStringLiteral("Multiplication Tables."));
-        QCOMPARE(v.w.Label6->text(), QStringLiteral("Select a table:"));
+        QCOMPARE(v.w.heading->text(), QStringLiteral("Multiplication Tables."));
+        QCOMPARE(v.w.selectLabel->text(), QStringLiteral("Select a table:"));
     }
 
     void layout()
@@ -119,19 +119,19 @@ private slots:
         };
         const int tops[] = {630, 990, 1350, 1710, 2070, 2430, 2790, 3150, 3525, 3885, 4245};
         for (int i = 0; i <= 10; ++i) {
-            QCOMPARE(v.w.Label1[i]->geometry(), tw(345, tops[i], 1995, 375));
-            QCOMPARE(v.w.Label2[i]->geometry(), tw(2475, tops[i], 645, 375));
-            QVERIFY(v.w.Label1[i]->alignment() & Qt::AlignRight);
-            QCOMPARE(v.w.Label1[i]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-            QCOMPARE(v.w.Label2[i]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            QCOMPARE(v.w.sumLabels[i]->geometry(), tw(345, tops[i], 1995, 375));
+            QCOMPARE(v.w.productLabels[i]->geometry(), tw(2475, tops[i], 645, 375));
+            QVERIFY(v.w.sumLabels[i]->alignment() & Qt::AlignRight);
+            QCOMPARE(v.w.sumLabels[i]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+            QCOMPARE(v.w.productLabels[i]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         }
-        QCOMPARE(v.w.Label5->geometry(), tw(255, 105, 4140, 405));
-        QCOMPARE(v.w.Label6->geometry(), tw(3420, 960, 855, 510));
-        QCOMPARE(v.w.Label3->geometry(), tw(3510, 1440, 645, 345));
-        QCOMPARE(v.w.HScroll1->geometry(), tw(3690, 1785, 300, 2535));
-        QCOMPARE(v.w.Picture5->geometry(), tw(1875, 4860, 930, 345));
+        QCOMPARE(v.w.heading->geometry(), tw(255, 105, 4140, 405));
+        QCOMPARE(v.w.selectLabel->geometry(), tw(3420, 960, 855, 510));
+        QCOMPARE(v.w.tableLabel->geometry(), tw(3510, 1440, 645, 345));
+        QCOMPARE(v.w.tableBar->geometry(), tw(3690, 1785, 300, 2535));
+        QCOMPARE(v.w.okButton->geometry(), tw(1875, 4860, 930, 345));
         QCOMPARE(v.w.palette().color(QPalette::Window), QColor(192, 255, 192));
-        QVERIFY(v.w.Label4->isHidden());
+        QVERIFY(v.w.hintLabel->isHidden());
     }
 
     // 12 sits at the top: the top arrow raises the table, the bottom arrow
@@ -139,22 +139,22 @@ private slots:
     void scrollBarEnds()
     {
         Viewer v;
-        QScrollBar* bar = v.w.HScroll1;
+        QScrollBar* bar = v.w.tableBar;
         QVERIFY(bar->orientation() == Qt::Vertical);
         clickArrow(bar, true);
         QCOMPARE(v.w.table(), 2);
-        QCOMPARE(v.w.Label2[10]->text(), QStringLiteral("20"));
+        QCOMPARE(v.w.productLabels[10]->text(), QStringLiteral("20"));
         clickArrow(bar, false);
         clickArrow(bar, false);
         QCOMPARE(v.w.table(), 0);
         clickArrow(bar, false);
         QCOMPARE(v.w.table(), 0);
         for (int i = 0; i <= 10; ++i)
-            QCOMPARE(v.w.Label2[i]->text(), QStringLiteral("0"));
+            QCOMPARE(v.w.productLabels[i]->text(), QStringLiteral("0"));
         v.w.setTable(12);
-        QCOMPARE(v.w.Label3->text(), QStringLiteral("12"));
-        QCOMPARE(v.w.Label1[10]->text(), QStringLiteral("10  x  12  =  "));
-        QCOMPARE(v.w.Label2[10]->text(), QStringLiteral("120"));
+        QCOMPARE(v.w.tableLabel->text(), QStringLiteral("12"));
+        QCOMPARE(v.w.sumLabels[10]->text(), QStringLiteral("10  x  12  =  "));
+        QCOMPARE(v.w.productLabels[10]->text(), QStringLiteral("120"));
         clickArrow(bar, true);
         QCOMPARE(v.w.table(), 12);
         // The Up key raises it, as the top arrow does.
@@ -171,7 +171,7 @@ private slots:
     void arrowsLeaveEitherEnd()
     {
         Viewer v;
-        QScrollBar* bar = v.w.HScroll1;
+        QScrollBar* bar = v.w.tableBar;
         clickArrow(bar, false);
         QCOMPARE(v.w.table(), 0);
         clickArrow(bar, true);
@@ -191,32 +191,32 @@ private slots:
         QCOMPARE(v.w.table(), 11);
         clickTrough(bar, true);
         QCOMPARE(v.w.table(), 12);
-        QCOMPARE(v.w.Label3->text(), QStringLiteral("12"));
+        QCOMPARE(v.w.tableLabel->text(), QStringLiteral("12"));
     }
 
     void hints()
     {
         Viewer v;
-        HintLabel* hint = v.w.Label4;
-        moveOver(v.w.Label1[4]);
+        HintLabel* hint = v.w.hintLabel;
+        moveOver(v.w.sumLabels[4]);
         QVERIFY(hint->isHidden());  // pop-up help is off
         state().pophelp = 1;
         const QString arrows = QStringLiteral(" Use up and down arrows to change the times table. ");
-        moveOver(v.w.Label1[4]);
+        moveOver(v.w.sumLabels[4]);
         QVERIFY(hint->isVisible());
         QCOMPARE(hint->text(), arrows);
         QVERIFY(hint->geometry().right() < v.w.width());
-        moveOver(v.w.Label3);
+        moveOver(v.w.tableLabel);
         QCOMPARE(hint->text(), QStringLiteral(" Shows the current times table. "));
-        moveOver(v.w.Label6);
+        moveOver(v.w.selectLabel);
         QCOMPARE(hint->text(), arrows);
         moveOver(&v.w);
         QVERIFY(hint->isHidden());
         QVERIFY(hint->text().isEmpty());
         // A product shows the hint when clicked, not when passed over.
-        moveOver(v.w.Label2[2]);
+        moveOver(v.w.productLabels[2]);
         QVERIFY(hint->isHidden());
-        test::click(v.w.Label2[2]);
+        test::click(v.w.productLabels[2]);
         QCOMPARE(hint->text(), arrows);
     }
 
@@ -227,14 +227,14 @@ private slots:
         test::Hub hub;
         QStringList rows;
         hub.onModal = [&](QDialog* d) {
-            auto* v = qobject_cast<showtables*>(d);
+            auto* v = qobject_cast<TablesWindow*>(d);
             QVERIFY(v);
             QVERIFY(v->isVisible());
-            rows << v->Label1[10]->text() + v->Label2[10]->text();
+            rows << v->sumLabels[10]->text() + v->productLabels[10]->text();
             const qsizetype before = hub.sound.played.count(QStringLiteral("2.wav"));
-            test::click(v->Picture5);
+            test::click(v->okButton);
             QCOMPARE(hub.sound.played.count(QStringLiteral("2.wav")), before + 1);
-            QCOMPARE(v->Picture5->caption(), QStringLiteral("OK"));
+            QCOMPARE(v->okButton->caption(), QStringLiteral("OK"));
         };
         test::click(hub.w->tablesIcon);
         QCOMPARE(hub.shown, QStringList{"showtables"});

@@ -129,22 +129,22 @@ private slots:
         QFETCH(QString, name);
         test::TestServices ts;
         const Page& p = page(name);
-        tutpage w(name);
-        w.Form_Load();
+        TutorialPage w(name);
+        w.load();
         QCOMPARE(w.objectName(), name);
-        QCOMPARE(int(w.Label1.size()), int(p.lines.size()));
-        const QFont body = w.Label1.at(p.lines[1].index)->font();
+        QCOMPARE(int(w.lines.size()), int(p.lines.size()));
+        const QFont body = w.lines.at(p.lines[1].index)->font();
         for (const Line& l : p.lines) {
-            QLabel* label = w.Label1.at(l.index);
+            QLabel* label = w.lines.at(l.index);
             QCOMPARE(label->objectName(), QStringLiteral("Label1(%1)").arg(l.index));
             QCOMPARE(label->text(), QString::fromUtf16(l.text));
             if (name == QLatin1String("divtut") && l.index == 12)
                 // The bar lies halfway between "15" and "3".
                 QVERIFY(label->x() == twips(l.left) && label->y() > twips(l.top)
-                        && label->y() < w.Label1.at(11)->y());
+                        && label->y() < w.lines.at(11)->y());
             else if (name == QLatin1String("divtut") && l.index == 15)
                 // "15   =   5" stands on the fraction bar "_" above the "3".
-                QVERIFY(qAbs(label->x() - w.Label1.at(12)->x()) <= 2 && label->y() == twips(l.top));
+                QVERIFY(qAbs(label->x() - w.lines.at(12)->x()) <= 2 && label->y() == twips(l.top));
             else
                 QCOMPARE(label->pos(), QPoint(twips(l.left), twips(l.top)));
             // The whole text shows: on one line, or wrapped inside the page.
@@ -158,13 +158,13 @@ private slots:
             if (heading)
                 QVERIFY(label->font().pointSizeF() > body.pointSizeF());
         }
-        QCOMPARE(w.Command1->text(), QStringLiteral("OK"));
-        QCOMPARE(w.Command1->pos(), QPoint(twips(p.okLeft), twips(p.okTop)));
-        QVERIFY(w.rect().contains(w.Command1->geometry()));
-        QVERIFY(w.Command1->isDefault());
+        QCOMPARE(w.okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(w.okButton->pos(), QPoint(twips(p.okLeft), twips(p.okTop)));
+        QVERIFY(w.rect().contains(w.okButton->geometry()));
+        QVERIFY(w.okButton->isDefault());
         if (name == QLatin1String("fractut")) {
-            QVERIFY(w.Shape1);
-            QCOMPARE(w.Shape1->geometry(), QRect(twips(1050), twips(1050), twips(810), twips(810)));
+            QVERIFY(w.quarterCircle);
+            QCOMPARE(w.quarterCircle->geometry(), QRect(twips(1050), twips(1050), twips(810), twips(810)));
         }
     }
 
@@ -174,10 +174,10 @@ private slots:
     {
         QFETCH(QString, name);
         test::TestServices ts;
-        tutpage w(name);
-        w.Form_Load();
+        TutorialPage w(name);
+        w.load();
         std::vector<QLabel*> labels;
-        for (auto& [i, l] : w.Label1)
+        for (auto& [i, l] : w.lines)
             // The fraction bar lies under the "15" it belongs to.
             if (!(name == QLatin1String("divtut") && i == 12))
                 labels.push_back(l);
@@ -209,17 +209,17 @@ private slots:
         QFETCH(bool, enter);
         test::Hub hub;
         hub.onModal = [&](QDialog* d) {
-            auto* p = qobject_cast<tutpage*>(d);
+            auto* p = qobject_cast<TutorialPage*>(d);
             QVERIFY(p);
             for (Qt::Key k : {Qt::Key_A, Qt::Key_5, Qt::Key_Tab, Qt::Key_Escape})
-                QTest::keyClick(p->Command1, k);
+                QTest::keyClick(p->okButton, k);
             QVERIFY(p->isVisible());
             QTest::keyClick(p, Qt::Key_Escape);
             QVERIFY(p->isVisible());
             if (enter)
-                QTest::keyClick(p->Command1, Qt::Key_Return);
+                QTest::keyClick(p->okButton, Qt::Key_Return);
             else
-                test::click(p->Command1);
+                test::click(p->okButton);
         };
         hub.trigger(item.toLatin1().constData());
         QCOMPARE(hub.shown, QStringList{window});

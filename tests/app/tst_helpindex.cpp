@@ -36,11 +36,11 @@ struct Help : test::DialogTest {
             writeFile(QStringLiteral("%1.hyp").arg(f), QByteArray(f) + "\r\ntext\r\n\"\r\n");
         writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
         onModal = [this](QDialog* dlg) {
-            auto* d = qobject_cast<ezhelp*>(dlg);
+            auto* d = qobject_cast<HelpIndex*>(dlg);
             if (!d)
                 return;
-            seen << Seen {d->List1->item(0)->text(), d->Label5->text(), d->parentWidget()};
-            d->Command1->click();
+            seen << Seen {d->topics->item(0)->text(), d->topicTitle->text(), d->parentWidget()};
+            d->okButton->click();
         };
     }
     ~Help() { setHelpOpener({}); }

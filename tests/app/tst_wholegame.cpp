@@ -50,7 +50,7 @@ private slots:
                      QVERIFY(!w->printButton->isHidden());
                      QTest::mousePress(w->okButton, Qt::LeftButton);
                      QTest::mouseRelease(w->okButton, Qt::LeftButton);
-                 } else if (auto* p = qobject_cast<pairs*>(d)) {
+                 } else if (auto* p = qobject_cast<SumPairsWindow*>(d)) {
                      seen << QStringLiteral("sum pairs: ") + p->instruction->text();
                      playPairs(*p);
                  } else if (auto* h = qobject_cast<hiscorpair*>(d)) {
@@ -145,7 +145,7 @@ private slots:
 private:
     // Turns the pairs over one pair a go by clicking their covers, each
     // click's sounds and waits played out: eight goes. Then Exit.
-    static void playPairs(pairs& p)
+    static void playPairs(SumPairsWindow& p)
     {
         for (int i = 0; i < kPairCards; ++i) {
             if (p.covers[i]->isHidden())

@@ -26,9 +26,9 @@ private slots:
         QStringList opened;
         t.onModal = [&](QDialog* d) {
             opened << d->objectName();
-            if (auto* p = qobject_cast<pairs*>(d))
+            if (auto* p = qobject_cast<SumPairsWindow*>(d))
                 QCOMPARE(p->faces[0]->text(), p->board[0].text);
-            if (auto* j = qobject_cast<jig*>(d))
+            if (auto* j = qobject_cast<PicturePairsWindow*>(d))
                 QVERIFY(!j->faces[0]->picture().isEmpty());
             QVERIFY(d->isVisible());
         };

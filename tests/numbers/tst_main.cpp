@@ -1072,18 +1072,18 @@ private slots:
         QFETCH(bool, key);
         test::TestServices ts;
         int loads = 0;
-        Form1 f([&] { ++loads; });
+        TitleWindow f([&] { ++loads; });
         for (int i = 0; i < ticks; ++i)
-            f.Timer1_Timer();
+            f.tick();
         if (key)
             QTest::keyClick(&f, Qt::Key_Space);
         else
-            QTest::mouseClick(f.Label2, Qt::LeftButton);
+            QTest::mouseClick(f.subtitleCaption, Qt::LeftButton);
         QCOMPARE(loads, 1);
-        QVERIFY(!f.Timer1->isActive());
+        QVERIFY(!f.tickTimer->isActive());
         QCOMPARE(ts.sound.stops, ticks >= 3 ? 1 : 0);
         for (int i = 0; i < 9; ++i)
-            f.Timer1_Timer();
+            f.tick();
         QTest::mouseClick(&f, Qt::LeftButton);
         QCOMPARE(loads, 1);
         QCOMPARE(ts.sound.played.size(), ticks >= 3 ? 1 : 0);
@@ -1097,30 +1097,30 @@ private slots:
         test::TestServices ts;
         ts.writeFile("numopt.dat", "1\r\n1\r\n\"BDF\"\r\n1\r\n");
         int loads = 0;
-        Form1 f([&] { ++loads; });
+        TitleWindow f([&] { ++loads; });
         QCOMPARE(state().soundoff, 1);
         QCOMPARE(state().tsoundoff, 1);
         QCOMPARE(state().unpass, QStringLiteral("BDF"));
         QCOMPARE(state().colsuf, QStringLiteral("o"));
         QCOMPARE(f.size(), QSize(twips(5880), twips(2940)));
         QVERIFY(f.windowTitle().isEmpty());
-        QCOMPARE(f.Label1->text(), QStringLiteral("Quillomath"));
-        QCOMPARE(f.Label1->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(f.Label1->font().pointSizeF(), 15.75);
-        QVERIFY(f.Label1->font().bold() && f.Label1->font().italic());
-        QCOMPARE(f.Label2->text(), QStringLiteral("Incorporating 'Tavo's Numbers Game'"));
-        QVERIFY(f.Timer1->isActive());
-        QCOMPARE(f.Timer1->interval(), 480);
+        QCOMPARE(f.titleCaption->text(), QStringLiteral("Quillomath"));
+        QCOMPARE(f.titleCaption->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(f.titleCaption->font().pointSizeF(), 15.75);
+        QVERIFY(f.titleCaption->font().bold() && f.titleCaption->font().italic());
+        QCOMPARE(f.subtitleCaption->text(), QStringLiteral("Incorporating 'Tavo's Numbers Game'"));
+        QVERIFY(f.tickTimer->isActive());
+        QCOMPARE(f.tickTimer->interval(), 480);
         // The tune does not hold the window; the tick after it waits for its
         // end (1620 ms) as after a waiting play.
         ts.writeFile("numbers1.wav", waveHeader(1620));
         for (int tick = 1; tick <= 9; ++tick) {
-            f.Timer1_Timer();
+            f.tick();
             QCOMPARE(ts.sound.played, QStringList());
-            QCOMPARE(f.Timer1->interval(), 480);
+            QCOMPARE(f.tickTimer->interval(), 480);
             QCOMPARE(loads, tick < 9 ? 0 : 1);
         }
-        QVERIFY(!f.Timer1->isActive());
+        QVERIFY(!f.tickTimer->isActive());
         // Red at the top to black at the bottom.
         const QImage img = f.grab().toImage();
         QCOMPARE(img.pixelColor(0, 0), QColor(255, 0, 0));
@@ -1132,7 +1132,7 @@ private slots:
 
         // The artwork and captions come with the frame after the first, the
         // captions drawn from their outlines in their own colours.
-        QVERIFY(!f.Image1->isVisibleTo(&f) && !f.Label1->isVisibleTo(&f));
+        QVERIFY(!f.artwork->isVisibleTo(&f) && !f.titleCaption->isVisibleTo(&f));
         f.showArtwork();
         const QImage full = f.grab().toImage();
         auto pixels = [&](QWidget* w, auto colourIs) {
@@ -1145,18 +1145,18 @@ private slots:
         };
         auto navy = [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() > 100; };
         auto white = [](QColor c) { return c.red() > 220 && c.green() > 220 && c.blue() > 220; };
-        QVERIFY2(pixels(f.Label1, navy) > 100, "no navy title");
-        QVERIFY2(pixels(f.Label2, white) > 50, "no white caption");
-        QVERIFY(full.pixelColor(f.Image1->geometry().center()) != img.pixelColor(f.Image1->geometry().center()));
+        QVERIFY2(pixels(f.titleCaption, navy) > 100, "no navy title");
+        QVERIFY2(pixels(f.subtitleCaption, white) > 50, "no white caption");
+        QVERIFY(full.pixelColor(f.artwork->geometry().center()) != img.pixelColor(f.artwork->geometry().center()));
 
         // With sound on, the tune plays at the third tick.
         ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
-        Form1 loud([] {});
+        TitleWindow loud([] {});
         for (int tick = 1; tick <= 3; ++tick)
-            loud.Timer1_Timer();
+            loud.tick();
         QCOMPARE(ts.sound.played, QStringList{"numbers1.wav"});
         QCOMPARE(ts.sound.waited, QList<bool>{false});
-        QCOMPARE(loud.Timer1->interval(), 1620 + 480);
+        QCOMPARE(loud.tickTimer->interval(), 1620 + 480);
     }
 
     void scaledWindow()

@@ -17,13 +17,13 @@ using namespace qm::test;
 namespace {
 
 struct PictureGame : PairsTest {
-    std::unique_ptr<jig> w;
+    std::unique_ptr<PicturePairsWindow> w;
     explicit PictureGame(int gamtype = 1, quint64 seed = 3)
     {
         rng.seed(seed);
         state().gamtype = gamtype;
         state().optype = 1;
-        w = std::make_unique<jig>();
+        w = std::make_unique<PicturePairsWindow>();
         w->Form_Load();
         w->show();
     }
@@ -50,7 +50,7 @@ private slots:
     void opens()
     {
         PictureGame g;
-        jig& w = *g.w;
+        PicturePairsWindow& w = *g.w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Matching Pairs"));
         QCOMPARE(w.instruction->text(), QStringLiteral("Match pairs of pictures"));
         QCOMPARE(w.goesLabel->text(), QStringLiteral("0"));
@@ -74,7 +74,7 @@ private slots:
     void playToTheEnd()
     {
         PictureGame g;
-        jig& w = *g.w;
+        PicturePairsWindow& w = *g.w;
         g.inputs << QStringLiteral("Sam");
         const auto pairs = g.pairs();
         for (int k = 0; k < 8; ++k) {
@@ -116,7 +116,7 @@ private slots:
     {
         PictureGame g(2);
         state().alwayspic = 1;
-        jig& w = *g.w;
+        PicturePairsWindow& w = *g.w;
         g.inputs << QStringLiteral("Max");
         for (const auto& [a, b] : g.pairs()) {
             openCard(w, a);
@@ -132,7 +132,7 @@ private slots:
     void keyboardGame()
     {
         PictureGame g;
-        jig& w = *g.w;
+        PicturePairsWindow& w = *g.w;
         g.inputs << QStringLiteral("Kim");
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -171,7 +171,7 @@ private slots:
     void menus()
     {
         PictureGame g;
-        jig& w = *g.w;
+        PicturePairsWindow& w = *g.w;
         w.howToPlay->trigger();
         QCOMPARE(g.messages.takeFirst(),
                  QStringLiteral("The aim is to make all the boxes disappear by clicking on pairs "

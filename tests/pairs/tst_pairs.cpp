@@ -23,12 +23,12 @@ namespace {
 
 // A game of these settings played, then the sum pairs window opened over it.
 struct SumGame : PairsTest {
-    std::unique_ptr<pairs> w;
+    std::unique_ptr<SumPairsWindow> w;
     SumGame(int gamtype, int variant, int range, quint64 seed = 7)
     {
         rng.seed(seed);
         startGame(gamtype, variant, 0, range);
-        w = std::make_unique<pairs>();
+        w = std::make_unique<SumPairsWindow>();
         w->Form_Load();
         w->show();
     }
@@ -54,7 +54,7 @@ private slots:
     void opens()
     {
         SumGame g(2, 1, 100);
-        pairs& w = *g.w;
+        SumPairsWindow& w = *g.w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Matching Pairs"));
         QCOMPARE(w.instruction->text(), QStringLiteral("Match sums with answers of the same colour."));
         QCOMPARE(w.goesCaption->text(), QStringLiteral("Goes:"));
@@ -79,7 +79,7 @@ private slots:
     void playToTheEnd()
     {
         SumGame g(2, 1, 100);
-        pairs& w = *g.w;
+        SumPairsWindow& w = *g.w;
         g.inputs << QStringLiteral("Anna");
         for (int k = 0; k < 8; ++k) {
             const auto [sum, answer] = g.pair(k);
@@ -131,7 +131,7 @@ private slots:
     void fewestGoesWithPercentages()
     {
         SumGame g(3, 4, 2);
-        pairs& w = *g.w;
+        SumPairsWindow& w = *g.w;
         for (int k = 0; k < 8; ++k) {
             const auto [sum, answer] = g.pair(k);
             QVERIFY(w.faces[answer]->text().endsWith(u'%'));
@@ -147,7 +147,7 @@ private slots:
     void clicksDuringTheWait()
     {
         SumGame g(2, 3, 12);
-        pairs& w = *g.w;
+        SumPairsWindow& w = *g.w;
         const int a = g.pair(0).first;
         const int b = g.pair(1).first;
         const int c = g.pair(2).first;
@@ -177,7 +177,7 @@ private slots:
     void doubleClickIsOneClick()
     {
         SumGame g(2, 3, 12);
-        pairs& w = *g.w;
+        SumPairsWindow& w = *g.w;
         const int c = g.pair(2).first;
         QWidget* cover = w.covers[c];
         duringWaits = [&] {
@@ -200,7 +200,7 @@ private slots:
     void keysTurnCards()
     {
         SumGame g(2, 1, 20);
-        pairs& w = *g.w;
+        SumPairsWindow& w = *g.w;
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(w.focusWidget(), w.cards);
@@ -265,7 +265,7 @@ private slots:
     void clickMovesTheRing()
     {
         SumGame g(2, 1, 20);
-        pairs& w = *g.w;
+        SumPairsWindow& w = *g.w;
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(w.cards, Qt::Key_Right);
@@ -284,7 +284,7 @@ private slots:
     void coveredFacesAreNameless()
     {
         SumGame g(2, 1, 20);
-        pairs& w = *g.w;
+        SumPairsWindow& w = *g.w;
         QSet<QString> faces;
         for (const SumCard& c : w.board)
             faces << c.text << cardName(c);
@@ -354,7 +354,7 @@ private slots:
     {
         for (int level = 1; level <= 3; ++level) {
             SumGame g(3, 2, level, quint64(level));
-            pairs& w = *g.w;
+            SumPairsWindow& w = *g.w;
             for (int p = 0; p < kPairCards; ++p) {
                 CardFace* f = w.faces[p];
                 QFont font = f->font();
@@ -371,7 +371,7 @@ private slots:
     void menus()
     {
         SumGame g(2, 2, 30);
-        pairs& w = *g.w;
+        SumPairsWindow& w = *g.w;
         QCOMPARE(w.helpMenu->title(), QStringLiteral("&Help"));
         QCOMPARE(w.howToPlay->text(), QStringLiteral("How to Play"));
         QCOMPARE(w.hallOfFameMenu->title(), QStringLiteral("&Hall of Fame"));
