@@ -595,7 +595,7 @@ void Game::Timer3_Timer()
     Timer3->stop();
     changed();
     result_ = {s.players, s.name1, s.name2, player1Won(), s.gamtype, s.optype, s.frtype,
-               s.onetable, qs().qmax, gamename(s), s.fracRange.value, s.faults1, s.faults2};
+               s.onetable, qs().qmax, gamename(s), s.fracRange.value, s.faults1, s.faults2, {}};
     bonus_ = bonusFor(result_, s.alwayspic == 1);
     if (hooks.showWinWindow)
         hooks.showWinWindow();
