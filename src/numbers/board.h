@@ -3,7 +3,7 @@
 // counting the uncovered ones and marking a win. No widgets: the main window
 // draws what this holds.
 
-#include "questions/grid.h"
+#include "core/grid.h"
 
 #include <QList>
 #include <QPoint>

@@ -2,7 +2,7 @@
 // The computer opponent: when it answers and which cell it takes. It never
 // answers wrongly; only time beats it.
 
-#include "questions/grid.h"
+#include "core/grid.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "pairs/board.h"
 
 #include "questions/engine.h"
-#include "questions/grid.h"
+#include "core/grid.h"
 #include "shell/services.h"
 #include "shell/state.h"
 

@@ -116,8 +116,6 @@ PairsGame::PairsGame(const char* name, const Layout& lay, Finale finale, QWidget
 void PairsGame::beginRound()
 {
     runner.cancel();
-    // The question engine looks at this flag while the sums are made.
-    state().pairsmode = 1;
     runner.act([this] { return round.begin(); });
 }
 
@@ -191,7 +189,6 @@ void PairsGame::exitClicked()
 
 void PairsGame::leave()
 {
-    state().pairsmode = 0;
     blinkTimer->stop();
     runner.cancel();
     accept();

@@ -1,24 +1,21 @@
-// Filling the grids and posing questions. A pose draws questions until its
-// answer stands on a covered cell of the answering grid, then describes the
-// question area for the window.
-
-#include "questions/draws.h"
+// The program's forms of the question source: the settings from state(),
+// the operand memory and the question drawn in qs() and state().answer, and
+// the question area the main window renders.
 
 #include "questions/engine.h"
+
+#include "core/questionsource.h"
 #include "shell/program.h"
+#include "shell/services.h"
 #include "shell/state.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace qm {
 
 namespace {
 
 constexpr int kSlots = 7;
-
-// Player 1's or player 2's side of the question area.
-bool player1Answers(const Board& b) { return b.turn == 0; }
 
 // Places the slots of one counting row: `first` is slot 1, each next one
 // `pitch` further out (negative: leftwards).
@@ -29,116 +26,192 @@ void placeRow(std::array<Spot, kSlots>& row, int first, int pitch)
 }
 
 // What starting a turn does to the question area, and placelabels().
-void openTurn(const Board& b)
+void openTurn(QuestionArea& a, const GameSettings& g, const Board& b)
 {
-    const State& st = state();
-    QuestionArea& a = qs().area;
-    const bool p1 = player1Answers(b);
-    if (st.gamtype < 3)
+    const bool p1 = b.turn == 0;
+    if (g.family != Family::fractions)
         a.math0Visible = true;
     a.label4Visible = false;
     a.label9Left = p1 ? 1920 : 6840;
-    a.label9Visible = st.gamtype == 2 || (st.gamtype == 3 && st.frtype == 2)
-                      || (st.gamtype == 1 && st.cnttype != 1);
+    a.label9Visible = g.family == Family::arithmetic
+                      || (g.family == Family::fractions && g.fraction == FractionKind::of)
+                      || (g.family == Family::counting && g.counting != CountingKind::count);
     a.label4Left = p1 ? 1150 : 6060;
     a.correctAnsLeft = p1 ? 1100 : 6030;
 }
 
-void showPrompt(const QString& text)
+void showPrompt(QuestionArea& a, Prompt p)
 {
-    QuestionArea& a = qs().area;
-    a.label4Caption = text;
+    a.label4Caption = promptText(p);
     a.label4Visible = true;
 }
 
-// Subtraction as dosub writes it: the operands in order, the answer in state().
-void storeSub(QuestionVars& q)
+OpPic arithmeticPicture(Operation op)
 {
-    const Sum s = dosub(q.num1, int(q.num2));
-    q.num1 = s.first;
-    q.num2 = s.second;
-    state().answer = s.answer;
-}
-
-// The arithmetic answer of the drawn operands; sets state().answer.
-double sumAnswer()
-{
-    State& st = state();
-    QuestionVars& q = qs();
-    double& answer = st.answer;
-    switch (st.optype) {
-    case 1: answer = q.num1 + q.num2; break;
-    case 2: storeSub(q); break;
-    case 3: answer = q.num1 * q.num2; break;
-    case 4: {
-        const Sum s = dodiv(q.num1, int(q.num2));
-        q.num3 = s.first;
-        answer = s.answer;
-        break;
-    }
-    default: break;
-    }
-    return answer;
-}
-
-double countCellValue()
-{
-    const QuestionVars& q = qs();
-    switch (state().cnttype) {
-    case 2: return q.num1 + q.num2;
-    case 3: return std::abs(q.num1 - int(q.num2));
-    default: return q.num1;
-    }
-}
-
-// Fills cell i of both grids, player 1's first, each from a fresh pick.
-template <typename Pick>
-void fillBoth(Board& b, int i, double font, Pick pick)
-{
-    for (Grid& g : b.grid) {
-        Cell& c = g.cells[i];
-        setCellText(c, pick());
-        c.font = font;
-    }
-}
-
-OpPic arithmeticPicture(int optype)
-{
-    switch (optype) {
-    case 1: return OpPic::plus;
-    case 2: return OpPic::minus;
-    case 3: return OpPic::times;
-    case 4: return OpPic::divide;
+    switch (op) {
+    case Operation::add: return OpPic::plus;
+    case Operation::subtract: return OpPic::minus;
+    case Operation::multiply: return OpPic::times;
+    case Operation::divide: return OpPic::divide;
     default: return OpPic::blank;
     }
 }
 
-// Draws until the answer is on the answering grid; counts the draws.
-template <typename Draw>
-void drawUntilFound(const Board& b, Draw draw)
+QuestionMemory memoryOf(const QuestionVars& q)
 {
-    QuestionVars& q = qs();
-    q.draws = 0;
-    do {
-        ++q.draws;
-        draw();
-        ansongrid(b);
-    } while (state().ansfound != 1);
+    return {{q.last1, q.last1b, q.last2, q.last2b}, q.lastpic, q.qmin, q.qmax};
 }
 
-void drawPie()
+void keepMemory(QuestionVars& q, const QuestionMemory& m)
 {
+    q.last1 = m.recent.last1;
+    q.last1b = m.recent.last1b;
+    q.last2 = m.recent.last2;
+    q.last2b = m.recent.last2b;
+    q.lastpic = m.lastpic;
+    q.qmin = m.qmin;
+    q.qmax = m.qmax;
+}
+
+void keepQuestion(QuestionVars& q, const Question& x)
+{
+    q.num1 = x.num1;
+    q.num2 = x.num2;
+    q.num3 = x.num3;
+    q.fracnum = x.fracnum;
+    q.spin = x.spin;
+    q.picset = x.picset;
+    state().answer = x.answer;
+}
+
+// Runs the source on the program's settings, memory and random numbers.
+template <typename Run>
+auto withSource(Run run)
+{
+    const GameSettings g = gameSettings(state());
     QuestionVars& q = qs();
-    PieView& pie = q.area.pie;
-    Draw d;
-    q.spin = ip(d.r() * float(q.num1 - 1));
-    pie.visible = true;
-    pie.slices = q.num1;
-    pie.colour = d.below(13) + 2;
-    pie.whole = q.fracnum == q.num1;
-    const bool single = state().fracRange.value <= 1;
-    pie.from = single && !pie.whole ? int(q.spin) : 0;
-    pie.coloured = pie.whole ? q.num1 : (single ? 1 : q.fracnum);
+    QuestionMemory m = memoryOf(q);
+    QuestionSource source(g, m, *services().rng);
+    auto result = run(source, g);
+    keepMemory(q, m);
+    return result;
+}
+
+void fillLayout(QuestionArea& a, const GameSettings& g)
+{
+    sumlayout(a);
+    switch (g.family) {
+    case Family::arithmetic: {
+        const int qmax = g.numberRange.value;
+        a.math1Visible = false;
+        a.label9Caption = QStringLiteral("?");
+        if ((g.operation == Operation::add || g.operation == Operation::subtract) && qmax > 25) {
+            a.num1At = {4000, 4000};
+            a.num2At = {4000, 4800};
+            a.math0At = {3650, 4400};
+            a.column = true;
+        }
+        a.math0 = arithmeticPicture(g.operation);
+        break;
+    }
+    case Family::counting:
+        if (g.counting == CountingKind::add || g.counting == CountingKind::subtract) {
+            placeRow(a.count.leftAt, 3640, -580);
+            placeRow(a.count.rightAt, 5560, 580);
+            a.label9Caption = QStringLiteral("?");
+            a.math0 = a.math1 = g.counting == CountingKind::add ? OpPic::plus : OpPic::minus;
+        } else if (g.counting == CountingKind::count) {
+            placeRow(a.count.leftAt, 4240, -600);
+            placeRow(a.count.rightAt, 4840, 600);
+        } else {
+            placeRow(a.count.leftAt, 3640, -580);
+            placeRow(a.count.rightAt, 5560, 580);
+        }
+        break;
+    default:
+        a.math1Visible = false;
+        switch (g.fraction) {
+        case FractionKind::decimal:
+        case FractionKind::percent:
+            a.label9Visible = false;
+            a.label5At = {4040, 4440};
+            a.newNumVisible = true;
+            a.num1At = {4100, 3840};
+            a.num2At = {4100, 4800};
+            break;
+        case FractionKind::of:
+            a.label9Caption = QStringLiteral("?");
+            a.label5At = {2680, 4500};
+            a.newNumVisible = true;
+            a.num1At = {2780, 4000};
+            a.num2At = {2780, 4860};
+            break;
+        case FractionKind::pie:
+            a.label9Visible = false;
+            a.label9Caption.clear();
+            break;
+        default: break;
+        }
+        break;
+    }
+}
+
+// The question area for a question just posed.
+void poseLayout(QuestionArea& a, const GameSettings& g, const Question& x, const Board& b)
+{
+    openTurn(a, g, b);
+    switch (g.family) {
+    case Family::arithmetic:
+        a.num1Caption = signtext(x.operation() == Operation::divide ? x.num3 : x.num1);
+        a.num2Caption = signtext(x.num2);
+        break;
+    case Family::counting:
+        a.math1Visible = code(g.counting) > 1;
+        sumlayout(a);
+        if (x.prompt() == Prompt::none) {
+            a.num1Caption = signtext(x.num1);
+            a.num2Caption = signtext(x.num2);
+        } else {
+            a.label9Visible = false;
+            showPrompt(a, x.prompt());
+        }
+        a.count.picset = x.picset;
+        a.count.left = std::clamp(x.num1, 0, kSlots);
+        a.count.right = std::clamp(int(x.num2), 0, kSlots);
+        break;
+    default:
+        a.math0Visible = false;
+        switch (x.fraction()) {
+        case FractionKind::pie: {
+            showPrompt(a, x.prompt());
+            PieView& pie = a.pie;
+            pie.visible = true;
+            pie.slices = x.num1;
+            pie.colour = x.pieColour;
+            pie.whole = x.fracnum == x.num1;
+            const bool single = g.fractionRange.value <= 1;
+            pie.from = single && !pie.whole ? int(x.spin) : 0;
+            pie.coloured = pie.whole ? x.num1 : (single ? 1 : x.fracnum);
+            break;
+        }
+        case FractionKind::decimal:
+        case FractionKind::percent:
+            a.label5Visible = true;
+            showPrompt(a, x.prompt());
+            a.num1Caption = signtext(x.num1);
+            a.num2Caption = signtext(x.num2);
+            break;
+        case FractionKind::of:
+            a.label5Visible = true;
+            a.label6Visible = true;
+            a.num1Caption = plaintext(x.num3);
+            a.num2Caption = plaintext(x.num1);
+            a.newNumCaption = plaintext(x.num1 * x.num2);
+            break;
+        default: break;
+        }
+        break;
+    }
 }
 
 }  // namespace
@@ -152,6 +225,25 @@ CountView::CountView()
 }
 
 QuestionVars& qs() { return program().part<QuestionVars>(); }
+
+Question currentQuestion()
+{
+    const State& st = state();
+    const QuestionVars& q = qs();
+    Question x;
+    x.family = Family(st.gamtype);
+    x.variant = gameSettings(st).variant();
+    x.oneTable = st.onetable == 1;
+    x.num1 = q.num1;
+    x.num2 = q.num2;
+    x.num3 = q.num3;
+    x.fracnum = q.fracnum;
+    x.answer = st.answer;
+    x.spin = q.spin;
+    x.picset = q.picset;
+    x.draws = q.draws;
+    return x;
+}
 
 void clearquestion(QuestionArea& a)
 {
@@ -185,308 +277,58 @@ void sumlayout(QuestionArea& a)
 
 // ---------------------------------------------------------------- filling
 
-void fillsums(Board& b)
-{
-    const State& st = state();
-    QuestionVars& q = qs();
-    QuestionArea& a = q.area;
-    sumlayout(a);
-    a.math1Visible = false;
-    a.label9Caption = QStringLiteral("?");
-    q.qmax = st.numRange.value;
-    q.qmin = 0;
-    if (st.optype == 3 && q.qmax > 6)
-        q.qmin = q.qmax - int(q.qmax / 2.0 + 2);
-    if (st.optype == 1 && q.qmax > 25)
-        q.qmin = q.qmax / 4;
-    const bool small = (st.optype == 1 && q.qmax > 49) || (st.optype == 3 && q.qmax > 9);
-    for (int i = 0; i < kCells; ++i)
-        fillBoth(b, i, small ? 12 : 15, [] {
-            pickpair();
-            return plaintext(sumAnswer());
-        });
-    if ((st.optype == 1 || st.optype == 2) && q.qmax > 25) {
-        a.num1At = {4000, 4000};
-        a.num2At = {4000, 4800};
-        a.math0At = {3650, 4400};
-        a.column = true;
-    }
-    a.math0 = arithmeticPicture(st.optype);
-}
-
-void fillfrac(Board& b)
-{
-    const State& st = state();
-    QuestionVars& q = qs();
-    QuestionArea& a = q.area;
-    sumlayout(a);
-    a.math1Visible = false;
-    const int lvl = st.fracRange.value;
-    if (st.frtype == 3 || st.frtype == 4) {
-        a.label9Visible = false;
-        a.label5At = {4040, 4440};
-        a.newNumVisible = true;
-        a.num1At = {4100, 3840};
-        a.num2At = {4100, 4800};
-        q.qmax = lvl == 1 ? 4 : 5;
-        const bool decimal = st.frtype == 3;
-        for (int i = 0; i < kCells; ++i)
-            fillBoth(b, i, 11, [decimal] {
-                pickdec();
-                return decimal ? dectext(state().answer) : plaintext(state().answer);
-            });
-    } else if (st.frtype == 2) {
-        a.label9Caption = QStringLiteral("?");
-        a.label5At = {2680, 4500};
-        a.newNumVisible = true;
-        a.num1At = {2780, 4000};
-        a.num2At = {2780, 4860};
-        for (int i = 0; i < kCells; ++i)
-            fillBoth(b, i, 15, [&q] {
-                pickpart();
-                return plaintext(q.num2 * q.num3);
-            });
-    } else if (st.frtype == 1) {
-        a.label9Visible = false;
-        for (int i = 0; i < kCells; ++i)
-            fillBoth(b, i, lvl > 1 ? 11 : 12, [&q] {
-                pickfrac();
-                return QStringLiteral("%1/%2").arg(q.fracnum).arg(q.num1);
-            });
-    }
-}
-
-void fillcount(Board& b)
-{
-    const State& st = state();
-    QuestionVars& q = qs();
-    QuestionArea& a = q.area;
-    sumlayout(a);
-    if (st.cnttype != 1) {
-        placeRow(a.count.leftAt, 3640, -580);
-        placeRow(a.count.rightAt, 5560, 580);
-    }
-    q.qmax = st.cntRange.value;
-    q.qmin = 1;
-    for (int i = 0; i < kCells; ++i)
-        fillBoth(b, i, 15, [] {
-            pickcount();
-            return plaintext(countCellValue());
-        });
-    if (st.cnttype == 2 || st.cnttype == 3) {
-        a.label9Caption = QStringLiteral("?");
-        a.math0 = a.math1 = st.cnttype == 2 ? OpPic::plus : OpPic::minus;
-    } else if (st.cnttype == 1) {
-        placeRow(a.count.leftAt, 4240, -600);
-        placeRow(a.count.rightAt, 4840, 600);
-    }
-}
-
 void fillgrids(Board& b)
 {
-    switch (state().gamtype) {
-    case 1: fillcount(b); break;
-    case 2: fillsums(b); break;
-    default: fillfrac(b); break;
-    }
+    const std::optional<Question> last = withSource([&b](QuestionSource& source, const GameSettings&) {
+        return source.fill(b);
+    });
+    if (last)
+        keepQuestion(qs(), *last);
+    fillLayout(qs().area, gameSettings(state()));
 }
 
 // ---------------------------------------------------------------- posing
 
-const QuestionArea& asksum(const Board& b)
-{
-    QuestionVars& q = qs();
-    openTurn(b);
-    drawUntilFound(b, [] {
-        pickpair();
-        sumAnswer();
-    });
-    q.area.num1Caption = signtext(state().optype == 4 ? q.num3 : q.num1);
-    q.area.num2Caption = signtext(q.num2);
-    return q.area;
-}
-
-const QuestionArea& askfrac(const Board& b)
-{
-    const State& st = state();
-    QuestionVars& q = qs();
-    QuestionArea& a = q.area;
-    openTurn(b);
-    a.math0Visible = false;
-    const int v = st.frtype;
-    drawUntilFound(b, [v, &q] {
-        if (v == 3 || v == 4) {
-            pickdec();
-        } else if (v == 2) {
-            pickpart();
-            state().answer = q.num3 * q.num2;
-        } else if (v == 1) {
-            pickfrac();
-            q.num2 = 24.0 / q.num1;
-            state().answer = float(q.fracnum) / float(q.num1);
-        }
-    });
-    if (v == 1) {
-        showPrompt(QStringLiteral("What fraction?"));
-        drawPie();
-    } else if (v == 3 || v == 4) {
-        a.label5Visible = true;
-        showPrompt(v == 4 ? QStringLiteral("What %?") : QStringLiteral("What decimal?"));
-        a.num1Caption = signtext(q.num1);
-        a.num2Caption = signtext(q.num2);
-    } else if (v == 2) {
-        a.label5Visible = true;
-        a.label6Visible = true;
-        a.num1Caption = plaintext(q.num3);
-        a.num2Caption = plaintext(q.num1);
-        a.newNumCaption = plaintext(q.num1 * q.num2);
-    }
-    return a;
-}
-
-const QuestionArea& askcount(const Board& b)
-{
-    const State& st = state();
-    QuestionVars& q = qs();
-    QuestionArea& a = q.area;
-    openTurn(b);
-    a.math1Visible = st.cnttype > 1;
-    sumlayout(a);
-    drawUntilFound(b, [&st, &q] {
-        pickcount();
-        // Never the kind of the question before: a redraw is measured
-        // against the question shown, not against the draw it replaces.
-        Draw d;
-        d.reseed();
-        do
-            q.picset = ip(d.r() * 8.0f / 2.0f);
-        while (q.picset == q.lastpic);
-        if (st.cnttype == 2) {
-            state().answer = q.num1 + q.num2;
-        } else if (st.cnttype == 3) {
-            storeSub(q);
-        } else {
-            q.num2 = q.num1 / 2;
-            q.num1 -= int(q.num2);
-            state().answer = q.num1 + q.num2;
-        }
-    });
-    q.lastpic = q.picset;
-    if (st.cnttype == 2 || st.cnttype == 3) {
-        a.num1Caption = signtext(q.num1);
-        a.num2Caption = signtext(q.num2);
-    } else {
-        a.label9Visible = false;
-        showPrompt(QStringLiteral("How Many ?"));
-    }
-    a.count.picset = q.picset;
-    a.count.left = std::clamp(q.num1, 0, kSlots);
-    a.count.right = std::clamp(int(q.num2), 0, kSlots);
-    return a;
-}
-
 const QuestionArea& askquestion(const Board& b)
 {
-    switch (state().gamtype) {
-    case 1: return askcount(b);
-    case 2: return asksum(b);
-    default: return askfrac(b);
-    }
+    QuestionVars& q = qs();
+    const GameSettings g = gameSettings(state());
+    const Question x = withSource([&b](QuestionSource& source, const GameSettings&) {
+        return source.ask(b);
+    });
+    keepQuestion(q, x);
+    q.draws = x.draws;
+    poseLayout(q.area, g, x, b);
+    return q.area;
 }
 
 // ---------------------------------------------------------------- matching
 
-// The fraction family: pie and decimal answers are single precision, the others whole.
 bool singleanswer() { return state().gamtype == 3; }
 
-namespace {
+bool cellmatches(const Cell& c) { return currentQuestion().matches(c); }
 
-// The comparison with the answer, prepared once for a search of a grid.
-class AnswerMatch {
-public:
-    explicit AnswerMatch(const State& st) : AnswerMatch(st, st.answer) { }
-    AnswerMatch(const State& st, double value)
-        : answer_(value),
-          answerf_(float(answer_)),
-          single_(st.gamtype == 3),
-          third_(single_ && st.frtype == 1 && answerf_ == 0.33f)
-    {
-    }
-    bool operator()(const Cell& c) const
-    {
-        if (!single_)
-            return c.value == answer_;
-        return float(c.value) == answerf_ || (third_ && c.text == QLatin1String("1/3"));
-    }
+bool cellhasvalue(const Cell& c, double value) { return currentQuestion().hasValue(c, value); }
 
-private:
-    double answer_;
-    float answerf_;
-    bool single_;
-    bool third_;
-};
-
-}  // namespace
-
-bool cellmatches(const Cell& c) { return AnswerMatch(state())(c); }
-
-bool cellhasvalue(const Cell& c, double value) { return AnswerMatch(state(), value)(c); }
-
-void ansongrid(const Board& b)
-{
-    State& st = state();
-    if (b.grid[0].cells[1].text.isEmpty()) {
-        st.ansfound = 1;
-        return;
-    }
-    const AnswerMatch matches(st);
-    st.ansfound = 0;
-    for (const Cell& c : b.grid[b.turn].cells) {
-        if (c.covered && matches(c)) {
-            st.ansfound = 1;
-            return;
-        }
-    }
-}
+bool ansongrid(const Board& b) { return QuestionSource::onGrid(currentQuestion(), b); }
 
 // ---------------------------------------------------------------- text form
 
-QString questiontext()
-{
-    const State& st = state();
-    const QuestionVars& q = qs();
-    if (st.gamtype == 1)
-        return plaintext(q.num1) + QLatin1Char(' ') + plaintext(q.num2);
-    if (st.gamtype == 2) {
-        static const char* const ops[] = {" ? ", " + ", " - ", " x ", " / "};
-        const int op = st.optype >= 1 && st.optype <= 4 ? st.optype : 0;
-        const int first = st.optype == 4 ? q.num3 : q.num1;
-        return plaintext(first) + QLatin1String(ops[op]) + plaintext(q.num2);
-    }
-    switch (st.frtype) {
-    case 1: return QStringLiteral("%1/%2").arg(q.fracnum).arg(q.num1);
-    case 2: return QStringLiteral("%1/%2 of ").arg(q.num3).arg(q.num1) + plaintext(q.num1 * q.num2);
-    default: return plaintext(q.num1) + QStringLiteral(" / ") + plaintext(q.num2);
-    }
-}
+QString questiontext() { return currentQuestion().text(); }
+
+QString correctanstext() { return currentQuestion().answerText(); }
 
 void sumtext()
 {
-    const State& st = state();
-    QuestionVars& q = qs();
-    if (st.gamtype == 2 && st.optype >= 1 && st.optype <= 4) {
-        pickpair();
-        sumAnswer();
-    } else if (st.gamtype == 3 && (st.frtype == 3 || st.frtype == 4)) {
-        pickdec();
-    } else if (st.gamtype == 3 && st.frtype == 2) {
-        pickpart();
-        state().answer = q.num3 * q.num2;
-    } else {
+    const std::optional<Question> x = withSource([](QuestionSource& source, const GameSettings&) {
+        return source.sum();
+    });
+    if (!x)
         return;
-    }
-    q.sumstr = questiontext();
-    q.sumans = st.gamtype == 3 && st.frtype == 3 ? dectext(st.answer) : plaintext(st.answer);
+    QuestionVars& q = qs();
+    keepQuestion(q, *x);
+    q.sumstr = x->text();
+    q.sumans = x->cellText();
 }
 
 }  // namespace qm

@@ -1,19 +1,17 @@
 #pragma once
-// The question engine: game settings and their names, the generators of the
-// three families, answer matching and the one-line text form of a question.
-// No widgets here: the pose routines describe the question area as data
-// (`QuestionArea`) and the main window renders it.
+// The program's forms of the question source (core/questionsource.h) and the
+// question area the main window renders, while the Numbers Game still reads
+// its question from program-wide state.
 //
-// The generators take their limits, the operand memory and the random source
-// and return what they drew. Their forms without arguments are the program's:
-// settings come from `state()` (gamtype, cnttype, optype, frtype, onetable,
-// rngmax, players, speed, timeroff, pairsmode), the range value is the
-// CURRENT `.value` of the range bars `state().cntRange`, `numRange` and
-// `fracRange`, read afresh by every pick, and the results go to `qs()`,
-// `state().answer` and `state().ansfound`. Random numbers come from `rnd()`.
+// Settings come from `state()` (gamtype, cnttype, optype, frtype, onetable,
+// the range bars' CURRENT values), the operand memory and the question drawn
+// live in `qs()`, the answer in `state().answer`. Random numbers come from
+// the random service. Variant names and range limits live here too.
 
-#include "questions/draws.h"
-#include "questions/grid.h"
+#include "core/grid.h"
+#include "core/numbertext.h"
+#include "core/pickers.h"
+#include "core/question.h"
 #include "shell/state.h"
 
 #include <QString>
@@ -166,67 +164,9 @@ QuestionVars& qs();
 
 // ------------------------------------------------------------- generators
 
-// The operands of the questions before, which a pick does not repeat.
-struct Recent {
-    double last1 = 0;   // first operand (decimals: the answer), one and two back
-    double last1b = 0;
-    int last2 = 0;      // second operand, one and two back
-    int last2b = 0;
-};
-
-// What pickpair, picktable, picksmall and pickcount draw.
-struct Pair {
-    int num1 = 0;
-    int num2 = 0;
-    Recent recent;   // the memory after the pick
-};
-
-struct PairRules {
-    int qmin = 0;
-    int qmax = 0;
-    bool countSub = false;   // counting subtraction: small differences are drawn again
-    bool table = false;      // one times table, qmax: picktable
-};
-
-// A question as it is written: first, operator, second; and its answer.
-struct Sum {
-    int first = 0;
-    int second = 0;
-    double answer = 0;
-};
-
-struct Fraction {   // fracnum / num1
-    int num1 = 0;
-    int fracnum = 0;
-};
-
-struct Part {   // num3 / num1 of (num1 x num2)
-    int num1 = 0;
-    int num2 = 0;
-    int num3 = 0;
-    Recent recent;
-};
-
-struct Decimal {   // num1 / num2 as a decimal or a percentage
-    int num1 = 0;
-    int num2 = 0;
-    double spin = 0;     // the draw that may turn the question into tenths
-    double answer = 0;
-    Recent recent;
-};
-
-Pair pickpair(const PairRules& rules, const Recent& recent, Draw& d);  // num1, num2 in qmin..qmax
-Pair picktable(int table, const Recent& recent, Draw& d);   // num1 0..10, num2 = the table
-Pair picksmall(int qmax, bool countSub, const Recent& recent, Draw& d);  // counting, range 3
-Pair pickcount(const PairRules& rules, const Recent& recent, Draw& d);   // pickpair or picksmall
-Sum dosub(int num1, int num2);       // larger operand first; answer = difference
-Sum dodiv(int num1, int num2);       // (num1 x num2) / num2; answer = num1
-Fraction pickfrac(int level, Draw& d);                        // the pie
-Part pickpart(int level, const Recent& recent, Draw& d);      // "of"
-Decimal pickdec(int level, int qmax, bool percent, const Recent& recent, Draw& d);
 
 // The program's picks: from the settings and qs(), into qs() (and pickdec's
-// answer into state().answer, its prompt into Label4 outside pairs mode).
+// answer into state().answer).
 void pickpair();
 void picksmall();
 void pickcount();
@@ -240,21 +180,17 @@ void pickdec();
 //   nextquest: startturn(); askquestion(board);
 // startturn (the window's) may hand the turn over; keep `board.turn` in step
 // with whose grid answers before asking. The window also stops Timer2 when
-// it fills. A pose changes only `qs()` and `state().answer/ansfound` and
+// it fills. A pose changes only `qs()` and `state().answer` and
 // returns the whole question area to render; that includes what opening a
 // turn does there (Label9 on the answering side and shown for the families
 // that use it, Label4 hidden unless a prompt follows, MathLbl(0) shown in
 // counting and arithmetic) and where Label4 and CorrectAns stand.
 
-void fillsums(Board& board);    // arithmetic: 48 cells, column layout, operator
-void fillfrac(Board& board);    // fractions: 48 cells, fraction layout
-void fillcount(Board& board);   // counting: 48 cells, picture slots
-void fillgrids(Board& board);   // the current family's fill
+void fillgrids(Board& board);   // 48 cells and the family's layout
+const QuestionArea& askquestion(const Board& board);
 
-const QuestionArea& asksum(const Board& board);
-const QuestionArea& askfrac(const Board& board);
-const QuestionArea& askcount(const Board& board);
-const QuestionArea& askquestion(const Board& board);   // the current family's pose
+// The question in qs() and state().answer as a value.
+Question currentQuestion();
 
 // Empties the question area as clearing the board does: hides Label9,
 // Picture1, Label5, Label6 and Label4; blanks the counting and operator
@@ -275,9 +211,9 @@ bool cellmatches(const Cell& cell);
 // Whether this cell's value is `value`, compared as with the answer: a cell
 // is the answer to every way of writing its number.
 bool cellhasvalue(const Cell& cell, double value);
-// state().ansfound = 1 when a covered cell of the answering grid
-// (board.turn) matches the answer, or while player 1's cell 1 is empty.
-void ansongrid(const Board& board);
+// Whether a covered cell of the answering grid (board.turn) matches the
+// answer, or player 1's cell 1 is still empty.
+bool ansongrid(const Board& board);
 
 // ------------------------------------------------------------ text form
 
@@ -289,12 +225,6 @@ void sumtext();
 // left and right groups "4 3", for the pie "fracnum/num1".
 QString questiontext();
 
-QString plaintext(double v);   // plain decimal: 7, 150, 33
-QString signtext(double v);    // one leading blank for the sign: " 7"
-QString dectext(double v);     // "0.0#": 0.5, 0.25, 1.0, 0.33
-// A single-precision fraction x 100, read back from its seven-digit decimal
-// text: 0.33 gives 33, 0.3 gives 30 (the float products are not whole).
-double percentof(float fraction);
 // The answer as the CorrectAns label shows it after a miss: pie fractions
 // "4/6 or 2/3", "3/3 or 1"; decimals "0.0#"; otherwise plain decimal.
 QString correctanstext();

@@ -2,6 +2,8 @@
 // The few things that reach the world. Real ones are installed at start-up;
 // tests install fakes (tests/support) so draws, time and sound are scripted.
 
+#include "core/random.h"
+
 #include <QDateTime>
 #include <QSize>
 #include <QString>
@@ -14,14 +16,8 @@ namespace qm {
 
 class ProgressSink;
 
-// Uniform random numbers in [0, 1).
-class Rng {
-public:
-    virtual ~Rng() = default;
-    virtual double next() = 0;
-    // Re-seed from the clock without making successive draws repeat.
-    virtual void randomize() = 0;
-};
+// Uniform random numbers in [0, 1): the question source's random source.
+using Rng = RandomSource;
 
 class Clock {
 public:

@@ -35,6 +35,27 @@ const RangeBar* familyBar(const State& s, int gamtype)
     return familyBar(const_cast<State&>(s), gamtype);
 }
 
+GameSettings gameSettings(const State& s)
+{
+    GameSettings g;
+    g.family = Family(s.gamtype);
+    g.counting = CountingKind(s.cnttype);
+    g.operation = Operation(s.optype);
+    g.fraction = FractionKind(s.frtype);
+    g.oneTable = s.onetable == 1;
+    g.rngmax = s.rngmax;
+    g.countRange = s.cntRange;
+    g.numberRange = s.numRange;
+    g.fractionRange = s.fracRange;
+    g.players = s.players;
+    g.name1 = s.name1;
+    g.name2 = s.name2;
+    g.speed = Speed(s.speed);
+    g.timerOff = s.timeroff == 1;
+    g.alwaysPictures = s.alwayspic == 1;
+    return g;
+}
+
 void setColsuf()
 {
     state().colsuf = state().usspell == 1 ? QStringLiteral("o") : QStringLiteral("ou");

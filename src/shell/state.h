@@ -3,19 +3,12 @@
 // in progress and the shell's own flags. Names are the program's own, so a
 // rule reads the same here as wherever it is used.
 
+#include "core/gamesettings.h"
+
 #include <QString>
 
 namespace qm {
 
-// A range dialog's scroll bar: its current value and its limits. The
-// question engine reads `value`; the dialogs show and change it.
-struct RangeBar {
-    int value;
-    int min;
-    int max;
-    int smallChange;
-    int largeChange = 10;
-};
 
 // `winner`: who won, or that the game is still running.
 constexpr int kPlayer1Won = 0;
@@ -71,7 +64,6 @@ struct State {
     int blinkcnt = 0;
     int lastsym = 0;
     int prevsym = 0;
-    int ansfound = 0;
     QString gamedesc;
     QString speedtext;
 
@@ -82,13 +74,15 @@ struct State {
     int pophelp = 0;
     int clockchosen = 0;
     int quitall = 0;
-    int pairsmode = 0;
     int bonushelp = 0;    // the help index shows the bonus-game help file
 };
 
 // The range bar of question family `gamtype` (1..3), or nullptr.
 RangeBar* familyBar(State& s, int gamtype);
 const RangeBar* familyBar(const State& s, int gamtype);
+
+// The Numbers Game's settings as one value.
+GameSettings gameSettings(const State& s);
 
 // The program's state (shell/program.h); `program().reset()` starts it afresh.
 State& state();

@@ -113,16 +113,16 @@ void opensnd()
     playasync(QStringLiteral("fx1"));
 }
 
-void rightsnd()
+void rightsnd(bool pairs)
 {
-    if (!on(state().pairsmode))
+    if (!pairs)
         showFace(true);
     cue("r");
 }
 
-void wrongsnd()
+void wrongsnd(bool pairs)
 {
-    if (!on(state().pairsmode))
+    if (!pairs)
         showFace(false);
     cue("w");
 }

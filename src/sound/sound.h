@@ -34,8 +34,9 @@ void clicksnd();
 void passsnd();
 void startsnd();
 void opensnd();
-void rightsnd();
-void wrongsnd();
+// `pairs`: played for a pairs game, which has no face to show.
+void rightsnd(bool pairs = false);
+void wrongsnd(bool pairs = false);
 void missnd();
 void winsnd();
 void compwin();

@@ -107,7 +107,6 @@ private slots:
             QVERIFY(img->isVisible());
         QTest::mouseClick(w.exitButton, Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QCOMPARE(state().pairsmode, 0);
     }
 
     // Eight goes is the fewest; an arithmetic game with the picture game

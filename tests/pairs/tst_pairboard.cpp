@@ -1,7 +1,7 @@
 #include "pairs/board.h"
 #include "pairs/pairstest.h"
 #include "questions/engine.h"
-#include "questions/grid.h"
+#include "core/grid.h"
 #include "shell/state.h"
 #include "support/fakes.h"
 

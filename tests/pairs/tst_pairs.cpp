@@ -59,7 +59,6 @@ private slots:
         QCOMPARE(w.instruction->text(), QStringLiteral("Match sums with answers of the same colour."));
         QCOMPARE(w.goesCaption->text(), QStringLiteral("Goes:"));
         QCOMPARE(w.goesLabel->text(), QStringLiteral("0"));
-        QCOMPARE(state().pairsmode, 1);
         QCOMPARE(g.names().first(), QStringLiteral("fx1"));
         QVERIFY(w.cardArea->isVisible());
         QCOMPARE(coversShown(w), 16);
@@ -123,7 +122,6 @@ private slots:
         QTest::mouseClick(w.exitButton, Qt::LeftButton);
         QVERIFY(!w.isVisible());
         QVERIFY(!w.blinkTimer->isActive());
-        QCOMPARE(state().pairsmode, 0);
     }
 
     // Percentages carry "%" on the answer cards and still match; eight goes
@@ -258,7 +256,6 @@ private slots:
         QCOMPARE(w.round.turned(), 0);
         QTest::keyClick(w.cards, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
-        QCOMPARE(state().pairsmode, 0);
     }
 
     // A click moves the keyboard's place to the card, without a ring.

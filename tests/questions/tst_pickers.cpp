@@ -272,7 +272,7 @@ void TestPickers::pickdecLevelRules()
     QCOMPARE(qs().num1, num1);
     QCOMPARE(qs().num2, double(num2));
     QCOMPARE(state().answer, answer);
-    QCOMPARE(qs().area.label4Caption, QString("What decimal?"));
+    QVERIFY(qs().area.label4Caption.isEmpty());   // the prompt is the pose's, not the pick's
     QCOMPARE(services.rng.scriptedLeft(), size_t(0));
 }
 
@@ -283,7 +283,6 @@ void TestPickers::pickdecNeverRepeatsTheTwoAnswersBefore()
         for (int level = 1; level <= 3; ++level) {
             setFamily(3, frtype, level);
             setOperands(0, level == 1 ? 4 : 5);
-            state().pairsmode = 1;
             qs().area.label4Caption = "kept";
             double before1 = -1;
             double before2 = -1;
@@ -294,7 +293,7 @@ void TestPickers::pickdecNeverRepeatsTheTwoAnswersBefore()
                 before2 = before1;
                 before1 = a;
             }
-            QCOMPARE(qs().area.label4Caption, QString("kept"));   // pairs mode leaves the prompt
+            QCOMPARE(qs().area.label4Caption, QString("kept"));   // a pairs card leaves the prompt
         }
     }
 }
@@ -327,7 +326,7 @@ void TestPickers::operandRanges()
     setFamily(2, optype);
     state().numRange.value = range;
     Board board;
-    fillsums(board);
+    fillgrids(board);
     QCOMPARE(qs().qmin, lowest);
     QCOMPARE(qs().qmax, highest);
     for (int seed = 1; seed <= 20; ++seed) {
@@ -360,7 +359,7 @@ void TestPickers::timesTableNine()
     state().onetable = 1;
     state().numRange.value = 9;
     Board board;
-    fillsums(board);
+    fillgrids(board);
     std::set<int> ks;
     for (int i = 0; i < 5000; ++i) {
         qm::sumtext();

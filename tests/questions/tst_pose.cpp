@@ -37,7 +37,7 @@ void play(int count, Check check)
     firstOnBoard = true;
     for (int i = 0; i < count; ++i) {
         const QuestionArea& area = askquestion(b);
-        QCOMPARE(state().ansfound, 1);
+        QVERIFY(ansongrid(b));
         Cell* hit = nullptr;
         for (Cell& c : b.grid[b.turn].cells)
             if (!hit && c.covered && cellmatches(c))
@@ -142,8 +142,8 @@ void TestPose::arithmeticLayout()
     test::TestServices services;
     setGame(2, 1, 100);
     Board b;
-    fillsums(b);
-    QuestionArea a = asksum(b);
+    fillgrids(b);
+    QuestionArea a = askquestion(b);
     QVERIFY(a.column);
     QCOMPARE(a.num1At.left, 4000);
     QCOMPARE(a.num2At.top, 4800);
@@ -156,8 +156,8 @@ void TestPose::arithmeticLayout()
     // A small range writes the sum on one line; the next fill resets the layout.
     setGame(2, 3, 6);
     b = Board();
-    fillsums(b);
-    a = asksum(b);
+    fillgrids(b);
+    a = askquestion(b);
     QVERIFY(!a.column);
     QCOMPARE(a.num1At.left, 3120);
     QCOMPARE(a.num2At.left, 5200);
@@ -172,19 +172,15 @@ void TestPose::ansongridLooksAtCoveredCellsOfTheAnsweringGrid()
     state().answer = 7;
     Board b = filledWith("5");
     setCellText(b.grid[1].cells[3], "7");
-    ansongrid(b);
-    QCOMPARE(state().ansfound, 0);   // only player 2's grid holds it
+    QVERIFY(!ansongrid(b));   // only player 2's grid holds it
     b.turn = 1;
-    ansongrid(b);
-    QCOMPARE(state().ansfound, 1);
+    QVERIFY(ansongrid(b));
     b.grid[1].cells[3].covered = false;
-    ansongrid(b);
-    QCOMPARE(state().ansfound, 0);   // uncovered cells no longer count
+    QVERIFY(!ansongrid(b));   // uncovered cells no longer count
 
     // Before the grids are filled every answer counts as found.
     Board empty;
-    ansongrid(empty);
-    QCOMPARE(state().ansfound, 1);
+    QVERIFY(ansongrid(empty));
 }
 
 void TestPose::redrawsUntilTheAnswerIsOnTheGrid()
@@ -197,7 +193,7 @@ void TestPose::redrawsUntilTheAnswerIsOnTheGrid()
     services.rng.script({at(5, 0, 20), at(5, 0, 20), 0.0, 0.0,
                          at(6, 0, 20), at(7, 0, 20), 0.0, 0.0,
                          at(4, 0, 20), at(8, 0, 20), 0.0, 0.0});
-    const QuestionArea& a = asksum(b);
+    const QuestionArea& a = askquestion(b);
     QCOMPARE(qs().draws, 3);
     QCOMPARE(state().answer, 12.0);
     QCOMPARE(a.num1Caption, QString(" 4"));
@@ -233,7 +229,7 @@ void TestPose::scriptedSums()
     qs().qmax = qmax;
     Board b = filledWith(plaintext(answer));
     services.rng.script({at(first, 0, qmax), at(second, 0, qmax), 0.0, 0.0});
-    const QuestionArea& a = asksum(b);
+    const QuestionArea& a = askquestion(b);
     QFETCH(QString, num1);
     QFETCH(QString, num2);
     QCOMPARE(a.num1Caption, num1);
@@ -372,14 +368,14 @@ void TestPose::countingSlots()
     test::TestServices services;
     setGame(1, 2, 5);
     Board b;
-    fillcount(b);
+    fillgrids(b);
     QuestionArea a = qs().area;
     QCOMPARE(a.count.leftAt[0].left, 3640);
     QCOMPARE(a.count.leftAt[6].left, 3640 - 6 * 580);
     QCOMPARE(a.count.rightAt[6].left, 5560 + 6 * 580);
     QCOMPARE(a.count.rightAt[0].top, 4960);
     setGame(1, 1, 5);
-    fillcount(b);
+    fillgrids(b);
     a = qs().area;
     QCOMPARE(a.count.leftAt[1].left, 4240 - 600);
     QCOMPARE(a.count.rightAt[1].left, 4840 + 600);

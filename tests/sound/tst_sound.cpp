@@ -18,7 +18,7 @@ const std::map<QString, std::function<void()>>& cues()
 {
     static const std::map<QString, std::function<void()>> all{
         {"clicksnd", clicksnd}, {"passsnd", passsnd}, {"startsnd", startsnd},
-        {"opensnd", opensnd},   {"rightsnd", rightsnd}, {"wrongsnd", wrongsnd},
+        {"opensnd", opensnd},   {"rightsnd", [] { rightsnd(); }}, {"wrongsnd", [] { wrongsnd(); }},
         {"missnd", missnd},     {"winsnd", winsnd},   {"compwin", compwin},
         {"clearsnd", clearsnd}, {"titlesnd", titlesnd},
     };
@@ -200,9 +200,8 @@ void tst_sound::feedbackTouchesMainWindowOnlyOutsidePairs()
     TestServices t;
     MainWindowSpy spy;
     spy.install();
-    state().pairsmode = pairsmode;
     state().soundoff = soundoff;
-    cues().at(cue)();
+    (cue == "rightsnd" ? rightsnd : wrongsnd)(pairsmode == 1);
 
     QCOMPARE(spy.faces, faces);
     QCOMPARE(t.sound.played, played);

@@ -1,14 +1,21 @@
 #pragma once
-// Random draws as the generators use them: single precision, and never 1.0
-// (a double just below 1 rounds up to 1.0f, which would overflow a range).
-// A `Draw` holds the generator for one picker call, so the hot loops do not
-// look the service up for every number; a test hands it a scripted one.
-
-#include "shell/services.h"
+// The random source the question source draws from, and draws as the
+// pickers use them: single precision, and never 1.0 (a double just below 1
+// rounds up to 1.0f, which would overflow a range). A `Draw` holds the source
+// for one picker call; a test hands it a seeded or scripted one.
 
 #include <cmath>
 
 namespace qm {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // Uniform in [0, 1).
+    virtual double next() = 0;
+    // Re-seed from the clock without making successive draws repeat.
+    virtual void randomize() = 0;
+};
 
 // Integer part (truncation toward minus infinity, as for the non-negative
 // products the generators form).
@@ -16,8 +23,7 @@ inline int ip(float x) { return int(std::floor(x)); }
 
 class Draw {
 public:
-    Draw() : rng_(*services().rng) {}
-    explicit Draw(Rng& rng) : rng_(rng) {}
+    explicit Draw(RandomSource& rng) : rng_(rng) {}
     // A fresh uniform number in [0, 1), single precision.
     float r()
     {
@@ -31,7 +37,7 @@ public:
     void reseed() { rng_.randomize(); }
 
 private:
-    Rng& rng_;
+    RandomSource& rng_;
 };
 
 }  // namespace qm

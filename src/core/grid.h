@@ -1,6 +1,6 @@
 #pragma once
 // The two answer grids: 24 cells each, showing a possible answer and hiding
-// a symbol. The question engine fills the texts; the board deals and counts
+// a symbol. The question source fills the texts; the board deals and counts
 // the symbols.
 
 #include <QString>

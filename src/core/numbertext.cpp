@@ -1,7 +1,4 @@
-// Number formats shared by cells, questions, shown answers and card texts.
-
-#include "questions/engine.h"
-#include "shell/state.h"
+#include "core/numbertext.h"
 
 #include <charconv>
 #include <cmath>
@@ -49,38 +46,6 @@ QString dectext(double v)
     if (h % 10 != 0)
         s += QString::number(h % 10);
     return s;
-}
-
-namespace {
-
-// "n/d", with " or " and the same fraction reduced by `by` when it divides
-// both and the numerator is above by - 1.
-bool reduced(int n, int d, int by, QString& out)
-{
-    if (n % by != 0 || d % by != 0 || n / by >= 100 || d / by >= 100 || n <= by - 1)
-        return false;
-    out += QStringLiteral(" or %1/%2").arg(n / by).arg(d / by);
-    return true;
-}
-
-}  // namespace
-
-QString correctanstext()
-{
-    const State& st = state();
-    if (st.gamtype == 3 && st.frtype == 1) {
-        const int n = qs().fracnum;
-        const int d = qs().num1;
-        QString s = QStringLiteral("%1/%2").arg(n).arg(d);
-        if (n == d)
-            s += QStringLiteral(" or 1");
-        else if (!reduced(n, d, 2, s))
-            reduced(n, d, 3, s);
-        return s;
-    }
-    if (st.gamtype == 3 && st.frtype == 3)
-        return dectext(st.answer);
-    return plaintext(st.answer);
 }
 
 }  // namespace qm

@@ -1,4 +1,4 @@
-#include "questions/grid.h"
+#include "core/grid.h"
 
 #include <cmath>
 #include <limits>
