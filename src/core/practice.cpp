@@ -1,6 +1,6 @@
 #include "core/practice.h"
 
-#include <QLatin1StringView>
+#include "core/asked.h"
 
 #include <algorithm>
 
@@ -10,20 +10,19 @@ size_t qHash(const Fact& f, size_t seed) { return qHashMulti(seed, f.op, f.a, f.
 
 QString factText(const QString& o, int a, int b, int c)
 {
-    auto is = [&o](const char* code) { return o == QLatin1StringView(code); };
-    if (is("+") || is("-") || is("x") || is("/"))
+    if (o == op::plus || o == op::minus || o == op::times || o == op::divide)
         return QStringLiteral("%1 %2 %3").arg(a).arg(o).arg(b);
-    if (is("of"))
+    if (o == op::of)
         return QStringLiteral("%1/%2 of %3").arg(a).arg(b).arg(c);
-    if (is("pie"))
+    if (o == op::pie)
         return QStringLiteral("the pie showing %1/%2").arg(a).arg(b);
-    if (is("dec"))
+    if (o == op::decimal)
         return QStringLiteral("%1 / %2 as a decimal").arg(a).arg(b);
-    if (is("pct"))
+    if (o == op::percent)
         return QStringLiteral("%1 / %2 as a percentage").arg(a).arg(b);
-    if (is("count"))
+    if (o == op::count)
         return QStringLiteral("%1 pictures").arg(a);
-    if (is("time"))
+    if (o == op::time)
         return QStringLiteral("%1:%2").arg(a).arg(b, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1 %2 %3").arg(a).arg(o.left(8)).arg(b);
 }
