@@ -72,7 +72,14 @@ Practice::Practice(const QList<WeakFact>& weak, const QDate& today) : today_(tod
 std::optional<WeakFact> Practice::choose(const std::function<double()>& draw, const std::optional<Fact>& last,
                                          const std::function<bool(const Fact&)>& fits)
 {
-    if (mix_.isEmpty() || draw() >= kShare)
+    if (mix_.isEmpty())
+        return std::nullopt;
+    // A turn for practice that no fact may take now (the operand memory
+    // holds its numbers, its answer is uncovered) is kept for the next
+    // questions, so that the share stays about one half.
+    if (draw() < kShare)
+        owed_ = std::min(owed_ + 1, kMostOwed);
+    if (owed_ == 0)
         return std::nullopt;
     // Box 1 weighs 4, box 2 weighs 2, box 3 weighs 1.
     QList<int> ready;
@@ -88,6 +95,7 @@ std::optional<WeakFact> Practice::choose(const std::function<double()>& draw, co
     }
     if (ready.isEmpty())
         return std::nullopt;
+    --owed_;
     int pick = std::min(int(draw() * total), total - 1);
     for (int i : std::as_const(ready)) {
         pick -= 1 << (kLearnt - 1 - mix_[i].box.box);

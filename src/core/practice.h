@@ -58,6 +58,7 @@ public:
     static constexpr int kLearnt = 4;
     static constexpr int kMix = 10;          // facts practised at a time
     static constexpr double kShare = 0.5;    // of the child's questions
+    static constexpr int kMostOwed = 2;      // turns for practice kept when no fact could take them
 
     // The rule for one fact: a right first answer moves it up one box, at
     // most once a day, so learning takes three separate days; anything else
@@ -87,7 +88,8 @@ public:
     // while there is a fact to practise. A fact is chosen only when `fits`
     // says the question may be it (its range, its place on the grid, the
     // operand memory), never the fact asked `last`, and only once its gap
-    // has passed; lower boxes are chosen more often.
+    // has passed; lower boxes are chosen more often. A question meant for
+    // practice that no fact may take passes the turn on to the next ones.
     std::optional<WeakFact> choose(const std::function<double()>& draw, const std::optional<Fact>& last,
                                    const std::function<bool(const Fact&)>& fits = {});
     // The question the child was asked, practised or not, for the gaps.
@@ -102,6 +104,7 @@ private:
     QList<WeakFact> mix_;
     QDate today_;
     int questions_ = 0;
+    int owed_ = 0;
     std::optional<Fact> last_;
     QHash<Fact, int> askedAt_;
     QList<BoxMove> moves_;
