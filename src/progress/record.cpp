@@ -332,7 +332,7 @@ bool ProgressStore::upgrade(int from)
     });
 }
 
-bool ProgressStore::open(const QString& path, bool create, int busyMs)
+bool ProgressStore::open(const QString& path, bool create, int busyMs, bool onlyRead)
 {
     disconnect();
     path_ = path;
@@ -341,7 +341,7 @@ bool ProgressStore::open(const QString& path, bool create, int busyMs)
     if (info.exists() && !info.isFile())
         return fail(RecordState::Failed, QStringLiteral("It is not an ordinary file."));
     if (!info.exists()) {
-        if (!create)
+        if (!create || onlyRead)
             return fail(RecordState::Missing, QString());
         // Only this account may read a child's answers.
         const QString folder = info.absolutePath();
@@ -356,7 +356,7 @@ bool ProgressStore::open(const QString& path, bool create, int busyMs)
             return fail(RecordState::Failed, f.errorString());
     }
     // A file made read-only means "leave it", even to root.
-    const bool readOnly = !(QFile::permissions(path) & QFileDevice::WriteOwner);
+    const bool readOnly = onlyRead || !(QFile::permissions(path) & QFileDevice::WriteOwner);
     if (!readOnly) {
         for (const char* side : {"", "-wal", "-shm"})
             if (QFileInfo::exists(path + QLatin1String(side)))
@@ -377,6 +377,10 @@ bool ProgressStore::open(const QString& path, bool create, int busyMs)
             return false;
         }
         const QString why = error_;
+        if (onlyRead) {
+            disconnect();
+            return fail(RecordState::Damaged, why);
+        }
         if (!putAside())
             return fail(RecordState::Damaged, why);
         if (!create)

@@ -110,7 +110,8 @@ public:
     // older one up to this version. A damaged record is set aside (kept, see
     // setAside()) and, when `create`, a new one started. A read-only or newer
     // record is opened for reading only. True when it can be read.
-    bool open(const QString& path, bool create = true, int busyMs = 1000);
+    // `onlyRead`: never written, never moved up, even when it may be.
+    bool open(const QString& path, bool create = true, int busyMs = 1000, bool onlyRead = false);
     bool isOpen() const { return open_; }
     // The record at `path` is one from before versions, which opening it to
     // write will bring up to date (seconds for a large one).

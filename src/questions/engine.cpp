@@ -277,10 +277,10 @@ void sumlayout(QuestionArea& a)
 
 // ---------------------------------------------------------------- filling
 
-void fillgrids(Board& b)
+void fillgrids(Board& b, const std::array<Practice*, 2>& practice)
 {
-    const std::optional<Question> last = withSource([&b](QuestionSource& source, const GameSettings&) {
-        return source.fill(b);
+    const std::optional<Question> last = withSource([&b, &practice](QuestionSource& source, const GameSettings&) {
+        return source.fill(b, practice);
     });
     if (last)
         keepQuestion(qs(), *last);
@@ -289,15 +289,16 @@ void fillgrids(Board& b)
 
 // ---------------------------------------------------------------- posing
 
-const QuestionArea& askquestion(const Board& b)
+const QuestionArea& askquestion(const Board& b, Practice* practice)
 {
     QuestionVars& q = qs();
     const GameSettings g = gameSettings(state());
-    const Question x = withSource([&b](QuestionSource& source, const GameSettings&) {
-        return source.ask(b);
+    const Question x = withSource([&b, practice](QuestionSource& source, const GameSettings&) {
+        return source.ask(b, practice);
     });
     keepQuestion(q, x);
     q.draws = x.draws;
+    q.practised = x.practised;
     poseLayout(q.area, g, x, b);
     return q.area;
 }
