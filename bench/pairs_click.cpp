@@ -4,53 +4,20 @@
 // read from quillomath/.
 //
 //   pairs_click [rounds]
+#include "handlertime.h"
 #include "pairs/jig.h"
-#include "shell/services.h"
-#include "sound/sound.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPushButton>
-#include <QTimer>
-
-#include <cstdio>
-#include <functional>
-#include <map>
-#include <vector>
 
 using namespace qm;
+using namespace qm::bench;
 
 namespace {
 
-// Runs events until `done` holds, or 10 s have passed.
-void until(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 10000) {
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
-
-struct Figure {
-    double handler = 0;   // ms in the click's handler
-    double go = 0;        // ms until the go has played out
-};
-
 Figure click(PicturePairsWindow& w, int card, const std::function<bool()>& played)
 {
-    QElapsedTimer t;
-    t.start();
-    w.covers[size_t(card)]->click();
-    Figure f;
-    f.handler = double(t.nsecsElapsed()) / 1e6;
-    until(played);
-    f.go = double(t.nsecsElapsed()) / 1e6;
-    return f;
+    return timed([&] { w.covers[size_t(card)]->click(); }, played);
 }
 
 }  // namespace
@@ -59,9 +26,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3;
-    installRealServices();
-    services().programDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../quillomath"));
-    services().sound = sdlSoundBackend();
+    useRealServices();
     std::map<const char*, std::vector<Figure>> figures;
     for (int r = 0; r < rounds; ++r) {
         PicturePairsWindow w;
@@ -85,15 +50,6 @@ int main(int argc, char* argv[])
         figures["right pair"].push_back(click(w, b, [&] { return w.exitButton->isEnabled(); }));
         w.close();
     }
-    std::printf("%-12s %12s %12s\n", "click", "handler ms", "go ms");
-    for (const auto& [name, list] : figures) {
-        Figure sum;
-        for (const Figure& f : list) {
-            sum.handler += f.handler;
-            sum.go += f.go;
-        }
-        std::printf("%-12s %12.1f %12.1f\n", name, sum.handler / double(list.size()),
-                    sum.go / double(list.size()));
-    }
+    printFigures("click", "go ms", figures);
     return 0;
 }

@@ -19,6 +19,7 @@
 
 #include "core/practisedquestion.h"
 #include "numbers/board.h"
+#include "numbers/questionarea.h"
 #include "progress/record.h"
 #include "questions/engine.h"
 #include "shell/services.h"
@@ -339,7 +340,7 @@ void playGame(qint64 game, Board& b, std::mt19937& player, Stats& s, QFile* trac
     using clock = std::chrono::steady_clock;
     b = Board{};
     placesym(b);
-    clearquestion(qs().area);
+    clearquestion(questionArea());
     b.turn = 0;
     Practice* practice = nullptr;
     if (practising) {

@@ -4,7 +4,7 @@
 #include "aids/ezhelp.h"
 #include "aids/hyp.h"
 #include "certificate/win.h"
-#include "clock/clock.h"
+#include "clock/clockwindow.h"
 #include "dialogs/modal.h"
 #include "numbers/main.h"
 #include "numbers/widgets.h"
@@ -31,7 +31,7 @@ template <class Window> void showLoaded(QWidget* parent)
 // The clock locks the main window's menus and covers its board while open.
 void openClock(main* hub)
 {
-    clock w(hub);
+    ClockWindow w(hub);
     w.host.menusoff = [hub] {
         hub->game->menusoff();
         hub->render();

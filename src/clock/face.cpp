@@ -1,6 +1,6 @@
 #include "clock/face.h"
 
-#include "clock/clockmodel.h"
+#include "core/clockmodel.h"
 #include "ui/make.h"
 #include "ui/secondpress.h"
 

@@ -11,6 +11,8 @@ QStringList cueRecordings(Cue cue, bool soundOff)
     case Cue::Clear: return {QStringLiteral("9")};
     case Cue::Win:
         return soundOff ? QStringList() : QStringList{QStringLiteral("v"), QStringLiteral("7")};
+    case Cue::WrongTime: return soundOff ? QStringList() : QStringList{QStringLiteral("sfx1")};
+    case Cue::TimeUp: return soundOff ? QStringList() : QStringList{QStringLiteral("8")};
     }
     return {};
 }
@@ -33,6 +35,30 @@ Effect Effect::wait(int ms) { return make(Kind::Wait, ms); }
 Effect Effect::changed() { return make(Kind::Changed); }
 Effect Effect::offerScore(int score) { return make(Kind::OfferScore, score); }
 Effect Effect::closed() { return make(Kind::Closed); }
+
+Effect Effect::gameOver(int score) { return make(Kind::GameOver, score); }
+Effect Effect::askPlayAgain() { return make(Kind::AskPlayAgain); }
+
+Effect Effect::say(const QStringList& recordings)
+{
+    Effect e = make(Kind::Say);
+    e.recordings = recordings;
+    return e;
+}
+
+Effect Effect::start(const QString& recording)
+{
+    Effect e = make(Kind::Start);
+    e.recordings = {recording};
+    return e;
+}
+
+Effect Effect::note(const QVariant& data)
+{
+    Effect e = make(Kind::Note);
+    e.data = data;
+    return e;
+}
 
 Effect Effect::call(std::function<Effects()> next)
 {

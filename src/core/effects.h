@@ -5,6 +5,7 @@
 // for a sound or a pause. The cores link Qt Core only.
 
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -18,6 +19,8 @@ enum class Cue {
     Wrong,   // not a pair
     Clear,   // the board is cleared
     Win,     // a game won
+    WrongTime,   // the clock game: the face showed another time ("sfx1")
+    TimeUp,      // the clock game's time has run out ("8")
 };
 
 // The recordings a cue plays, in order, with sound on or off: most are quiet
@@ -35,12 +38,19 @@ struct Effect {
         Call,         // back into the core: what `next` returns plays next
         OfferScore,   // the game's score `value` goes to the Hall of Fame
         Closed,       // the game is left: the window closes
+        Say,          // play `recordings` each to its end, also with sound off (speech)
+        Start,        // start `recordings`' first and go on at once; the next sound cuts it off
+        Note,         // `data` goes to the progress record
+        GameOver,     // the window shows how the game ended (score `value`)
+        AskPlayAgain, // the window asks, and hands the answer back to the core
     };
 
     Kind kind = Kind::Changed;
     Cue cue = Cue::Click;
     int value = 0;
     std::function<Effects()> next;
+    QStringList recordings;
+    QVariant data;
 
     static Effect play(Cue c);
     static Effect wait(int ms);
@@ -48,6 +58,11 @@ struct Effect {
     static Effect call(std::function<Effects()> next);
     static Effect offerScore(int score);
     static Effect closed();
+    static Effect say(const QStringList& recordings);
+    static Effect start(const QString& recording);
+    static Effect note(const QVariant& data);
+    static Effect gameOver(int score);
+    static Effect askPlayAgain();
 };
 
 }  // namespace qm

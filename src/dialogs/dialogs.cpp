@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace qm {
@@ -134,19 +135,40 @@ void showElement(QWidget* parent, const QString& text)
     runModal(&d);
 }
 
+namespace {
+
+element* makeElement(QWidget* parent, const QString& text, const QString& heading, double headingPt,
+                     double textPt)
+{
+    auto* d = new element(parent);
+    d->Form_Load();
+    const double x = state().xscale;
+    d->heading->setText(heading);
+    d->heading->setFont(dialogFont(headingPt * x, true));
+    d->messageText->setText(keepBracketsTogether(text));
+    d->messageText->setAccessibleName(text);
+    d->messageText->setFont(dialogFont(textPt * x, true));
+    d->setAccessibleName(heading);
+    return d;
+}
+
+}  // namespace
+
 void showElement(QWidget* parent, const QString& text, const QString& heading, double headingPt,
                  double textPt)
 {
-    element d(parent);
-    d.Form_Load();
-    const double x = state().xscale;
-    d.heading->setText(heading);
-    d.heading->setFont(dialogFont(headingPt * x, true));
-    d.messageText->setText(keepBracketsTogether(text));
-    d.messageText->setAccessibleName(text);
-    d.messageText->setFont(dialogFont(textPt * x, true));
-    d.setAccessibleName(heading);
-    runModal(&d);
+    std::unique_ptr<element> d(makeElement(parent, text, heading, headingPt, textPt));
+    runModal(d.get());
+}
+
+void openElement(QWidget* parent, const QString& text, const QString& heading, double headingPt,
+                 double textPt, std::function<void()> closed)
+{
+    openModal(makeElement(parent, text, heading, headingPt, textPt),
+              [closed = std::move(closed)](int) {
+                  if (closed)
+                      closed();
+              });
 }
 
 void setPopHelpTick(bool on)

@@ -36,6 +36,9 @@ void showElement(QWidget* parent, const QString& text);
 // size), as the clock game's "Game Over".
 void showElement(QWidget* parent, const QString& text, const QString& heading, double headingPt,
                  double textPt);
+// The same window-modal, without waiting: `closed` follows its OK.
+void openElement(QWidget* parent, const QString& text, const QString& heading, double headingPt,
+                 double textPt, std::function<void()> closed);
 // The main window's pop-up help menu item ticks or unticks the skill
 // dialog's check box with pophelp; a dialog not loaded yet (or unloaded by
 // a clock choice) takes the tick when it loads.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <memory>
 
 namespace qm {
 
@@ -55,18 +56,44 @@ void runModal(QDialog* d)
 
 namespace {
 
+QMessageBox* makeBox(QWidget* parent, MsgIcon icon, const QString& text, bool yesNo,
+                     const QString& title, bool noByDefault)
+{
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                              QMessageBox::Question, QMessageBox::NoIcon};
+    auto* box = new QMessageBox(icons[int(icon)], title.isEmpty() ? QStringLiteral("Quillomath") : title,
+                                text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                                parent);
+    if (noByDefault)
+        box->setDefaultButton(QMessageBox::No);
+    return box;
+}
+
 bool showBox(QWidget* parent, MsgIcon icon, const QString& text, bool yesNo, const QString& title,
              bool noByDefault = false)
 {
     if (hooks().message)
         return hooks().message(icon, text);
-    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
-                                              QMessageBox::Question, QMessageBox::NoIcon};
-    QMessageBox box(icons[int(icon)], title.isEmpty() ? QStringLiteral("Quillomath") : title, text,
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    if (noByDefault)
-        box.setDefaultButton(QMessageBox::No);
-    return box.exec() != QMessageBox::No;
+    std::unique_ptr<QMessageBox> box(makeBox(parent, icon, text, yesNo, title, noByDefault));
+    return box->exec() != QMessageBox::No;
+}
+
+void boxThen(QWidget* parent, MsgIcon icon, const QString& text, bool yesNo,
+             std::function<void(bool)> answered)
+{
+    if (hooks().message) {
+        const bool yes = hooks().message(icon, text);
+        if (answered)
+            answered(yes);
+        return;
+    }
+    QMessageBox* box = makeBox(parent, icon, text, yesNo, QString(), false);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [box, answered](int) {
+        if (answered)
+            answered(box->clickedButton() != box->button(QMessageBox::No));
+    });
+    box->open();
 }
 
 }  // namespace
@@ -83,23 +110,30 @@ bool askYesNo(QWidget* parent, MsgIcon icon, const QString& text, bool noByDefau
 
 namespace {
 
+QInputDialog* makeInput(QWidget* parent, const QString& prompt, const QString& title, int maxLength,
+                        bool secret, bool name)
+{
+    auto* box = new QInputDialog(parent);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setWindowTitle(title);
+    box->setLabelText(prompt);
+    box->setTextValue(QString());
+    box->setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    if (auto* edit = box->findChild<QLineEdit*>()) {
+        edit->setMaxLength(maxLength);
+        if (name)
+            edit->setValidator(new NameValidator(edit));
+    }
+    return box;
+}
+
 QString inputBox(QWidget* parent, const QString& prompt, const QString& title, int maxLength,
                  bool secret, bool name)
 {
     if (hooks().input)
         return hooks().input(prompt, title);
-    QInputDialog box(parent);
-    box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(title);
-    box.setLabelText(prompt);
-    box.setTextValue(QString());
-    box.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
-    if (auto* edit = box.findChild<QLineEdit*>()) {
-        edit->setMaxLength(maxLength);
-        if (name)
-            edit->setValidator(new NameValidator(edit));
-    }
-    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    std::unique_ptr<QInputDialog> box(makeInput(parent, prompt, title, maxLength, secret, name));
+    return box->exec() == QDialog::Accepted ? box->textValue() : QString();
 }
 
 }  // namespace
@@ -113,6 +147,52 @@ QString inputText(QWidget* parent, const QString& prompt, const QString& title, 
 QString inputName(QWidget* parent, const QString& prompt, const QString& title, int maxLength)
 {
     return inputBox(parent, prompt, title, maxLength, false, true);
+}
+
+void openModal(QDialog* d, std::function<void(int)> finished)
+{
+    if (hooks().modal) {
+        d->show();
+        hooks().modal(d);
+        if (d->isVisible())
+            d->hide();
+        const int result = d->result();
+        delete d;
+        if (finished)
+            finished(result);
+        return;
+    }
+    QObject::connect(d, &QDialog::finished, d, [d, finished](int result) {
+        d->deleteLater();
+        if (finished)
+            finished(result);
+    });
+    d->open();
+}
+
+void messageThen(QWidget* parent, MsgIcon icon, const QString& text, std::function<void(bool)> answered)
+{
+    boxThen(parent, icon, text, icon == MsgIcon::Question, std::move(answered));
+}
+
+void askYesNoThen(QWidget* parent, MsgIcon icon, const QString& text, std::function<void(bool)> answered)
+{
+    boxThen(parent, icon, text, true, std::move(answered));
+}
+
+void inputNameThen(QWidget* parent, const QString& prompt, const QString& title, int maxLength,
+                   std::function<void(const QString&)> typed)
+{
+    if (hooks().input) {
+        typed(hooks().input(prompt, title));
+        return;
+    }
+    QInputDialog* box = makeInput(parent, prompt, title, maxLength, false, true);
+    QObject::connect(box, &QDialog::finished, box, [box, typed](int result) {
+        box->deleteLater();
+        typed(result == QDialog::Accepted ? box->textValue() : QString());
+    });
+    box->open();
 }
 
 QValidator::State NameValidator::validate(QString& text, int&) const

@@ -6,6 +6,8 @@
 
 #include <QValidator>
 
+#include <functional>
+
 namespace qm {
 
 // Shows `d` modally and returns when it is hidden again.
@@ -23,6 +25,20 @@ QString inputText(QWidget* parent, const QString& prompt, const QString& title, 
 // An input box for a name kept in a single-byte file: a character the file
 // cannot hold is refused as it is typed, so it never goes in.
 QString inputName(QWidget* parent, const QString& prompt, const QString& title, int maxLength);
+
+// The same without a nested event loop: shown window-modal over the
+// parent, and the function is called once it is closed. The tests' seams
+// answer at once, so the function is then called before these return.
+// `d` is deleted once it has finished.
+void openModal(QDialog* d, std::function<void(int result)> finished = {});
+// A message box; `answered` gets true for Yes (and for OK).
+void messageThen(QWidget* parent, MsgIcon icon, const QString& text,
+                 std::function<void(bool)> answered = {});
+void askYesNoThen(QWidget* parent, MsgIcon icon, const QString& text,
+                  std::function<void(bool)> answered);
+// An input box for a name; `typed` gets "" on Cancel.
+void inputNameThen(QWidget* parent, const QString& prompt, const QString& title, int maxLength,
+                   std::function<void(const QString&)> typed);
 
 // The validator of every name box: only the printable characters the
 // single-byte files hold (nameCharOk).

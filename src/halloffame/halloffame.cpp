@@ -37,20 +37,55 @@ ScoreList pairsScores(const State& s)
 
 ScoreList clockScores() { return {QStringLiteral("hiclock.hsc"), Ranking::MoreIsBetter}; }
 
-HallOfFame readhs(QWidget* parent, const ScoreList& list)
+namespace {
+
+const QString kReadProblem = QStringLiteral(
+    "There was a problem reading the High Score file. You may wish to clear all to clear all high "
+    "scores (select 'High Scores' from the menu bar).");
+
+// The six entries of `list`'s file; false when it could not read them all.
+bool readScores(const ScoreList& list, HallOfFame& h)
 {
-    HallOfFame h;
     QFile f(dataFile(list.file));
     int read = 0;
     if (openForReading(f))
         read = parseScores(f.read(kMaxHscBytes), h);
     else
         clearRanks(h);
-    if (read != kRanks)
-        message(parent, MsgIcon::Exclamation,
-                QStringLiteral("There was a problem reading the High Score file. You may wish to "
-                               "clear all to clear all high scores (select 'High Scores' from the "
-                               "menu bar)."));
+    return read == kRanks;
+}
+
+// Puts `name` in at rank `k` of `h`, writes the list and shows it.
+void store(QWidget* parent, const ScoreList& list, HallOfFame h, int k, int score,
+           const QString& name, std::function<void()> done)
+{
+    if (name.isEmpty()) {
+        done();
+        return;
+    }
+    for (int i = kRanks; i > k; --i) {
+        h.hscores[i] = h.hscores[i - 1];
+        h.hsnames[i] = h.hsnames[i - 1];
+    }
+    h.hscores[k] = score;
+    h.hsnames[k] = name;
+    if (k == 0 && noEntries(dataFile(list.file)))
+        clearRanks(h, 1);
+    if (!saveAtomically(dataFile(list.file), formatScores(h))) {
+        messageThen(parent, MsgIcon::Exclamation, QStringLiteral("Sorry, unable to store High Scores."),
+                    [done](bool) { done(); });
+        return;
+    }
+    openHallOfFame(parent, list, done);
+}
+
+}  // namespace
+
+HallOfFame readhs(QWidget* parent, const ScoreList& list)
+{
+    HallOfFame h;
+    if (!readScores(list, h))
+        message(parent, MsgIcon::Exclamation, kReadProblem);
     return h;
 }
 
@@ -60,36 +95,34 @@ QString askname(QWidget* parent)
                      kMaxHsName);
 }
 
-void storehs(QWidget* parent, const ScoreList& list, int score)
+void offerScore(QWidget* parent, const ScoreList& list, int score, std::function<void()> done)
 {
-    HallOfFame h;
+    if (!done)
+        done = [] {};
+    // The name box, then the list written and shown.
+    auto askAt = [parent, list, score, done](const HallOfFame& h, int k) {
+        inputNameThen(parent, QStringLiteral("Type in your first name"), QStringLiteral("High Score"),
+                      kMaxHsName, [parent, list, score, done, h, k](const QString& name) {
+                          store(parent, list, h, k, score, name, done);
+                      });
+    };
     if (noEntries(dataFile(list.file))) {
-        const QString name = askname(parent);
-        if (name.isEmpty())
-            return;
-        h.hscores[0] = score;
-        h.hsnames[0] = name;
-        clearRanks(h, 1);
-    } else {
-        h = readhs(parent, list);
-        const int k = rankFor(h, score, list.ranking);
-        if (k < 0)
-            return;
-        const QString name = askname(parent);
-        if (name.isEmpty())
-            return;
-        for (int i = kRanks; i > k; --i) {
-            h.hscores[i] = h.hscores[i - 1];
-            h.hsnames[i] = h.hsnames[i - 1];
-        }
-        h.hscores[k] = score;
-        h.hsnames[k] = name;
-    }
-    if (!saveAtomically(dataFile(list.file), formatScores(h))) {
-        message(parent, MsgIcon::Exclamation, QStringLiteral("Sorry, unable to store High Scores."));
+        askAt(HallOfFame{}, 0);
         return;
     }
-    showHallOfFame(parent, list);
+    HallOfFame h;
+    const bool whole = readScores(list, h);
+    const int k = rankFor(h, score, list.ranking);
+    auto rank = [askAt, done, h, k] {
+        if (k < 0)
+            done();
+        else
+            askAt(h, k);
+    };
+    if (whole)
+        rank();
+    else
+        messageThen(parent, MsgIcon::Exclamation, kReadProblem, [rank](bool) { rank(); });
 }
 
 void clearhs(QWidget* parent, const ScoreList& list, const QString& question)

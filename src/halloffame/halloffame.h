@@ -5,6 +5,8 @@
 
 #include "halloffame/scores.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace qm {
@@ -26,10 +28,14 @@ HallOfFame readhs(QWidget* parent, const ScoreList& list);
 // Asks for the player's first name; empty on Cancel.
 QString askname(QWidget* parent);
 // Offers `score` to `list`; writes the file and shows the Hall of Fame
-// when it earned a place.
-void storehs(QWidget* parent, const ScoreList& list, int score);
+// when it earned a place. Nothing waits: the name box, the messages and the
+// Hall of Fame are window-modal over `parent`, and `done` follows once the
+// offer is over, whatever came of it.
+void offerScore(QWidget* parent, const ScoreList& list, int score, std::function<void()> done = {});
 // The `hiscorpair` window for `list`, modal.
 void showHallOfFame(QWidget* parent, const ScoreList& list);
+// The same window-modal, without waiting: `closed` follows its OK.
+void openHallOfFame(QWidget* parent, const ScoreList& list, std::function<void()> closed = {});
 // Asks `question`; on Yes deletes `list`'s file.
 void clearhs(QWidget* parent, const ScoreList& list, const QString& question);
 

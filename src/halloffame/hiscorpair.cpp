@@ -84,4 +84,14 @@ void showHallOfFame(QWidget* parent, const ScoreList& list)
     runModal(&w);
 }
 
+void openHallOfFame(QWidget* parent, const ScoreList& list, std::function<void()> closed)
+{
+    auto* w = new hiscorpair(list, parent);
+    w->Form_Load();
+    openModal(w, [closed = std::move(closed)](int) {
+        if (closed)
+            closed();
+    });
+}
+
 }  // namespace qm

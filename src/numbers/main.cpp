@@ -653,7 +653,7 @@ void main::render()
 {
     const State& s = state();
     const MainView& v = game->view;
-    const QuestionArea& a = qs().area;
+    const QuestionArea& a = questionArea();
     const int turn = game->turn();
 
     for (int g = 0; g < 2; ++g) {
@@ -855,7 +855,7 @@ void main::Timer4_Timer()
 
 void main::showQuestionMark()
 {
-    questionMark->setLit(qs().area.label9Visible);
+    questionMark->setLit(questionArea().label9Visible);
 }
 
 void main::Timer2_Timer()

@@ -40,17 +40,7 @@ QString starsText(int used)
     return texts[qBound(0, used, 4)];
 }
 
-QString shownQuestion()
-{
-    const State& s = state();
-    const QuestionVars& q = qs();
-    if (s.gamtype != 1)
-        return questiontext();
-    if (s.cnttype == 2 || s.cnttype == 3)
-        return plaintext(q.num1) + (s.cnttype == 2 ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
-               plaintext(q.num2);
-    return QStringLiteral("How Many ? %1 pictures").arg(plaintext(s.answer));
-}
+QString shownQuestion() { return currentQuestion().shown(); }
 
 QString familyCode(int gamtype)
 {
@@ -71,31 +61,7 @@ int variantCode()
     }
 }
 
-Asked askedQuestion()
-{
-    const State& s = state();
-    const QuestionVars& q = qs();
-    Asked a{familyCode(s.gamtype), variantCode(), {}, 0, 0, 0, correctanstext(), shownQuestion()};
-    const int num2 = int(q.num2);
-    if (s.gamtype == 1) {
-        a.op = s.cnttype == 2 ? op::plus : s.cnttype == 3 ? op::minus : op::count;
-        a.a = s.cnttype == 2 || s.cnttype == 3 ? q.num1 : int(s.answer);
-        a.b = s.cnttype == 2 || s.cnttype == 3 ? num2 : 0;
-    } else if (s.gamtype == 2) {
-        static const QString* const ops[] = {&op::plus, &op::minus, &op::times, &op::divide};
-        if (s.optype >= 1 && s.optype <= 4)
-            a.op = *ops[s.optype - 1];
-        a.a = s.optype == 4 ? q.num3 : q.num1;
-        a.b = num2;
-    } else if (s.frtype == 1) {
-        a = {a.family, a.variant, op::pie, q.fracnum, q.num1, 0, a.answer, a.shown};
-    } else if (s.frtype == 2) {
-        a = {a.family, a.variant, op::of, q.num3, q.num1, q.num1 * num2, a.answer, a.shown};
-    } else if (s.frtype == 3 || s.frtype == 4) {
-        a = {a.family, a.variant, s.frtype == 3 ? op::decimal : op::percent, q.num1, num2, 0, a.answer, a.shown};
-    }
-    return a;
-}
+Asked askedQuestion() { return currentQuestion().asked(); }
 
 bool showsQuestionMark()
 {
@@ -155,7 +121,7 @@ void Game::beginClicked()
     view.starsVisible[0] = s.gamtype != 1;
     s.prev1 = s.gamtype == 1 ? 3 : 0;
 
-    QuestionArea& a = qs().area;
+    QuestionArea& a = questionArea();
     Timer4->start();
     a.label4Visible = false;
     s.faults1 = 0;
@@ -203,7 +169,7 @@ void Game::nextquest()
 void Game::startturn()
 {
     State& s = state();
-    QuestionArea& a = qs().area;
+    QuestionArea& a = questionArea();
     pauseFor(0);
     clicksnd();
     if (s.keepturn == 0)
@@ -402,7 +368,7 @@ void Game::wrongans()
 
 void Game::showans()
 {
-    QuestionArea& a = qs().area;
+    QuestionArea& a = questionArea();
     a.label9Visible = false;
     menusoff();
     view.typed.clear();
@@ -521,7 +487,7 @@ void Game::Timer4_Timer()
         return;
     ++s.blinkcnt;
     if (s.blinkcnt > 1 && showsQuestionMark())
-        qs().area.label9Visible = !qs().area.label9Visible;
+        questionArea().label9Visible = !questionArea().label9Visible;
 }
 
 // ------------------------------------------------------------ the computer
@@ -639,7 +605,7 @@ void Game::clearboard()
     view.stars = {kAllStars, kAllStars};
     view.setMenu(Menu::GameOptions, true);
     view.beginagain = false;
-    clearquestion(qs().area);
+    clearquestion(questionArea());
     clearCells(board);  // gives player 1 the turn and deals
     for (Grid& g : board.board.grid)
         for (Cell& c : g.cells)
@@ -668,7 +634,7 @@ void Game::beginagain()
 
 void Game::activated()
 {
-    const bool idle = !qs().area.pie.visible && !Timer1->running();
+    const bool idle = !questionArea().pie.visible && !Timer1->running();
     view.calcIcon = view.tablesIcon = state().gamtype > 1 && idle;
     view.clockIcon = idle;
     view.setMenu(Menu::TellTime, idle);

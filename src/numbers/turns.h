@@ -1,10 +1,11 @@
 #pragma once
 // A Numbers Game from Begin to "Play again?": turns, answers, passes,
 // previews, the answer timer, the computer's play and the win. No widgets:
-// `MainView` and the question area (qs().area) hold what the main window
+// `MainView` and the question area (questionArea()) hold what the main window
 // shows, and the window draws them after every event.
 
 #include "numbers/board.h"
+#include "numbers/questionarea.h"
 #include "numbers/timers.h"
 #include "questions/result.h"
 #include "shell/answers.h"

@@ -3,7 +3,7 @@
 // cell that reports which mouse button went down. Picture, PieBox and the
 // palette are shared with other windows (ui/).
 
-#include "questions/engine.h"
+#include "numbers/questionarea.h"
 #include "ui/make.h"
 #include "ui/picture.h"
 #include "ui/piebox.h"

@@ -125,9 +125,12 @@ void PairsGame::apply(const Effect& e)
     case Effect::Kind::Changed:
         render();
         break;
-    case Effect::Kind::OfferScore:
-        storehs(this, pairsScores(state()), e.value);
+    case Effect::Kind::OfferScore: {
+        // The round goes on once the offer is over; the blinks go on under it.
+        auto resume = runner.suspend();
+        offerScore(this, pairsScores(state()), e.value, [resume] { resume({}); });
         break;
+    }
     case Effect::Kind::Closed:
         leave();
         break;

@@ -5,11 +5,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace qm {
 
@@ -150,13 +148,10 @@ void PaintedButton::release()
     if (!down_)
         return;
     down_ = false;
+    // Painted and on the screen before the action, which may take a while.
     repaint();
     announcePressed(this);
-    // The raised face shows before the action, which may run for a while.
-    QPointer<PaintedButton> self(this);
-    QCoreApplication::processEvents();
-    if (self)
-        emit clicked();
+    emit clicked();
 }
 
 void PaintedButton::paintEvent(QPaintEvent*)

@@ -28,10 +28,14 @@ void EffectRunner::now(Effects effects)
         switch (e.kind) {
         case Effect::Kind::Wait:
         case Effect::Kind::Cue:
+        case Effect::Kind::Say:
             queue({std::move(e)});
             break;
         case Effect::Kind::Call:
             now(e.next());
+            break;
+        case Effect::Kind::Start:
+            playasync(e.recordings.value(0));
             break;
         default:
             if (show)
@@ -48,6 +52,26 @@ void EffectRunner::cancel()
     held_.clear();
     recordings_.clear();
     phase_ = Phase::Idle;
+    suspended_ = false;
+}
+
+std::function<void(Effects)> EffectRunner::suspend()
+{
+    suspended_ = true;
+    QPointer<EffectRunner> self(this);
+    return [self, generation = generation_](Effects first) {
+        if (!self || self->generation_ != generation)
+            return;
+        self->pending_.insert(self->pending_.begin(), std::make_move_iterator(first.begin()),
+                              std::make_move_iterator(first.end()));
+        if (!self->suspended_)
+            return;
+        self->suspended_ = false;
+        // Called back from within `show` (a dialog a test answers at once):
+        // run() goes on by itself.
+        if (self->phase_ != Phase::Running)
+            self->run();
+    };
 }
 
 void EffectRunner::queue(Effects effects)
@@ -84,15 +108,25 @@ void EffectRunner::run()
             return;
         }
         case Effect::Kind::Cue:
-            recordings_ = cueRecordings(e.cue, state().soundoff == 1);
+        case Effect::Kind::Say:
+            recordings_ = e.kind == Effect::Kind::Say ? e.recordings
+                                                      : cueRecordings(e.cue, state().soundoff == 1);
             if (playNextRecording())
                 return;
+            break;
+        case Effect::Kind::Start:
+            playasync(e.recordings.value(0));
             break;
         default:
             if (show)
                 show(e);
             if (generation != generation_)
                 return;   // cancelled by what the window did
+            if (suspended_) {
+                phase_ = Phase::Waiting;
+                release();
+                return;
+            }
             break;
         }
     }

@@ -11,6 +11,11 @@
 // runner comes to a wait or has nothing left to play. During a wait an action
 // runs at once, so the core's own guards refuse what the wait forbids; any
 // effects it has play after the ones pending.
+//
+// What the window does for an effect may take a while without holding the
+// thread (a window-modal dialog): it calls suspend() in `show`, and the
+// runner goes on when the window calls the function suspend() returned,
+// with any effects the answer brought first. Meanwhile it is as in a wait.
 
 #include "core/effects.h"
 
@@ -26,7 +31,8 @@ class EffectRunner : public QObject {
 public:
     explicit EffectRunner(QObject* parent = nullptr);
 
-    // Changed, OfferScore, Closed: what the window does.
+    // Changed, OfferScore, Closed, Note, GameOver, AskPlayAgain: what the
+    // window does.
     std::function<void(const Effect&)> show;
 
     // A user action; `action` calls the core and returns its effects.
@@ -37,6 +43,9 @@ public:
     // Drops every pending effect and held action; a wait's end or a sound's
     // end still on its way is ignored.
     void cancel();
+    // From within `show`: the runner stops after this effect until the
+    // returned function is called. A call after cancel() does nothing.
+    std::function<void(Effects first)> suspend();
 
     bool idle() const { return phase_ == Phase::Idle; }
     // A cue's recording is playing.
@@ -56,6 +65,7 @@ private:
     std::deque<std::function<Effects()>> held_;
     QStringList recordings_;   // the playing cue's recordings still to come
     Phase phase_ = Phase::Idle;
+    bool suspended_ = false;
     quint64 generation_ = 0;   // moves on with every cancel
 };
 

@@ -2,7 +2,7 @@
 // Picture1 of the main window and the certificate: the fraction pie, drawn
 // from the question area's description.
 
-#include "questions/engine.h"
+#include "ui/pieview.h"
 
 #include <QWidget>
 

@@ -1,5 +1,6 @@
 #include "app/windows.h"
 #include "dialogs/dialogtest.h"
+#include "numbers/questionarea.h"
 #include "numbers/widgets.h"
 #include "pairs/jig.h"
 #include "pairs/pairs.h"

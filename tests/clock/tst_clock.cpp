@@ -1,6 +1,6 @@
-#include "clock/clock.h"
+#include "clock/clockwindow.h"
 #include "clock/face.h"
-#include "clock/speech.h"
+#include "core/clockspeech.h"
 #include "dialogs/dialogtest.h"
 #include "dialogs/selector.h"
 #include "halloffame/halloffame.h"
@@ -26,12 +26,12 @@ namespace {
 
 double pick(int k, int n) { return (k + 0.5) / (n + 1); }
 
-QWidget* balloon(qm::clock& w) { return w.findChild<QWidget*>("Picture4"); }
+QWidget* balloon(ClockWindow& w) { return w.findChild<QWidget*>("Picture4"); }
 
 // The clock window, loaded and shown offscreen, with scripted time, draws,
 // sound and dialogs; the main window it talks to is a recorder.
-struct ClockWindow : test::DialogTest {
-    std::unique_ptr<qm::clock> w;
+struct Opened : test::DialogTest {
+    std::unique_ptr<ClockWindow> w;
     int menusOff = 0;
     int menusOn = 0;
     QList<bool> covers;
@@ -39,7 +39,7 @@ struct ClockWindow : test::DialogTest {
     QStringList elementTexts;
     std::function<void(QDialog*)> during;
 
-    explicit ClockWindow(bool load = true)
+    explicit Opened(bool load = true)
     {
         GameTimer::setLive(false);
         clock.tod = 10 * 3600;
@@ -66,17 +66,39 @@ struct ClockWindow : test::DialogTest {
         if (load)
             open();
     }
-    ~ClockWindow() { w.reset(); }
+    ~Opened() { w.reset(); }
     void open()
     {
-        w = std::make_unique<qm::clock>();
+        w = std::make_unique<ClockWindow>();
         w->host.menusoff = [this] { ++menusOff; };
         w->host.menuson = [this] { ++menusOn; };
         w->host.cover = [this](bool on) { covers << on; };
         w->Form_Load();
         w->show();
     }
-    void click(QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center()); }
+    // Clicks and plays out what follows.
+    void click(QWidget* c)
+    {
+        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+        test::settle();
+    }
+    // The game option and Begin: the first target is 9 o'clock.
+    void begin()
+    {
+        click(w->gameSelector);
+        rng.script({pick(9, 11)});
+        click(w->beginButton);
+    }
+    void key(Qt::Key k)
+    {
+        QTest::keyClick(w->face, k);
+        test::settle();
+    }
+    void tick()
+    {
+        w->gameTimerTick();
+        test::settle();
+    }
     void clickFace() { click(w->face); }
     // Recordings played since the last call, without their endings.
     QStringList played()
@@ -111,15 +133,15 @@ class tst_clock : public QObject {
 private slots:
     void loadsWithDefaults()
     {
-        ClockWindow t;
-        qm::clock& w = *t.w;
+        Opened t;
+        ClockWindow& w = *t.w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillomath: Tell theTime"));
         QCOMPARE(t.menusOff, 1);
-        QCOMPARE(w.game.level, 1);
+        QCOMPARE(w.core.level, 1);
         QCOMPARE(clockopen(), 1);
-        QVERIFY(w.ez->isChecked() && !w.med->isChecked() && !w.hrd->isChecked());
-        QVERIFY(w.fac->isChecked() && w.hlpnum->isChecked());
-        QVERIFY(!w.romn->isChecked() && !w.tfhr->isChecked());
+        QVERIFY(w.basicItem->isChecked() && !w.intermediateItem->isChecked() && !w.higherItem->isChecked());
+        QVERIFY(w.faceNumbersItem->isChecked() && w.helpNumbersItem->isChecked());
+        QVERIFY(!w.romanItem->isChecked() && !w.twentyFourHourItem->isChecked());
         QCOMPARE(t.captions().join(' '), QStringLiteral("12 1 2 3 4 5 6 7 8 9 10 11"));
         QVERIFY(w.face->helpNumbers[8]->isVisible());
         QCOMPARE(w.face->helpNumbers[8]->text(), QStringLiteral("30"));
@@ -148,15 +170,15 @@ private slots:
 
     void optionsAreKept()
     {
-        ClockWindow t;
-        t.w->romn->trigger();
+        Opened t;
+        t.w->romanItem->trigger();
         QCOMPARE(t.captions().join(' '), QStringLiteral("XII I II III IV V VI VII VIII IX X XI"));
-        t.w->fac->trigger();
+        t.w->faceNumbersItem->trigger();
         QVERIFY(t.w->face->faceNumbers[0]->isHidden());
-        QVERIFY(!t.w->romn->isEnabled() && !t.w->tfhr->isEnabled());
-        t.w->hrd->trigger();
-        QVERIFY(t.w->hrd->isChecked() && !t.w->ez->isChecked());
-        QCOMPARE(t.w->game.level, 3);
+        QVERIFY(!t.w->romanItem->isEnabled() && !t.w->twentyFourHourItem->isEnabled());
+        t.w->higherItem->trigger();
+        QVERIFY(t.w->higherItem->isChecked() && !t.w->basicItem->isChecked());
+        QCOMPARE(t.w->core.level, 3);
         t.w->close();
         QCOMPARE(t.readFile("clock.opt"), QByteArray("3\r\n1\r\n2\r\n1\r\n"));
         QCOMPARE(t.menusOn, 1);
@@ -164,35 +186,35 @@ private slots:
         QCOMPARE(clockopen(), 0);
 
         t.open();
-        qm::clock& w = *t.w;
-        QVERIFY(!w.fac->isChecked() && w.face->faceNumbers[0]->isHidden());
-        QVERIFY(w.romn->isChecked() && !w.romn->isEnabled());
-        QVERIFY(w.hrd->isChecked() && !w.ez->isChecked());
-        QCOMPARE(w.game.level, 3);
+        ClockWindow& w = *t.w;
+        QVERIFY(!w.faceNumbersItem->isChecked() && w.face->faceNumbers[0]->isHidden());
+        QVERIFY(w.romanItem->isChecked() && !w.romanItem->isEnabled());
+        QVERIFY(w.higherItem->isChecked() && !w.basicItem->isChecked());
+        QCOMPARE(w.core.level, 3);
         // Showing the numbers again shows the current style's captions.
-        w.fac->trigger();
-        QVERIFY(w.face->faceNumbers[0]->isVisible() && w.romn->isEnabled());
+        w.faceNumbersItem->trigger();
+        QVERIFY(w.face->faceNumbers[0]->isVisible() && w.romanItem->isEnabled());
         QCOMPARE(w.face->faceNumbers[0]->text(), QStringLiteral("XII"));
     }
 
     void badOptionsGiveTheDefaults()
     {
-        ClockWindow t(false);
+        Opened t(false);
         t.writeFile("clock.opt", "0\r\n7\r\n5\r\n9\r\n");
         t.open();
-        qm::clock& w = *t.w;
-        QVERIFY(w.ez->isChecked() && w.fac->isChecked() && w.hlpnum->isChecked());
-        QVERIFY(!w.romn->isChecked() && !w.tfhr->isChecked());
+        ClockWindow& w = *t.w;
+        QVERIFY(w.basicItem->isChecked() && w.faceNumbersItem->isChecked() && w.helpNumbersItem->isChecked());
+        QVERIFY(!w.romanItem->isChecked() && !w.twentyFourHourItem->isChecked());
         QCOMPARE(w.opts.numstyle, 3);
-        w.tfhr->trigger();
+        w.twentyFourHourItem->trigger();
         QCOMPARE(w.face->faceNumbers[0]->text(), QStringLiteral("24"));
         QCOMPARE(w.face->faceNumbers[1]->text(), QStringLiteral("13"));
-        w.romn->trigger();
-        QVERIFY(!w.tfhr->isChecked());
-        w.romn->trigger();
+        w.romanItem->trigger();
+        QVERIFY(!w.twentyFourHourItem->isChecked());
+        w.romanItem->trigger();
         QCOMPARE(w.opts.numstyle, 3);
         QCOMPARE(w.face->faceNumbers[0]->text(), QStringLiteral("12"));
-        w.hlpnum->trigger();
+        w.helpNumbersItem->trigger();
         QVERIFY(w.face->helpNumbers[0]->isHidden());
         w.close();
         QCOMPARE(t.readFile("clock.opt"), QByteArray("1\r\n3\r\n1\r\n2\r\n"));
@@ -200,8 +222,8 @@ private slots:
 
     void learningSpeaksTheFace()
     {
-        ClockWindow t;
-        qm::clock& w = *t.w;
+        Opened t;
+        ClockWindow& w = *t.w;
         t.clickFace();
         QCOMPARE(t.messages.value(0),
                  QStringLiteral("Please click on the 'Random Time' button or the 'Time Now' button first."));
@@ -255,12 +277,12 @@ private slots:
     // A whole game at level 1, played with the real controls and keys.
     void gameFromBeginToGameOver()
     {
-        ClockWindow t;
-        qm::clock& w = *t.w;
+        Opened t;
+        ClockWindow& w = *t.w;
         t.click(w.gameSelector);
         QVERIFY(w.beginButton->isVisible() && w.okButton->isVisible() && w.findChild<QWidget*>("Picture2")->isVisible());
         QVERIFY(w.randomButton->isHidden() && w.nowButton->isHidden());
-        QVERIFY(w.face->helpNumbers[0]->isHidden() && !w.hlpnum->isChecked() && !w.hlpnum->isEnabled());
+        QVERIFY(w.face->helpNumbers[0]->isHidden() && !w.helpNumbersItem->isChecked() && !w.helpNumbersItem->isEnabled());
         QVERIFY(!w.okButton->isEnabled());
         QCOMPARE(w.model.minDeg, 18.0);
         // In the game the face keeps its time to itself: the child reads the hands.
@@ -272,8 +294,8 @@ private slots:
 
         t.rng.script({pick(9, 11)});
         t.click(w.beginButton);
-        QVERIFY(w.game.gameTimer->running());
-        QCOMPARE(w.game.gameTimer->interval(), 5000);
+        QVERIFY(w.gameTimer->running());
+        QCOMPARE(w.gameTimer->interval(), 5000);
         QCOMPARE(w.model.thour, 9);
         QCOMPARE(t.played(), (QStringList{"2", "Number9", "oclock"}));
         QCOMPARE(w.beginButton->caption(), QStringLiteral("Say  ~Again  "));
@@ -284,7 +306,7 @@ private slots:
         QCOMPARE(w.exitButton->look().bevel, 1);
         QCOMPARE(w.exitButton->font().pointSizeF(), 9 * state().xscale);
         QVERIFY(w.gameIcon->isVisible() && w.clickMe->isVisible() && w.okButton->isEnabled());
-        QVERIFY(!w.levl->isEnabled() && w.filmnu->isEnabled());
+        QVERIFY(!w.levelMenu->isEnabled() && w.fileMenu->isEnabled());
 
         // Say Again, a second later.
         t.clock.advance(1);
@@ -293,16 +315,16 @@ private slots:
 
         // The face shows the target (the one-in-three draw); Enter is OK.
         t.rng.script({pick(2, 2)});
-        QTest::keyClick(w.face, Qt::Key_Space);
+        t.key(Qt::Key_Space);
         QCOMPARE(w.model.clockflag, 1);
         // The bonus picture moves, stays hidden (r = 0), then the next target.
         t.rng.script({0.5, 0.5, 0.0, 0.5, pick(3, 11)});
         t.played();
-        QTest::keyClick(w.face, Qt::Key_Return);
-        QCOMPARE(w.game.gamescore, 3);
+        t.key(Qt::Key_Return);
+        QCOMPARE(w.core.gamescore, 3);
         QCOMPARE(w.points->text(), QStringLiteral("3"));
         QCOMPARE(w.points->accessibleName(), QStringLiteral("Points: 3"));
-        QCOMPARE(w.game.gameTimer->interval(), 4545);
+        QCOMPARE(w.gameTimer->interval(), 4545);
         QVERIFY(w.bonusPicture->isHidden());
         QCOMPARE(w.model.thour, 3);
         QCOMPARE(t.played(), (QStringList{"r", "Number3", "oclock"}));
@@ -317,43 +339,74 @@ private slots:
         QCOMPARE(w.model.clockflag, 0);
         QCOMPARE(w.model.dhour, 6);
         t.click(w.okButton);
-        QCOMPARE(w.game.gamescore, 2);
-        QCOMPARE(w.game.gameTimer->interval(), 5000);
+        QCOMPARE(w.core.gamescore, 2);
+        QCOMPARE(w.gameTimer->interval(), 5000);
         QVERIFY(w.okButton->isEnabled());
         t.click(w.okButton);
-        QCOMPARE(w.game.gamescore, 2);
+        QCOMPARE(w.core.gamescore, 2);
         QCOMPARE(t.played(), (QStringList{"2", "sfx1"}));
 
         // The time bar runs out after 20 ticks.
         const int full = w.timeBar->height();
         for (int i = 0; i < 19; ++i)
-            w.game.gameTimerTick();
+            t.tick();
         QVERIFY(w.timeBar->height() < full / 10);
         QVERIFY(t.modals.isEmpty());
         QCOMPARE(state().ticks, 19);
         t.inputs << QStringLiteral("Ann");
-        w.game.gameTimerTick();
+        t.tick();
         QCOMPARE(t.elementTexts, QStringList{"\nYou have scored 2 points."});
         QCOMPARE(t.modals, (QStringList{"element", "hiscorpair"}));
         QVERIFY(t.readFile("hiclock.hsc").startsWith("2,\"Ann\"\r\n"));
         QCOMPARE(t.messages.last(), QStringLiteral("Do you want to play another game?"));
         // No: back to learning.
-        QVERIFY(!w.game.gameTimer->running());
+        QVERIFY(!w.gameTimer->running());
         QVERIFY(w.learningSelector->isChecked() && w.randomButton->isVisible() && w.beginButton->isHidden());
         QVERIFY(w.points->isHidden() && w.points->text() == QStringLiteral("0"));
-        QVERIFY(w.hlpnum->isChecked() && w.face->helpNumbers[0]->isVisible());
-        QVERIFY(w.levl->isEnabled());
+        QVERIFY(w.helpNumbersItem->isChecked() && w.face->helpNumbers[0]->isVisible());
+        QVERIFY(w.levelMenu->isEnabled());
+    }
+
+    // The press returns at once; while the right answer is scored ("r" and
+    // the second after it) the face, Say Again, End Game and "&File" stay
+    // held, and a click on them does nothing.
+    void aRightAnswerHoldsTheControlsWhileItPlays()
+    {
+        Opened t;
+        ClockWindow& w = *t.w;
+        t.begin();
+        t.rng.script({pick(2, 2)});
+        t.key(Qt::Key_Space);
+        QCOMPARE(w.model.clockflag, 1);
+        t.played();
+        t.rng.script({0.5, 0.5, 0.0, 0.5, pick(3, 11)});
+        QTest::keyClick(w.face, Qt::Key_Return);
+        QCOMPARE(w.core.gamescore, 3);
+        QCOMPARE(w.points->text(), QStringLiteral("3"));
+        auto held = [&] {
+            return !w.beginButton->isEnabled() && !w.exitButton->isEnabled() && !w.okButton->isEnabled()
+                && !w.fileMenu->isEnabled() && w.clickMe->isHidden();
+        };
+        QVERIFY(held());
+        QCOMPARE(t.played(), QStringList{"r"});
+        t.sound.finish();
+        QVERIFY(t.clock.timerPending());   // the second after "r"
+        QTest::mouseClick(w.face, Qt::LeftButton, {}, w.face->rect().center());
+        QTest::mouseClick(w.exitButton, Qt::LeftButton, {}, w.exitButton->rect().center());
+        QVERIFY(t.played().isEmpty());
+        QVERIFY(held() && w.gameTimer->running());
+        test::settle();
+        QCOMPARE(t.played(), (QStringList{"Number3", "oclock"}));
+        QVERIFY(w.exitButton->isEnabled() && w.beginButton->isEnabled() && w.clickMe->isVisible());
     }
 
     // In the game a double click on the face is one click: one new time,
     // one click sound.
     void doubleClickOnTheFaceIsOneClick()
     {
-        ClockWindow t;
-        qm::clock& w = *t.w;
-        t.click(w.gameSelector);
-        t.rng.script({pick(9, 11)});
-        t.click(w.beginButton);
+        Opened t;
+        ClockWindow& w = *t.w;
+        t.begin();
         t.played();
         test::doubleClick(w.face);
         QCOMPARE(t.played(), QStringList{"2"});
@@ -361,13 +414,13 @@ private slots:
 
     void noPointsNoHallOfFameAndPlayAgain()
     {
-        ClockWindow t;
-        qm::clock& w = *t.w;
+        Opened t;
+        ClockWindow& w = *t.w;
         t.click(w.gameSelector);
         t.click(w.beginButton);
         t.answers << true;
         for (int i = 0; i < 20; ++i)
-            w.game.gameTimerTick();
+            t.tick();
         QCOMPARE(t.modals, QStringList{"element"});
         QVERIFY(!QFile::exists(t.path("hiclock.hsc")));
         // Yes: the idle game again.
@@ -379,16 +432,16 @@ private slots:
 
     void endGameAndLeaving()
     {
-        ClockWindow t;
-        qm::clock& w = *t.w;
+        Opened t;
+        ClockWindow& w = *t.w;
         t.click(w.gameSelector);
         t.click(w.beginButton);
         // Choosing the game again while one runs does nothing.
         t.click(w.gameSelector);
-        QVERIFY(w.game.gameTimer->running());
+        QVERIFY(w.gameTimer->running());
         t.click(w.exitButton);
-        QVERIFY(!w.game.gameTimer->running() && w.gameIcon->isHidden());
-        QCOMPARE(w.game.gamescore, 0);
+        QVERIFY(!w.gameTimer->running() && w.gameIcon->isHidden());
+        QCOMPARE(w.core.gamescore, 0);
         QCOMPARE(w.exitButton->caption(), QStringLiteral("Exit"));
         QVERIFY(t.messages.isEmpty());
 
@@ -407,12 +460,12 @@ private slots:
 
     void quitEndsTheProgram()
     {
-        ClockWindow t;
-        t.w->xit->trigger();
+        Opened t;
+        t.w->exitProgramItem->trigger();
         QCOMPARE(t.messages.last(), QStringLiteral("Are you sure you want to quit the program?"));
         QVERIFY(t.w->isVisible());
         t.answers << true;
-        t.w->xit->trigger();
+        t.w->exitProgramItem->trigger();
         QVERIFY(!t.w->isVisible());
         QCOMPARE(state().quitall, 1);
         QCOMPARE(t.menusOn, 1);
@@ -420,20 +473,24 @@ private slots:
 
     void hallOfFamePausesTheGame()
     {
-        ClockWindow t;
-        qm::clock& w = *t.w;
+        Opened t;
+        ClockWindow& w = *t.w;
         t.writeFile("hiclock.hsc", "9,\"Bo\"\r\n0,\"****\"\r\n0,\"****\"\r\n0,\"****\"\r\n0,\"****\"\r\n0,\"****\"\r\n");
         t.click(w.gameSelector);
         t.click(w.beginButton);
         bool runningDuring = true;
-        t.during = [&](QDialog*) { runningDuring = w.game.gameTimer->running(); };
-        w.vhall->trigger();
+        // A click meanwhile (on the game option, refused) does not start it.
+        t.during = [&](QDialog*) {
+            t.click(w.gameSelector);
+            runningDuring = w.gameTimer->running();
+        };
+        w.viewHallItem->trigger();
         QCOMPARE(t.modals, QStringList{"hiscorpair"});
         QVERIFY(!runningDuring);
-        QVERIFY(w.game.gameTimer->running());
+        QVERIFY(w.gameTimer->running());
         // Clearing asks, then removes the file.
         t.answers << true;
-        w.chall->trigger();
+        w.clearHallItem->trigger();
         QCOMPARE(t.messages.last(),
                  QStringLiteral("Are you sure you want to completely erase previous high scores?"));
         QVERIFY(!QFile::exists(t.path("hiclock.hsc")));
@@ -441,13 +498,13 @@ private slots:
 
     void helpIndexGetsTheClockFile()
     {
-        ClockWindow t;
+        Opened t;
         QString file;
         setHelpOpener([&](QWidget*, const QString& f) { file = f; });
-        t.w->hlpindx->trigger();
+        t.w->helpIndexItem->trigger();
         setHelpOpener({});
         QCOMPARE(file, QStringLiteral("clock.hyp"));
-        t.w->playgam->trigger();
+        t.w->playingItem->trigger();
         QVERIFY(t.messages.last().endsWith(
             "available.\n\nFor extra speed, you can use the spacebar to change the displayed time "
             "and press 'Enter' when the time is correct."));
@@ -455,11 +512,11 @@ private slots:
 
     void popUpHelpBalloon()
     {
-        ClockWindow t(false);
+        Opened t(false);
         state().pophelp = 1;
         t.open();
-        qm::clock& w = *t.w;
-        QVERIFY(w.hlp->isChecked());
+        ClockWindow& w = *t.w;
+        QVERIFY(w.popUpHelpItem->isChecked());
         t.moveOver(w.randomButton);
         QVERIFY(balloon(w)->isVisible());
         QCOMPARE(balloon(w)->accessibleName(), QStringLiteral("Displays a random time on the clock."));
@@ -472,7 +529,7 @@ private slots:
         t.moveOver(w.nowButton);
         QCOMPARE(balloon(w)->accessibleName(), QStringLiteral("Displays the current time on the clock."));
         t.moveOver(w.findChild<QWidget*>("area"), QPoint(2, 300));
-        w.hlp->trigger();
+        w.popUpHelpItem->trigger();
         QCOMPARE(state().pophelp, 0);
         t.moveOver(w.face);
         QVERIFY(balloon(w)->isHidden());

@@ -1,4 +1,5 @@
-#include "clock/clockmodel.h"
+#include "clock/clockwindow.h"
+#include "core/clockmodel.h"
 #include "support/fakes.h"
 
 #include <QTest>
@@ -35,7 +36,7 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(double, hourDeg);
         QFETCH(double, minDeg);
-        ClockModel m;
+        ClockModel m{programClockSources()};
         m.thour = hour;
         m.tmin = minutes;
         m.showtim();
@@ -48,7 +49,7 @@ private slots:
 
     void oddminShowsTwelveOhThree()
     {
-        ClockModel m;
+        ClockModel m{programClockSources()};
         m.placeHour(5, 20);
         m.oddmin();
         QCOMPARE(m.minDeg, 18.0);
@@ -94,7 +95,7 @@ private slots:
         QFETCH(int, minutes);
         test::TestServices ts;
         ts.rng.script({draw});
-        QCOMPARE(randmin(level), minutes);
+        QCOMPARE(randmin(programClockSources(), level), minutes);
         // Level 1 draws nothing; the others re-seed before their draw.
         QCOMPARE(ts.rng.drawCount, level == 1 ? 0 : 1);
         QCOMPARE(ts.rng.randomizeCount, level == 1 ? 0 : 1);
@@ -120,7 +121,7 @@ private slots:
         QFETCH(int, tmin);
         test::TestServices ts;
         ts.rng.script(std::vector<double>(draws.begin(), draws.end()));
-        ClockModel m;
+        ClockModel m{programClockSources()};
         m.tmin = old;
         m.targmins(level);
         QCOMPARE(m.tmin, tmin);
@@ -132,7 +133,7 @@ private slots:
     void newTargetTakesAnotherHour()
     {
         test::TestServices ts;
-        ClockModel m;
+        ClockModel m{programClockSources()};
         m.thour = 7;
         ts.rng.script({pick(7, 11), pick(7, 11), pick(2, 11)});
         m.newTarget(1);
@@ -158,7 +159,7 @@ private slots:
     void displayChangeShowsTargetOnRollTwo()
     {
         test::TestServices ts;
-        ClockModel m;
+        ClockModel m{programClockSources()};
         m.thour = 7;
         m.tmin = 0;
         ts.rng.script({pick(2, 2)});
@@ -203,7 +204,7 @@ private slots:
         QFETCH(int, dhour);
         QFETCH(int, dmin);
         test::TestServices ts;
-        ClockModel m;
+        ClockModel m{programClockSources()};
         m.thour = 7;
         m.tmin = 15;
         m.dhour = 7;
@@ -223,7 +224,7 @@ private slots:
     {
         test::TestServices ts;
         for (int level : {1, 2, 3}) {
-            ClockModel m;
+            ClockModel m{programClockSources()};
             m.thour = 4;
             m.tmin = level == 1 ? 0 : 30;
             int shown = 0;
@@ -251,7 +252,7 @@ private slots:
     void liveClockFromTenFiftyHalfPast()
     {
         test::TestServices ts;
-        ClockModel m;
+        ClockModel m{programClockSources()};
         m.startLive();
         ClockModel::Tick t = m.liveTick(at(10, 50, 30));
         QVERIFY(t.hands && t.first && !t.sound && !t.second);
@@ -287,7 +288,7 @@ private slots:
     void lateTickStillMovesTheMinuteHand()
     {
         test::TestServices ts;
-        ClockModel m;
+        ClockModel m{programClockSources()};
         m.startLive();
         m.liveTick(at(9, 14, 58));
         m.liveTick(at(9, 14, 59));
@@ -302,7 +303,7 @@ private slots:
     {
         // After a restart (tickcount 0) the first change of the seconds
         // is silent, so the ticking never talks over the spoken time.
-        ClockModel m;
+        ClockModel m{programClockSources()};
         m.startLive();
         m.liveTick(at(8, 0, 0));
         m.liveTick(at(8, 0, 1));
@@ -313,7 +314,7 @@ private slots:
 
     void closingStopsTheGameTimer()
     {
-        ClockModel m;
+        ClockModel m{programClockSources()};
         m.clockflag = 99;
         const ClockModel::Tick t = m.liveTick(at(8, 0, 0));
         QVERIFY(t.closing);

@@ -1,5 +1,6 @@
-#include "clock/speech.h"
+#include "core/clockspeech.h"
 #include "support/fakes.h"
+#include "ui/effectrunner.h"
 
 #include <QTest>
 
@@ -85,14 +86,21 @@ private slots:
         QCOMPARE(phrasesInWords(phrases), words);
     }
 
-    void phrasesPlayInTurnAndWait()
+    void phrasesPlayInTurn()
     {
-        // The speech waits for each phrase and sounds with the sound off.
+        // Each phrase starts when the last has ended, with the sound off too.
         test::TestServices ts;
         state().soundoff = 1;
-        sayPhrases(saytimPhrases(7, 40));
+        EffectRunner runner;
+        runner.act([] { return Effects{Effect::say(saytimPhrases(7, 40))}; });
+        QCOMPARE(ts.sound.played, QStringList{"Number20.wav"});
+        ts.sound.finish();
+        QCOMPARE(ts.sound.played, (QStringList{"Number20.wav", "number2.wav"}));
+        ts.sound.finish();
+        ts.sound.finish();
         QCOMPARE(ts.sound.played, (QStringList{"Number20.wav", "number2.wav", "Number8.wav"}));
         QCOMPARE(ts.sound.waited, (QList<bool>{true, true, true}));
+        QVERIFY(runner.idle());
     }
 };
 

@@ -147,7 +147,7 @@ private slots:
         HofTest t;
         const ScoreList list = t.pairsGame(2, 1);
         t.inputs << QStringLiteral("Anna");
-        storehs(nullptr, list, 12);
+        offerScore(nullptr, list, 12);
         QCOMPARE(t.readFile("pairs2.hsc"), records({{12, "Anna"}}) + kEmptyRest);
         QCOMPARE(t.shown.size(), 1);
         QCOMPARE(t.shown[0][0], QStringLiteral(" 1.  Anna | 12"));
@@ -162,7 +162,7 @@ private slots:
         t.writeFile("pairs1.hsc",
                     records({{12, "A"}, {15, "B"}, {15, "C"}, {20, "D"}, {21, "E"}, {22, "F"}}));
         t.inputs << QStringLiteral("New");
-        storehs(nullptr, list, 15);
+        offerScore(nullptr, list, 15);
         QCOMPARE(t.readFile("pairs1.hsc"),
                  records({{12, "A"}, {15, "B"}, {15, "C"}, {15, "New"}, {20, "D"}, {21, "E"}}));
         QCOMPARE(t.shown.size(), 1);
@@ -192,7 +192,7 @@ private slots:
         if (!file.isEmpty())
             t.writeFile("pairs4.hsc", file);
         t.inputs = inputs;
-        storehs(nullptr, list, score);
+        offerScore(nullptr, list, score);
         QCOMPARE(t.inputs.size(), asked);
         QCOMPARE(QFile::exists(t.path("pairs4.hsc")), !file.isEmpty());
         if (!file.isEmpty())
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(clockScores().file, QStringLiteral("hiclock.hsc"));
         t.writeFile("hiclock.hsc", records({{30, "A"}, {25, "B"}}) + records({{0, "****"}}).repeated(4));
         t.inputs << QStringLiteral("Sam");
-        storehs(nullptr, clockScores(), 25);
+        offerScore(nullptr, clockScores(), 25);
         QCOMPARE(t.readFile("hiclock.hsc"),
                  records({{30, "A"}, {25, "B"}, {25, "Sam"}}) + records({{0, "****"}}).repeated(3));
         QVERIFY(!QFile::exists(t.path("pairs2.hsc")));
@@ -236,7 +236,7 @@ private slots:
         const ScoreList list = t.pairsGame(2, 2);
         t.writeFile("pairs3.hsc", file);
         t.inputs << QStringLiteral("Zoe");
-        storehs(nullptr, list, 9);
+        offerScore(nullptr, list, 9);
         QCOMPARE(t.messages, QStringList{kReadProblem});
         const QByteArray out = t.readFile("pairs3.hsc");
         QCOMPARE(out.count("\r\n"), kRanks);
@@ -278,7 +278,7 @@ private slots:
         }
         // A score of 3 goes first; the good records move down with it.
         t.inputs << QStringLiteral("Zoe");
-        storehs(nullptr, list, 3);
+        offerScore(nullptr, list, 3);
         QCOMPARE(t.readFile("pairs3.hsc"),
                  records({{3, "Zoe"}, {4, "A"}, {0, "****"}, {6, "C"}, {7, "D"}, {0, "****"}}));
     }
@@ -383,7 +383,7 @@ private slots:
         const ScoreList list = t.pairsGame(2, 1);
         QVERIFY(QDir(t.dir.path()).mkdir("pairs2.hsc"));
         t.inputs << QStringLiteral("Zoe");
-        storehs(nullptr, list, 9);
+        offerScore(nullptr, list, 9);
         QCOMPARE(t.messages.last(), QStringLiteral("Sorry, unable to store High Scores."));
         QVERIFY(t.shown.isEmpty());
         QVERIFY(QFileInfo(t.path("pairs2.hsc")).isDir());
@@ -418,7 +418,7 @@ private slots:
         const ScoreList list = t.pairsGame(2, 4);
         t.writeFile("pairs5.hsc", "x");
         t.inputs << QStringLiteral("Ben");
-        storehs(nullptr, list, 20);
+        offerScore(nullptr, list, 20);
         QCOMPARE(t.readFile("pairs5.hsc"), records({{20, "Ben"}}) + kEmptyRest);
         QVERIFY(t.messages.isEmpty());
     }

@@ -7,6 +7,7 @@
 #include "dialogs/ranges.h"
 #include "dialogs/sklchoos.h"
 #include "numbers/main.h"
+#include "numbers/questionarea.h"
 #include "numbers/timers.h"
 #include "numbers/turns.h"
 #include "questions/engine.h"
@@ -84,7 +85,7 @@ private slots:
             click(w.beginButton);
             QVERIFY(w.game->Timer1->running());
             QCOMPARE(state().winner, 10);
-            QVERIFY(!qs().area.num1Caption.isEmpty());
+            QVERIFY(!questionArea().num1Caption.isEmpty());
             bool found = false;
             for (int i = 0; i < kCells; ++i) {
                 const Cell& c = w.game->board.cell(w.game->turn(), i);

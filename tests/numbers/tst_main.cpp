@@ -1,6 +1,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/rules.h"
 #include "numbers/main.h"
+#include "numbers/questionarea.h"
 #include "numbers/widgets.h"
 #include "pairs/focusring.h"
 #include "questions/engine.h"
@@ -307,7 +308,7 @@ private slots:
         Window t(gameOpt(2, 1, 100, 2));
         main& w = *t.w;
         t.click(w.beginButton);
-        const QuestionArea& a = qs().area;
+        const QuestionArea& a = questionArea();
         QVERIFY(a.column);
         QCOMPARE(w.firstNumber->text(), a.num1Caption);
         QCOMPARE(w.firstNumber->alignment(), Qt::AlignRight | Qt::AlignVCenter);
@@ -339,7 +340,7 @@ private slots:
         {
             Window t(gameOpt(1, 1, 14, 2));
             t.click(t.w->beginButton);
-            const CountView& c = qs().area.count;
+            const CountView& c = questionArea().count;
             for (int k = 0; k < 7; ++k) {
                 QCOMPARE(t.w->leftCounters[k]->picture() == symbolPath(c.picset), k < c.left);
                 QCOMPARE(t.w->rightCounters[k]->picture() == symbolPath(c.picset), k < c.right);

@@ -1,4 +1,5 @@
 #include "numbers/computer.h"
+#include "numbers/questionarea.h"
 #include "numbers/turns.h"
 #include "questions/engine.h"
 #include "shell/state.h"
@@ -34,7 +35,7 @@ struct Fixture {
         test::setupGame(gamtype, variant, range, players, speed);
         game.clearboard();
         game.hooks.changed = [this] {
-            const QuestionArea& a = qs().area;
+            const QuestionArea& a = questionArea();
             snaps << Snap{game.view.correctAns, a.label4Caption, a.label4Visible, a.label4Left,
                           game.view.happy, game.board.shown, game.Timer5->running(),
                           game.view.typed};
@@ -121,8 +122,8 @@ private slots:
         QVERIFY(g.view.eyesVisible && g.view.happy);
         QCOMPARE(f.played(), (QStringList{"fx2.wav", "2.wav"}));
         QCOMPARE(f.ts.clock.pauses, QList<int>{0});
-        QVERIFY(qs().area.label9Visible);
-        QCOMPARE(qs().area.label9Left, 6840);
+        QVERIFY(questionArea().label9Visible);
+        QCOMPARE(questionArea().label9Left, 6840);
         QVERIFY(f.matching(1) >= 0);
         for (int gr = 0; gr < 2; ++gr)
             for (int i = 0; i < kCells; ++i)
@@ -220,7 +221,7 @@ private slots:
         QVERIFY(!shown.happy);
         QCOMPARE(g.turn(), 1 - firstTurn);
         QVERIFY(g.view.correctAns.isEmpty());
-        QVERIFY(!qs().area.label4Visible);
+        QVERIFY(!questionArea().label4Visible);
         QVERIFY(!g.view.menu(Menu::Tutorials));
     }
 
@@ -521,7 +522,7 @@ private slots:
         QFETCH(bool, blinks);
         Fixture f(gamtype, variant, gamtype == 2 ? 20 : gamtype == 1 ? 5 : 2, 2);
         f.begin();
-        bool& mark = qs().area.label9Visible;
+        bool& mark = questionArea().label9Visible;
         QCOMPARE(mark, blinks);
         f.game.Timer4_Timer();  // stays still at first
         QCOMPARE(mark, blinks);
@@ -682,12 +683,12 @@ private slots:
         QVERIFY(g.view.menu(Menu::Tutorials) && g.view.menu(Menu::TellTime));
         QVERIFY(g.view.clockIcon && g.view.calcIcon && g.view.currgam);
         QVERIFY(!g.view.beginagain);
-        QVERIFY(!qs().area.pie.visible);
+        QVERIFY(!questionArea().pie.visible);
         QCOMPARE(g.view.stars[0], QStringLiteral("* * * *"));
         // And a new game begins.
         f.begin();
         QVERIFY(g.Timer1->running());
-        QVERIFY(qs().area.pie.visible);
+        QVERIFY(questionArea().pie.visible);
     }
 
     void activationShowsToolsOnlyWhenIdle_data()

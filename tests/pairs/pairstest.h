@@ -3,6 +3,7 @@
 // what the click started, with something done during each wait.
 
 #include "dialogs/dialogtest.h"
+#include "numbers/questionarea.h"
 #include "pairs/pairsgame.h"
 #include "questions/engine.h"
 #include "shell/state.h"

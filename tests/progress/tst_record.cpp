@@ -1,4 +1,5 @@
-#include "clock/clockgame.h"
+#include "clock/clockwindow.h"
+#include "core/clockgame.h"
 #include "halloffame/halloffame.h"
 #include "ui/gametimer.h"
 #include "numbers/turns.h"
@@ -407,13 +408,24 @@ private slots:
         Recorder rec(path, 0);
         services().progress = &rec;
         state().name1 = QStringLiteral("Anna");
-        ClockModel model;
-        GameTimer live(QStringLiteral("Timer1"), 1000, nullptr);
-        ClockGame g(model, &live);
+        ClockGame g(programClockSources());
+        ClockModel& model = g.model;
         g.level = 2;
-        g.hooks.askPlayAgain = [] { return true; };
-        QVERIFY(g.chooseGame());
-        g.beginReleased();
+        // The game's effects as the clock window plays them, time faked.
+        std::function<void(Effects)> play = [&](Effects effects) {
+            for (Effect& e : effects) {
+                if (e.kind == Effect::Kind::Call)
+                    play(e.next());
+                else if (e.kind == Effect::Kind::Note)
+                    noteClock(e.data.value<ClockNote>());
+                else if (e.kind == Effect::Kind::Wait)
+                    ts.clock.advance(e.value / 1000.0);
+                else if (e.kind == Effect::Kind::AskPlayAgain)
+                    play(g.playAgain(true));
+            }
+        };
+        play(g.chooseGame());
+        play(g.beginReleased());
         QCOMPARE(g.gameState(), GameState::Answering);
         const QString target = clockText(model.thour, model.tmin);
         // Wrong: the face shows another time.
@@ -422,14 +434,14 @@ private slots:
         model.dmin = model.tmin;
         const QString shown = clockText(model.dhour, model.dmin);
         ts.clock.advance(4);
-        g.okReleased();
+        play(g.okReleased());
         // Right, two seconds later.
         ts.clock.advance(2);
         model.clockflag = kFaceTarget;
-        g.okReleased();
+        play(g.okReleased());
         for (int t = 0; t < kGameTicks; ++t)
-            if (g.gameTimer->running())
-                g.gameTimerTick();
+            if (g.gameTimerRunning())
+                play(g.gameTimerTick());
         rec.flush();
         services().progress = nullptr;
         const QList<Row> rs = rows(path);

@@ -1,6 +1,7 @@
 // The operand pickers: their rules with scripted draws, and their invariants
 // over many seeded runs.
 
+#include "numbers/questionarea.h"
 #include "questions/engine.h"
 #include "questions/fixture.h"
 #include "support/fakes.h"
@@ -272,7 +273,7 @@ void TestPickers::pickdecLevelRules()
     QCOMPARE(qs().num1, num1);
     QCOMPARE(qs().num2, double(num2));
     QCOMPARE(state().answer, answer);
-    QVERIFY(qs().area.label4Caption.isEmpty());   // the prompt is the pose's, not the pick's
+    QVERIFY(questionArea().label4Caption.isEmpty());   // the prompt is the pose's, not the pick's
     QCOMPARE(services.rng.scriptedLeft(), size_t(0));
 }
 
@@ -283,7 +284,7 @@ void TestPickers::pickdecNeverRepeatsTheTwoAnswersBefore()
         for (int level = 1; level <= 3; ++level) {
             setFamily(3, frtype, level);
             setOperands(0, level == 1 ? 4 : 5);
-            qs().area.label4Caption = "kept";
+            questionArea().label4Caption = "kept";
             double before1 = -1;
             double before2 = -1;
             for (int i = 0; i < 3000; ++i) {
@@ -293,7 +294,7 @@ void TestPickers::pickdecNeverRepeatsTheTwoAnswersBefore()
                 before2 = before1;
                 before1 = a;
             }
-            QCOMPARE(qs().area.label4Caption, QString("kept"));   // a pairs card leaves the prompt
+            QCOMPARE(questionArea().label4Caption, QString("kept"));   // a pairs card leaves the prompt
         }
     }
 }

@@ -1,6 +1,7 @@
 // Filling the grids, posing questions until the answer is on a covered cell,
 // and what the question area is told to show.
 
+#include "numbers/questionarea.h"
 #include "questions/engine.h"
 #include "questions/fixture.h"
 #include "support/fakes.h"
@@ -369,14 +370,14 @@ void TestPose::countingSlots()
     setGame(1, 2, 5);
     Board b;
     fillgrids(b);
-    QuestionArea a = qs().area;
+    QuestionArea a = questionArea();
     QCOMPARE(a.count.leftAt[0].left, 3640);
     QCOMPARE(a.count.leftAt[6].left, 3640 - 6 * 580);
     QCOMPARE(a.count.rightAt[6].left, 5560 + 6 * 580);
     QCOMPARE(a.count.rightAt[0].top, 4960);
     setGame(1, 1, 5);
     fillgrids(b);
-    a = qs().area;
+    a = questionArea();
     QCOMPARE(a.count.leftAt[1].left, 4240 - 600);
     QCOMPARE(a.count.rightAt[1].left, 4840 + 600);
 }
@@ -458,8 +459,8 @@ void TestPose::answeringSide()
     QCOMPARE(a.label4Left, 6060);
     QCOMPARE(a.correctAnsLeft, 6030);
 
-    clearquestion(qs().area);
-    a = qs().area;
+    clearquestion(questionArea());
+    a = questionArea();
     QVERIFY(!a.label9Visible && !a.pie.visible && !a.label5Visible && !a.label6Visible);
     QVERIFY(a.num1Caption.isEmpty() && a.newNumCaption.isEmpty());
     QCOMPARE(a.math0, OpPic::blank);

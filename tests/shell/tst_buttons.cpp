@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace qm;
 
@@ -232,9 +233,16 @@ private slots:
         QCOMPARE(pressed.size(), 1);
         QCOMPARE(b.at(1, 1), kFace);
         QCOMPARE(clicked.size(), 0);
-        // The face is raised again before the action runs.
-        connect(&b.button, &PaintedButton::clicked, this,
-                [&] { QCOMPARE(b.at(1, 1), kWhite); QVERIFY(!b.button.isDown()); });
+        // The face is raised again before the action runs, and nothing else
+        // that waits for the event loop runs in between.
+        QObject later;
+        bool ranBefore = false;
+        QTimer::singleShot(0, &later, [&] { ranBefore = true; });
+        connect(&b.button, &PaintedButton::clicked, this, [&] {
+            QCOMPARE(b.at(1, 1), kWhite);
+            QVERIFY(!b.button.isDown());
+            QVERIFY(!ranBefore);
+        });
         QTest::mouseRelease(&b.button, button);
         QCOMPARE(clicked.size(), 1);
     }

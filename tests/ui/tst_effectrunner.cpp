@@ -148,6 +148,43 @@ private slots:
         QCOMPARE(r.log, QStringList({"closed"}));
     }
 
+    // What the window shows without waiting suspends the runner: what
+    // follows waits for the window's answer, whose effects come first; an
+    // action meanwhile runs at once. An answer from before a cancel is
+    // dropped, and one given at once (a test's dialog) goes straight on.
+    void suspended()
+    {
+        Run r;
+        std::function<void(Effects)> resume;
+        r.runner.show = [&](const Effect& e) {
+            r.log << QStringLiteral("%1").arg(e.value);
+            if (e.value == 1)
+                resume = r.runner.suspend();
+            if (e.value == 5)
+                r.runner.suspend()({Effect::offerScore(6)});
+        };
+        r.runner.act(r.action(list({Effect::offerScore(1), Effect::offerScore(2)})));
+        QCOMPARE(r.log, QStringList({"1"}));
+        QVERIFY(!r.runner.idle());
+        r.runner.act(r.action(list({Effect::offerScore(3)})));
+        QCOMPARE(r.actions, 2);
+        resume({Effect::offerScore(4)});
+        QCOMPARE(r.log, QStringList({"1", "4", "2", "3"}));
+        QVERIFY(r.runner.idle());
+
+        r.log.clear();
+        r.runner.act(r.action(list({Effect::offerScore(1), Effect::offerScore(2)})));
+        r.runner.cancel();
+        resume({Effect::offerScore(4)});
+        QCOMPARE(r.log, QStringList({"1"}));
+        QVERIFY(r.runner.idle());
+
+        r.log.clear();
+        r.runner.act(r.action(list({Effect::offerScore(5), Effect::offerScore(7)})));
+        QCOMPARE(r.log, QStringList({"5", "6", "7"}));
+        QVERIFY(r.runner.idle());
+    }
+
     // With sound off a quiet cue plays nothing and takes no time; with no
     // sound service the runner goes on once events run.
     void noSound()

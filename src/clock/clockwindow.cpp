@@ -1,8 +1,7 @@
-#include "clock/clock.h"
+#include "clock/clockwindow.h"
 
-#include "clock/clockgame.h"
 #include "clock/face.h"
-#include "clock/speech.h"
+#include "core/clockspeech.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/modal.h"
 #include "dialogs/selector.h"
@@ -13,6 +12,7 @@
 #include "shell/buttons.h"
 #include "shell/caption.h"
 #include "shell/forms.h"
+#include "shell/answers.h"
 #include "shell/services.h"
 #include "shell/state.h"
 #include "sound/sound.h"
@@ -108,8 +108,6 @@ const QColor kBlue(0, 0, 255);
 constexpr int kAreaWidth = 7365;
 constexpr int kAreaHeight = 4995;
 
-void letEventsRun() { QCoreApplication::processEvents(); }
-
 }  // namespace
 
 int& clockopen()
@@ -118,12 +116,21 @@ int& clockopen()
     return open;
 }
 
+ClockSources programClockSources()
+{
+    return {[] { return rnd(); }, [] { randomize(); }, [] { return services().clock->timeOfDay(); },
+            [] { return services().clock->monotonic(); }};
+}
+
 // ------------------------------------------------------------ building
 
-clock::clock(QWidget* parent)
+ClockWindow::ClockWindow(QWidget* parent)
     : QDialog(parent),
-      liveClock(new GameTimer(QStringLiteral("Timer1"), 50, this)),
-      game(model, liveClock)
+      core(programClockSources()),
+      model(core.model),
+      liveClock(new GameTimer(QStringLiteral("Timer1"), kLiveTickMs, this)),
+      gameTimer(new GameTimer(QStringLiteral("Timer2"), kGameStartInterval, this)),
+      bonusTimer(new GameTimer(QStringLiteral("Timer3"), kBonusTickMs, this))
 {
     setObjectName("clock");
     setWindowTitle(QStringLiteral("Quillomath: Tell theTime"));
@@ -143,13 +150,13 @@ clock::clock(QWidget* parent)
     wire();
 }
 
-clock::~clock()
+ClockWindow::~ClockWindow()
 {
     if (!closed_)
         clockopen() = 0;
 }
 
-void clock::buildControls()
+void ClockWindow::buildControls()
 {
     QWidget* a = area_;
     face = new ClockFace(model, a);
@@ -237,86 +244,74 @@ void clock::buildControls()
     liveClock->timer()->setTimerType(Qt::PreciseTimer);
 }
 
-void clock::buildMenus()
+void ClockWindow::buildMenus()
 {
     auto menu = [this](const char* name, const QString& text) { return addNamedMenu(bar, name, text); };
-    filmnu = menu("filmnu", QStringLiteral("&File"));
-    xitclock = addNamedItem(filmnu, "xitclock", QStringLiteral("Exit &Clock"));
-    xit = addNamedItem(filmnu, "xit", QStringLiteral("E&xit Program"));
-    num = menu("num", QStringLiteral("&Clock Face"));
-    romn = addNamedItem(num, "romn", QStringLiteral("&Roman Numerals"), true);
-    tfhr = addNamedItem(num, "tfhr", QStringLiteral("&24 hour clock"), true);
-    fac = addNamedItem(num, "fac", QStringLiteral("&Clock Face Numbers"), true);
-    hlpnum = addNamedItem(num, "hlpnum", QStringLiteral("&Outer Help Numbers"), true);
-    fac->setChecked(true);
-    levl = menu("levl", QStringLiteral("&Level"));
-    ez = addNamedItem(levl, "ez", QStringLiteral("&Basic (hourly intervals)"), true);
-    med = addNamedItem(levl, "med", QStringLiteral("&Intermediate (quarter hour intervals)"), true);
-    hrd = addNamedItem(levl, "hrd", QStringLiteral("&Higher (5 minute intervals)"), true);
-    ez->setChecked(true);
-    hallfam = menu("hallfam", QStringLiteral("Hall &of Fame"));
-    vhall = addNamedItem(hallfam, "vhall", QStringLiteral("&View Hall of Fame"));
-    chall = addNamedItem(hallfam, "chall", QStringLiteral("&Clear Hall of Fame"));
-    hlpmnu = menu("hlpmnu", QStringLiteral("&Help"));
-    hlpindx = addNamedItem(hlpmnu, "hlpindx", QStringLiteral("&Help Index"));
-    hlp = addNamedItem(hlpmnu, "hlp", QStringLiteral("P&op up help on"), true);
-    playgam = addNamedItem(hlpmnu, "playgam", QStringLiteral("&Playing the Game"));
-    lern = addNamedItem(hlpmnu, "lern", QStringLiteral("&Learning"));
+    fileMenu = menu("filmnu", QStringLiteral("&File"));
+    exitClockItem = addNamedItem(fileMenu, "xitclock", QStringLiteral("Exit &Clock"));
+    exitProgramItem = addNamedItem(fileMenu, "xit", QStringLiteral("E&exitProgramItem Program"));
+    faceMenu = menu("num", QStringLiteral("&Clock Face"));
+    romanItem = addNamedItem(faceMenu, "romn", QStringLiteral("&Roman Numerals"), true);
+    twentyFourHourItem = addNamedItem(faceMenu, "tfhr", QStringLiteral("&24 hour clock"), true);
+    faceNumbersItem = addNamedItem(faceMenu, "fac", QStringLiteral("&Clock Face Numbers"), true);
+    helpNumbersItem = addNamedItem(faceMenu, "hlpnum", QStringLiteral("&Outer Help Numbers"), true);
+    faceNumbersItem->setChecked(true);
+    levelMenu = menu("levl", QStringLiteral("&Level"));
+    basicItem = addNamedItem(levelMenu, "ez", QStringLiteral("&Basic (hourly intervals)"), true);
+    intermediateItem = addNamedItem(levelMenu, "med", QStringLiteral("&Intermediate (quarter hour intervals)"), true);
+    higherItem = addNamedItem(levelMenu, "hrd", QStringLiteral("&Higher (5 minute intervals)"), true);
+    basicItem->setChecked(true);
+    hallOfFameMenu = menu("hallfam", QStringLiteral("Hall &of Fame"));
+    viewHallItem = addNamedItem(hallOfFameMenu, "vhall", QStringLiteral("&View Hall of Fame"));
+    clearHallItem = addNamedItem(hallOfFameMenu, "chall", QStringLiteral("&Clear Hall of Fame"));
+    helpMenu = menu("hlpmnu", QStringLiteral("&Help"));
+    helpIndexItem = addNamedItem(helpMenu, "hlpindx", QStringLiteral("&Help Index"));
+    popUpHelpItem = addNamedItem(helpMenu, "hlp", QStringLiteral("P&op up help on"), true);
+    playingItem = addNamedItem(helpMenu, "playgam", QStringLiteral("&Playing the Game"));
+    learningItem = addNamedItem(helpMenu, "lern", QStringLiteral("&Learning"));
 }
 
-void clock::wire()
+void ClockWindow::wire()
 {
-    connect(liveClock, &GameTimer::timeout, this, &clock::liveClockTick);
+    connect(liveClock, &GameTimer::timeout, this, &ClockWindow::liveClockTick);
+    connect(gameTimer, &GameTimer::timeout, this, &ClockWindow::gameTimerTick);
+    connect(bonusTimer, &GameTimer::timeout, this, &ClockWindow::bonusTimerTick);
+    runner.show = [this](const Effect& e) { apply(e); };
 
-    ClockGameHooks& h = game.hooks;
-    h.changed = [this] { render(); };
-    h.focusFace = [this] { face->setFocus(Qt::OtherFocusReason); };
-    h.showGameOver = [this](const QString& text) {
-        showElement(this, text, QStringLiteral("Game Over"), 14, 11);
-    };
-    h.offerHallOfFame = [this](int score) {
-        storehs(this, clockScores(), score);
-    };
-    h.reapplyScale = [this] { reapplyScale(); };
-    h.askPlayAgain = [this] {
-        return message(this, MsgIcon::Question, QStringLiteral("Do you want to play another game?"));
-    };
-    h.chooseLearning = [this] { chooseLearning(); };
-
-    connect(face, &ClockFace::clicked, this, &clock::faceClick);
-    connect(randomButton, &PaintedButton::clicked, this, &clock::randomRelease);
-    connect(nowButton, &PaintedButton::clicked, this, &clock::nowRelease);
-    connect(beginButton, &PaintedButton::clicked, &game, &ClockGame::beginReleased);
-    connect(okButton, &PaintedButton::clicked, &game, &ClockGame::okReleased);
-    connect(exitButton, &PaintedButton::clicked, this, &clock::exitRelease);
-    okButton->setPressGuard([this] { return game.okMayBePressed(); });
-    exitButton->setPressGuard([this] { return game.view.exitAvailable; });
-    connect(learningSelector, &QAbstractButton::clicked, this, &clock::chooseLearning);
-    connect(gameSelector, &QAbstractButton::clicked, this, &clock::chooseGame);
+    connect(face, &ClockFace::clicked, this, &ClockWindow::faceClicked);
+    connect(randomButton, &PaintedButton::clicked, this, [this] { act([this] { return core.randomTime(); }); });
+    connect(nowButton, &PaintedButton::clicked, this, [this] { act([this] { return core.timeNow(); }); });
+    connect(beginButton, &PaintedButton::clicked, this, [this] { act([this] { return core.beginReleased(); }); });
+    connect(okButton, &PaintedButton::clicked, this, [this] { act([this] { return core.okReleased(); }); });
+    connect(exitButton, &PaintedButton::clicked, this, &ClockWindow::exitReleased);
+    okButton->setPressGuard([this] { return core.okMayBePressed(); });
+    exitButton->setPressGuard([this] { return core.view.exitAvailable; });
+    connect(learningSelector, &QAbstractButton::clicked, this, [this] { act([this] { return learningChosen(); }); });
+    connect(gameSelector, &QAbstractButton::clicked, this, [this] { act([this] { return gameChosen(); }); });
     connect(bonusPicture, &Picture::clicked, this, [this] {
-        message(this, MsgIcon::Information, QStringLiteral("Score double points while you can see me!"));
+        messageThen(this, MsgIcon::Information, QStringLiteral("Score double points while you can see me!"));
     });
 
-    connect(xitclock, &QAction::triggered, this, &clock::leave);
-    connect(xit, &QAction::triggered, this, &clock::quitProgram);
-    connect(romn, &QAction::triggered, this, &clock::romnClick);
-    connect(tfhr, &QAction::triggered, this, &clock::tfhrClick);
-    connect(fac, &QAction::triggered, this, &clock::facClick);
-    connect(hlpnum, &QAction::triggered, this, &clock::hlpnumClick);
-    connect(ez, &QAction::triggered, this, [this] { setLevel(1); });
-    connect(med, &QAction::triggered, this, [this] { setLevel(2); });
-    connect(hrd, &QAction::triggered, this, [this] { setLevel(3); });
-    connect(vhall, &QAction::triggered, this, &clock::viewHall);
-    connect(chall, &QAction::triggered, this, [this] {
+    connect(exitClockItem, &QAction::triggered, this, &ClockWindow::leave);
+    connect(exitProgramItem, &QAction::triggered, this, &ClockWindow::quitProgram);
+    connect(romanItem, &QAction::triggered, this, &ClockWindow::romanNumerals);
+    connect(twentyFourHourItem, &QAction::triggered, this, &ClockWindow::twentyFourHour);
+    connect(faceNumbersItem, &QAction::triggered, this, &ClockWindow::faceNumbers);
+    connect(helpNumbersItem, &QAction::triggered, this, &ClockWindow::helpNumbers);
+    connect(basicItem, &QAction::triggered, this, [this] { setLevel(1); });
+    connect(intermediateItem, &QAction::triggered, this, [this] { setLevel(2); });
+    connect(higherItem, &QAction::triggered, this, [this] { setLevel(3); });
+    connect(viewHallItem, &QAction::triggered, this, &ClockWindow::viewHall);
+    connect(clearHallItem, &QAction::triggered, this, [this] {
         clearhs(this, clockScores(), QStringLiteral("Are you sure you want to completely erase previous high scores?"));
     });
-    connect(hlpindx, &QAction::triggered, this, &clock::helpIndex);
-    connect(hlp, &QAction::triggered, this, [](bool on) {
+    connect(helpIndexItem, &QAction::triggered, this, &ClockWindow::helpIndex);
+    connect(popUpHelpItem, &QAction::triggered, this, [](bool on) {
         state().pophelp = on ? 1 : 0;
         setPopHelpTick(on);
     });
-    connect(playgam, &QAction::triggered, this, [this] {
-        message(this, MsgIcon::Information,
+    connect(playingItem, &QAction::triggered, this, [this] {
+        messageThen(this, MsgIcon::Information,
                 QStringLiteral(
                     "When you begin the game, a time is spoken. Click on the clockface until this "
                     "time is displayed. Then click OK. If correct, move on to the next time which "
@@ -327,8 +322,8 @@ void clock::wire()
                     + QStringLiteral("For extra speed, you can use the spacebar to change the "
                                      "displayed time and press 'Enter' when the time is correct."));
     });
-    connect(lern, &QAction::triggered, this, [this] {
-        message(this, MsgIcon::Information,
+    connect(learningItem, &QAction::triggered, this, [this] {
+        messageThen(this, MsgIcon::Information,
                 QStringLiteral("Select either 'Random Time' or 'Time Now'. Click on the clockface "
                                "to hear the time spoken. A variety of clock faces are available."));
     });
@@ -346,7 +341,7 @@ void clock::wire()
 
 // ------------------------------------------------------------ loading and closing
 
-void clock::Form_Load()
+void ClockWindow::Form_Load()
 {
     State& s = state();
     s.quitall = 0;
@@ -366,20 +361,23 @@ void clock::Form_Load()
     nowButton->setCaption(QStringLiteral("Time Now"), {.wrap = -1});
     showExit(false);
 
-    hlp->setChecked(s.pophelp == 1);
+    popUpHelpItem->setChecked(s.pophelp == 1);
     clockopen() = 1;
     learningSelector->setChecked(true);
     gameSelector->setChecked(false);
 
-    game.gameMode = false;
+    core.gameMode = false;
+    core.soundOff = s.soundoff == 1;
+    core.xscale = s.xscale;
+    core.yscale = s.yscale;
     model.clockflag = kFaceOther;
     model.redraw = 1;
     setLevel(1);
     opts = ClockOptions{};
     opts.numstyle = kNoNumberStyle;
-    hlpnum->setChecked(true);
+    helpNumbersItem->setChecked(true);
     model.tickcount = 0;
-    showmode = Source::RandomTime;
+    core.showmode = TimeSource::RandomTime;
     romans = {"XII", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI"};
     standardNumbers();
 
@@ -387,31 +385,29 @@ void clock::Form_Load()
     readClockOptions(dataFile(QStringLiteral("clock.opt")), read);
     // Each command toggles its tick from the design state, landing on the
     // stored state (also on an item the one before disabled).
-    auto toggle = [this](QAction* item, void (clock::*command)(bool)) {
+    auto toggle = [this](QAction* item, void (ClockWindow::*command)(bool)) {
         item->setChecked(!item->isChecked());
         (this->*command)(item->isChecked());
     };
     if (read.facenums == kNumbersHidden)
-        toggle(fac, &clock::facClick);
+        toggle(faceNumbersItem, &ClockWindow::faceNumbers);
     if (read.helpnums == kNumbersHidden)
-        toggle(hlpnum, &clock::hlpnumClick);
+        toggle(helpNumbersItem, &ClockWindow::helpNumbers);
     if (read.numstyle == kRomanNumbers)
-        toggle(romn, &clock::romnClick);
+        toggle(romanItem, &ClockWindow::romanNumerals);
     if (read.numstyle == k24HourNumbers)
-        toggle(tfhr, &clock::tfhrClick);
+        toggle(twentyFourHourItem, &ClockWindow::twentyFourHour);
     if (read.clocklevel == 2 || read.clocklevel == 3)
         setLevel(read.clocklevel);
-    opts.clocklevel = level();
+    opts.clocklevel = core.level;
     if (opts.numstyle == kNoNumberStyle)
         opts.numstyle = read.numstyle;
     checkvals(opts);
     setLevel(opts.clocklevel);
 
     model.oddmin();
-    game.resetgam();
+    runner.now(core.resetGame());
 }
-
-int clock::level() const { return game.level; }
 
 namespace {
 
@@ -425,7 +421,7 @@ void setPointSize(PaintedButton* b, double points)
 }  // namespace
 
 // Once a game has begun, Begin reads "Say Again", smaller, on the right.
-void clock::showBegin(bool sayAgain)
+void ClockWindow::showBegin(bool sayAgain)
 {
     setPointSize(beginButton, (sayAgain ? 8 : 11) * state().xscale);
     beginButton->setCaption(sayAgain ? QStringLiteral("Say  ~Again  ") : QStringLiteral("Begin"),
@@ -435,7 +431,7 @@ void clock::showBegin(bool sayAgain)
 }
 
 // While a game runs, Exit reads "End Game", a little smaller.
-void clock::showExit(bool endGame)
+void ClockWindow::showExit(bool endGame)
 {
     setPointSize(exitButton, (endGame ? 9 : 10) * state().xscale);
     exitButton->setCaption(endGame ? QStringLiteral("End Game") : QStringLiteral("Exit"),
@@ -443,33 +439,35 @@ void clock::showExit(bool endGame)
     endGameShown_ = endGame;
 }
 
-void clock::setLevel(int lv)
+void ClockWindow::setLevel(int lv)
 {
-    game.level = lv;
+    core.level = lv;
     opts.clocklevel = lv;
-    ez->setChecked(lv == 1);
-    med->setChecked(lv == 2);
-    hrd->setChecked(lv == 3);
+    basicItem->setChecked(lv == 1);
+    intermediateItem->setChecked(lv == 2);
+    higherItem->setChecked(lv == 3);
 }
 
-bool clock::event(QEvent* e)
+bool ClockWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && host.cover)
         host.cover(true);
     return QDialog::event(e);
 }
 
-void clock::closeEvent(QCloseEvent* e)
+void ClockWindow::closeEvent(QCloseEvent* e)
 {
     if (!closed_) {
-        Form_QueryUnload();
-        Form_Unload();
+        saveOptions();
+        giveBackMainWindow();
     }
     e->accept();
     QDialog::done(QDialog::Rejected);
 }
 
-void clock::Form_QueryUnload()
+// Before the window goes: the program's scale back, every timer and
+// pending effect stopped, the options written.
+void ClockWindow::saveOptions()
 {
     State& s = state();
     clockopen() = 0;
@@ -477,47 +475,50 @@ void clock::Form_QueryUnload()
         s.xscale = s.xscale0;
         s.yscale = s.yscale0;
     }
-    game.closing();
+    runner.cancel();
+    core.closing();
+    syncTimers();
     // A file that cannot be written is not worth a message.
     writeClockOptions(dataFile(QStringLiteral("clock.opt")), opts);
 }
 
-void clock::Form_Unload()
+void ClockWindow::giveBackMainWindow()
 {
     closed_ = true;
     if (host.menuson)
         host.menuson();
-    letEventsRun();
     if (host.cover)
         host.cover(false);
 }
 
-void clock::leave()
+void ClockWindow::leave()
 {
-    if (!askYesNo(this, MsgIcon::None,
-                  QStringLiteral("Are you sure you want to leave the clock section?")))
-        return;
-    state().clockchosen = 0;
-    liveClock->stop();
-    game.gameTimer->stop();
-    close();
+    askYesNoThen(this, MsgIcon::None, QStringLiteral("Are you sure you want to leave the clock section?"),
+                 [this](bool yes) {
+                     if (!yes)
+                         return;
+                     state().clockchosen = 0;
+                     close();
+                 });
 }
 
-void clock::quitProgram()
+void ClockWindow::quitProgram()
 {
-    if (!message(this, MsgIcon::Question, QStringLiteral("Are you sure you want to quit the program?")))
-        return;
-    State& s = state();
-    s.quitall = 1;
-    s.restarting = 0;
-    close();
-    s.clockchosen = 0;
-    letEventsRun();
+    messageThen(this, MsgIcon::Question, QStringLiteral("Are you sure you want to quit the program?"),
+                [this](bool yes) {
+                    if (!yes)
+                        return;
+                    State& s = state();
+                    s.quitall = 1;
+                    s.restarting = 0;
+                    close();
+                    s.clockchosen = 0;
+                });
 }
 
 // Windows opened from here scale with fresh factors; the clock's own
 // drawing goes on with the reduced ones.
-void clock::reapplyScale()
+void ClockWindow::reapplyScale()
 {
     State& s = state();
     if (s.xscale > 1.1) {
@@ -527,50 +528,52 @@ void clock::reapplyScale()
         s.yscale *= 0.938;
         reduced_ = true;
     }
+    core.xscale = s.xscale;
+    core.yscale = s.yscale;
 }
 
-void clock::withGamePaused(const std::function<void()>& show)
+// The game timer stands still while the Hall of Fame or the help is open.
+void ClockWindow::viewHall()
 {
-    GameTimer* t = game.gameTimer;
-    const bool was = t->running();
-    if (was)
-        t->stop();
-    show();
+    gamePaused_ = true;
+    syncTimers();
+    openHallOfFame(this, clockScores(), [this] {
+        reapplyScale();
+        gamePaused_ = false;
+        syncTimers();
+    });
+}
+
+void ClockWindow::helpIndex()
+{
+    gamePaused_ = true;
+    syncTimers();
+    openHelp(this, QStringLiteral("clock.hyp"));
     reapplyScale();
-    if (was && model.clockflag != kClockClosing)
-        t->start();
-}
-
-void clock::viewHall()
-{
-    withGamePaused([this] { showHallOfFame(this, clockScores()); });
-}
-
-void clock::helpIndex()
-{
-    withGamePaused([this] { openHelp(this, QStringLiteral("clock.hyp")); });
+    gamePaused_ = false;
+    syncTimers();
 }
 
 // ------------------------------------------------------------ the face
 
-void clock::showHands()
+void ClockWindow::showHands()
 {
     face->handsChanged();
     // A screen reader hears the time in learning; in a game the child must
     // read it from the hands. The words change once a minute, not with
     // every second.
-    const int time = game.gameMode ? -1 : face->shownHour() * 60 + face->shownMinutes();
+    const int time = core.gameMode ? -1 : face->shownHour() * 60 + face->shownMinutes();
     if (time == facesTime_)
         return;
     facesTime_ = time;
-    const QString name = game.gameMode
+    const QString name = core.gameMode
                              ? QStringLiteral("clock face")
                              : phrasesInWords(saynowPhrases(face->shownHour(), face->shownMinutes()));
     if (face->accessibleName() != name)
         face->setAccessibleName(name);
 }
 
-void clock::standardNumbers()
+void ClockWindow::standardNumbers()
 {
     std::array<QString, 12> c;
     for (int k = 0; k < 12; ++k)
@@ -578,10 +581,10 @@ void clock::standardNumbers()
     face->setNumbers(c, 15);
 }
 
-void clock::romnClick(bool ticked)
+void ClockWindow::romanNumerals(bool ticked)
 {
     if (ticked) {
-        tfhr->setChecked(false);
+        twentyFourHourItem->setChecked(false);
         opts.numstyle = kRomanNumbers;
         face->setNumbers(romans, 12);
     } else {
@@ -590,10 +593,10 @@ void clock::romnClick(bool ticked)
     }
 }
 
-void clock::tfhrClick(bool ticked)
+void ClockWindow::twentyFourHour(bool ticked)
 {
     if (ticked) {
-        romn->setChecked(false);
+        romanItem->setChecked(false);
         opts.numstyle = k24HourNumbers;
         std::array<QString, 12> c;
         for (int k = 0; k < 12; ++k)
@@ -605,63 +608,44 @@ void clock::tfhrClick(bool ticked)
     }
 }
 
-void clock::facClick(bool ticked)
+void ClockWindow::faceNumbers(bool ticked)
 {
     opts.facenums = ticked ? kNumbersShown : kNumbersHidden;
-    romn->setEnabled(ticked);
-    tfhr->setEnabled(ticked);
+    romanItem->setEnabled(ticked);
+    twentyFourHourItem->setEnabled(ticked);
     for (QLabel* l : face->faceNumbers)
         l->setVisible(ticked);
 }
 
-void clock::hlpnumClick(bool ticked)
+void ClockWindow::helpNumbers(bool ticked)
 {
     opts.helpnums = ticked ? kNumbersShown : kNumbersHidden;
     for (QLabel* l : face->helpNumbers)
         l->setVisible(ticked);
 }
 
-void clock::faceClick()
+void ClockWindow::faceClicked()
 {
-    if (game.gameMode) {
-        if (game.faceClicked() == ClockGame::FaceClick::NotBegun)
-            message(this, MsgIcon::Information, QStringLiteral("Please click on the 'Begin' button first."));
-        return;
-    }
-    if (!game.view.clickMe) {
-        message(this, MsgIcon::Information,
-                QStringLiteral("Please click on the 'Random Time' button or the 'Time Now' button first."));
-        return;
-    }
-    const int t = secondNow();
-    if (t == game.lastact || t == game.lastsaid)
-        return;
-    game.lastact = t;
-    if (showmode == Source::LiveClock && !liveClock->running())
-        showmode = Source::RandomTime;
-    setCursor(Qt::WaitCursor);
-    if (showmode == Source::LiveClock) {
-        liveClock->stop();
-        model.tickcount = 0;
-        saynow();
-        liveClock->start();
-    } else {
-        game.saytim();
-    }
-    unsetCursor();
+    act([this] {
+        const QString refusal = core.faceRefusal();
+        if (!refusal.isEmpty()) {
+            messageThen(this, MsgIcon::Information, refusal);
+            return Effects{};
+        }
+        return core.faceClicked();
+    });
 }
 
-void clock::liveClockTick()
+void ClockWindow::liveClockTick()
 {
     const double tod = services().clock->timeOfDay();
-    const ClockModel::Tick t = model.liveTick(tod);
+    const ClockModel::Tick t = core.liveClockTick(tod);
     if (t.closing) {
-        game.gameTimer->stop();
+        syncTimers();
         return;
     }
-    if (t.sound) {
+    if (t.sound)
         playasync(QStringLiteral("tick"));
-    }
     if (t.second || t.hands)
         showHands();
     // Nothing changes between the seconds: the next tick comes just after
@@ -672,54 +656,119 @@ void clock::liveClockTick()
     }
 }
 
-// ------------------------------------------------------------ learning
-
-void clock::randtim()
+// A tick that comes while a sound plays waits for it, as one would behind
+// a waiting sound; more of them make one.
+void ClockWindow::gameTimerTick()
 {
-    clicksnd();
-    liveClock->stop();
-    model.secVisible = false;
-    model.newTarget(level());
-    model.showtim();
-    showHands();
-    showmode = Source::RandomTime;
-}
-
-void clock::saynow()
-{
-    const TimeOfDay t = splitTime(services().clock->timeOfDay());
-    sayPhrases(saynowPhrases(t.hour, t.min));
-    game.lastsaid = secondNow();
-}
-
-void clock::randomRelease()
-{
-    letEventsRun();
-    randtim();
-    game.view.clickMe = true;
-    render();
-}
-
-void clock::nowRelease()
-{
-    letEventsRun();
-    if (liveClock->running())
+    if (gameTickHeld_)
         return;
-    clicksnd();
-    model.startLive();
-    game.view.clickMe = true;
-    render();
-    liveClock->start();
-    showHands();
-    showmode = Source::LiveClock;
+    gameTickHeld_ = true;
+    act([this] {
+        gameTickHeld_ = false;
+        Effects e = core.gameTimerTick();
+        state().ticks = core.gameticks;
+        return e;
+    });
+}
+
+void ClockWindow::bonusTimerTick()
+{
+    runner.now(core.bonusTimerTick());
+    syncTimers();
 }
 
 // ------------------------------------------------------------ the game
 
-void clock::render()
+void ClockWindow::act(std::function<Effects()> action)
 {
-    const ClockView& v = game.view;
-    const bool g = game.gameMode;
+    runner.act([this, action = std::move(action)] {
+        Effects e = action();
+        syncTimers();
+        return e;
+    });
+}
+
+void ClockWindow::syncTimers()
+{
+    if (gameTimer->interval() != core.gameInterval())
+        gameTimer->setInterval(core.gameInterval());
+    const std::pair<GameTimer*, bool> timers[] = {{liveClock, core.liveClockRunning()},
+                                                  {gameTimer, core.gameTimerRunning() && !gamePaused_},
+                                                  {bonusTimer, core.bonusTimerRunning()}};
+    for (const auto& [timer, on] : timers) {
+        if (timer->running() != on)
+            on ? timer->start() : timer->stop();
+    }
+}
+
+void noteClock(const ClockNote& n)
+{
+    // The clock has one player: the Numbers Game's first.
+    const QString player = state().name1.isEmpty() ? QStringLiteral("Player 1") : state().name1;
+    if (n.game) {
+        noteGame({player, {}, family::clock, n.level, wellDone(n.score), n.score});
+        return;
+    }
+    AnswerNote a;
+    a.player = player;
+    const QString target = clockText(n.hour, n.min);
+    a.asked = {family::clock, n.level, op::time, n.hour == 0 ? 12 : n.hour, n.min, 0, target, target};
+    a.chosen = clockText(n.shownHour, n.shownMin);
+    a.outcome = n.right ? Outcome::Right : Outcome::Wrong;
+    a.seconds = n.seconds;
+    a.first = n.first;
+    noteAnswer(a);
+}
+
+void ClockWindow::apply(const Effect& e)
+{
+    switch (e.kind) {
+    case Effect::Kind::Changed:
+        render();
+        break;
+    case Effect::Kind::Note:
+        noteClock(e.data.value<ClockNote>());
+        break;
+    case Effect::Kind::GameOver: {
+        auto resume = runner.suspend();
+        // Without points no Hall of Fame follows: the scale comes back now.
+        const bool offer = e.value > 0;
+        openElement(this, gameOverText(e.value), QStringLiteral("Game Over"), 14, 11,
+                    [this, resume, offer] {
+                        if (!offer)
+                            reapplyScale();
+                        resume({});
+                    });
+        break;
+    }
+    case Effect::Kind::OfferScore: {
+        auto resume = runner.suspend();
+        offerScore(this, clockScores(), e.value, [this, resume] {
+            reapplyScale();
+            resume({});
+        });
+        break;
+    }
+    case Effect::Kind::AskPlayAgain: {
+        auto resume = runner.suspend();
+        messageThen(this, MsgIcon::Question, QStringLiteral("Do you want to play another game?"),
+                    [this, resume](bool yes) {
+                        Effects next = yes ? core.playAgain(true) : learningChosen();
+                        syncTimers();
+                        resume(std::move(next));
+                    });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ClockWindow::render()
+{
+    syncTimers();
+    const ClockView& v = core.view;
+    const bool g = core.gameMode;
     learningSelector->setChecked(!g);
     gameSelector->setChecked(g);
     for (QWidget* w : std::initializer_list<QWidget*>{beginButton, okButton, light})
@@ -732,26 +781,34 @@ void clock::render()
     clickMe->setVisible(v.clickMe);
     gameIcon->setVisible(v.gameIcon);
     light->setGreen(v.light);
-    points->setText(QString::number(game.gamescore));
-    points->setAccessibleName(QStringLiteral("Points: %1").arg(game.gamescore));
-    const QString target = game.targetWords();
+    points->setText(QString::number(core.gamescore));
+    points->setAccessibleName(QStringLiteral("Points: %1").arg(core.gamescore));
+    const QString target = core.targetWords();
     targetWords->setText(target);
     targetWords->setVisible(!target.isEmpty());
+    if (v.busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+    if (focusShown_ != v.focusFace) {
+        focusShown_ = v.focusFace;
+        face->setFocus(Qt::OtherFocusReason);
+    }
 
     const State& s = state();
     timeBar->setVisible(v.gameControls && v.barVisible);
     timeBar->setGeometry(twips(715 * s.xscale), twips(v.barTop), twips(400 * s.xscale),
                          std::max(0, twips(v.barHeight)));
     timeBar->setAccessibleDescription(
-        QStringLiteral("%1 of %2").arg(kGameTicks - game.gameticks).arg(kGameTicks));
+        QStringLiteral("%1 of %2").arg(kGameTicks - core.gameticks).arg(kGameTicks));
 
     if (v.bonusAt)
         bonusPicture->move(twips(v.bonusAt->x()), twips(v.bonusAt->y()));
-    if (game.bonusShown && bonusPicture->isHidden()) {
+    if (core.bonusShown && bonusPicture->isHidden()) {
         bonusPicture->show();
         bonusPicture->raise();
     }
-    bonusPicture->setVisible(game.bonusShown);
+    bonusPicture->setVisible(core.bonusShown);
 
     // A button is set up again only when its caption changes, so a press
     // held on it through a redraw is kept.
@@ -767,52 +824,62 @@ void clock::render()
     exitButton->setForeColor(v.exitAvailable ? kBlue : kGrey);
     for (PaintedButton* b : {beginButton, okButton, exitButton})
         b->repaint();
-    filmnu->setEnabled(v.fileMenu);
-    levl->setEnabled(v.levelMenu);
+    fileMenu->setEnabled(v.fileMenu);
+    levelMenu->setEnabled(v.levelMenu);
     showHands();
 }
 
-void clock::chooseGame()
+Effects ClockWindow::gameChosen()
 {
-    const bool switching = !game.gameMode;
-    if (!game.chooseGame())
-        return;
+    const bool switching = !core.gameMode;
+    Effects e = core.chooseGame();
+    if (e.empty())
+        return e;
     if (switching)
-        hlpnum->setEnabled(false);
+        helpNumbersItem->setEnabled(false);
     // The stored option stays as it was.
     for (QLabel* l : face->helpNumbers)
         l->hide();
-    hlpnum->setChecked(false);
+    helpNumbersItem->setChecked(false);
+    return e;
 }
 
-void clock::chooseLearning()
+Effects ClockWindow::learningChosen()
 {
-    if (!game.chooseLearning())
-        return;
-    hlpnum->setEnabled(true);
+    const bool leaving = core.gameMode;
+    Effects e = core.chooseLearning();
+    if (!leaving)
+        return e;
+    helpNumbersItem->setEnabled(true);
     if (opts.helpnums == kNumbersShown) {
-        hlpnum->setChecked(true);
+        helpNumbersItem->setChecked(true);
         for (QLabel* l : face->helpNumbers)
             l->show();
     }
+    return e;
 }
 
-void clock::exitRelease()
+// End Game while a game runs; otherwise Exit asks whether to leave, once
+// the runner has let go.
+void ClockWindow::exitReleased()
 {
-    letEventsRun();
-    if (!game.endGame())
-        leave();
+    act([this] {
+        Effects e = core.endGame();
+        if (e.empty())
+            services().clock->after(0, this, [this] { leave(); });
+        return e;
+    });
 }
 
 // ------------------------------------------------------------ keys and pop-up help
 
-bool clock::eventFilter(QObject* o, QEvent* e)
+bool ClockWindow::eventFilter(QObject* o, QEvent* e)
 {
     if (o == face && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool act = game.keysAct();
+        const bool act = core.keysAct();
         if (act && k->key() == Qt::Key_Space && !k->isAutoRepeat()) {
-            faceClick();
+            faceClicked();
             return true;
         }
         // Enter marks OK pressed without the nudge, so none is put back.
@@ -837,9 +904,9 @@ bool clock::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void clock::hoverControl(QWidget* c, QPoint pos)
+void ClockWindow::hoverControl(QWidget* c, QPoint pos)
 {
-    if (state().pophelp != 1 || !hlp->isChecked() || helpBalloon->isVisible())
+    if (state().pophelp != 1 || !popUpHelpItem->isChecked() || helpBalloon->isVisible())
         return;
     const double xs = state().xscale;
     const double x = pos.x() * kTwipsPerPixel;
@@ -872,10 +939,10 @@ void clock::hoverControl(QWidget* c, QPoint pos)
     const double balloonLeft = c == face ? randomButton->x() * kTwipsPerPixel + x / 1.5
                                            : leftTw - (offset - x) * xs;
     helpBalloon->move(twips(balloonLeft), helpBalloon->y());
-    balloon(c);
+    showBalloon(c);
 }
 
-void clock::balloon(QWidget* control)
+void ClockWindow::showBalloon(QWidget* control)
 {
     const State& s = state();
     const double widthTw = helpBalloon->font().pointSizeF() * 3.9 * balloontext.size();

@@ -1,12 +1,14 @@
 #pragma once
 // The clock window: the face, learning mode with its speaking clock, the
-// timed clock game, the menus and "clock.opt". The rules live in
-// ClockModel, speech and ClockGame; this window wires its controls to them
-// and draws their state.
+// timed clock game, the menus and "clock.opt". The rules live in the core
+// (core/clockgame.h), which returns what should happen for each action and
+// tick; this window hands every action to its runner (ui/effectrunner.h),
+// runs the timers as the core says, and draws the core's state at each
+// Changed. No handler waits.
 
-#include "clock/clockgame.h"
-#include "clock/clockmodel.h"
 #include "clock/clockopt.h"
+#include "core/clockgame.h"
+#include "ui/effectrunner.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -35,11 +37,16 @@ class StatusLight;
 // help file.
 int& clockopen();
 
-class clock : public QDialog {
+// The clock's draws and time from the program's services.
+ClockSources programClockSources();
+// Tells the progress record of a clock answer or game.
+void noteClock(const ClockNote& n);
+
+class ClockWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit clock(QWidget* parent = nullptr);
-    ~clock() override;
+    explicit ClockWindow(QWidget* parent = nullptr);
+    ~ClockWindow() override;
     void Form_Load();
 
     // What the clock does to the window that opened it (the main window).
@@ -50,7 +57,9 @@ public:
     };
     Host host;
 
-    ClockModel model;
+    ClockGame core;
+    ClockModel& model;       // the core's face
+    EffectRunner runner;     // after the core: it goes first, with the core's calls
 
     // Controls. The program's own names are their object names, which tests
     // and screen readers use.
@@ -76,25 +85,26 @@ public:
     QLabel* targetWords;            // the target under the face, with the sound off
     Picture* bonusPicture;          // Image2
     Balloon* helpBalloon;           // Picture4
-    GameTimer* liveClock;           // Timer1, 50 ms
-
-    // The game; its timers are Timer2 and Timer3.
-    ClockGame game;
+    GameTimer* liveClock;           // Timer1, 50 ms: the face follows the time of day
+    GameTimer* gameTimer;           // Timer2: 20 ticks make a game
+    GameTimer* bonusTimer;          // Timer3, 250 ms: the bonus picture's lifetime
 
     QMenuBar* bar;
-    QMenu *filmnu, *num, *levl, *hallfam, *hlpmnu;
-    QAction *xitclock, *xit, *romn, *tfhr, *fac, *hlpnum, *ez, *med, *hrd, *vhall, *chall,
-        *hlpindx, *hlp, *playgam, *lern;
+    QMenu *fileMenu, *faceMenu, *levelMenu, *hallOfFameMenu, *helpMenu;
+    QAction *exitClockItem, *exitProgramItem;
+    QAction *romanItem, *twentyFourHourItem, *faceNumbersItem, *helpNumbersItem;
+    QAction *basicItem, *intermediateItem, *higherItem;
+    QAction *viewHallItem, *clearHallItem;
+    QAction *helpIndexItem, *popUpHelpItem, *playingItem, *learningItem;
 
-    // Where the face's time comes from in learning mode.
-    enum class Source { LiveClock = 1, RandomTime = 2 };
-    Source showmode = Source::RandomTime;
     ClockOptions opts;
     QString balloontext;
     std::array<QString, 12> romans;
 
-public slots:
+    // The timers' ticks, as their timeouts call them.
     void liveClockTick();
+    void gameTimerTick();
+    void bonusTimerTick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -106,10 +116,14 @@ private:
     void buildControls();
     void buildMenus();
     void wire();
-    // Copies the game's state to the controls.
+    // Hands an action to the runner; the timers follow the core at once.
+    void act(std::function<Effects()> action);
+    void apply(const Effect& e);
+    // Runs the timers as the core says.
+    void syncTimers();
+    // Copies the core's state to the controls.
     void render();
 
-    int level() const;
     void setLevel(int level);
     // The captions that follow the game: "Begin" or "Say Again", "Exit" or
     // "End Game".
@@ -117,41 +131,37 @@ private:
     void showExit(bool endGame);
     bool sayAgainShown_ = false;
     bool endGameShown_ = false;
+    int focusShown_ = 0;
 
     // Face.
-    void romnClick(bool ticked);
-    void tfhrClick(bool ticked);
-    void facClick(bool ticked);
-    void hlpnumClick(bool ticked);
+    void romanNumerals(bool ticked);
+    void twentyFourHour(bool ticked);
+    void faceNumbers(bool ticked);
+    void helpNumbers(bool ticked);
     void standardNumbers();
-    void faceClick();
+    void faceClicked();
     void showHands();
 
-    // Learning.
-    void randtim();
-    void saynow();
-    void randomRelease();
-    void nowRelease();
-
     // The game's controls.
-    void chooseGame();
-    void chooseLearning();
-    void exitRelease();
+    Effects gameChosen();
+    Effects learningChosen();
+    void exitReleased();
 
     // Window.
     void leave();
     void quitProgram();
     void viewHall();
     void helpIndex();
-    void withGamePaused(const std::function<void()>& show);
     void reapplyScale();
-    void Form_QueryUnload();
-    void Form_Unload();
-    void balloon(QWidget* control);
+    void saveOptions();
+    void giveBackMainWindow();
+    void showBalloon(QWidget* control);
     void hoverControl(QWidget* control, QPoint pos);
 
     bool reduced_ = false;
     bool closed_ = false;
+    bool gameTickHeld_ = false;   // a game timer tick waits behind a sound
+    bool gamePaused_ = false;     // the Hall of Fame or the help is open over a game
     int facesTime_ = -2;   // the minute the face's name says: -1 in a game, -2 none yet
     QWidget* area_;
 };

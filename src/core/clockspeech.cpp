@@ -1,7 +1,5 @@
-#include "clock/speech.h"
+#include "core/clockspeech.h"
 
-#include "shell/state.h"
-#include "sound/sound.h"
 
 namespace qm {
 
@@ -88,13 +86,6 @@ QString phrasesInWords(const QStringList& phrases)
         }
     }
     return words.join(u' ');
-}
-
-void sayPhrases(const QStringList& phrases)
-{
-    for (const QString& p : phrases) {
-        playwav(p);
-    }
 }
 
 }  // namespace qm

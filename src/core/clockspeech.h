@@ -14,8 +14,4 @@ QStringList saynowPhrases(int hour, int minutes);
 // The phrases as words to read: "twenty past two", "seven o'clock".
 QString phrasesInWords(const QStringList& phrases);
 
-// Plays the phrases one after the other, each to its end. The clock speaks
-// also while the other sounds are switched off.
-void sayPhrases(const QStringList& phrases);
-
 }  // namespace qm

@@ -5,7 +5,17 @@
 
 #include <QPointF>
 
+#include <functional>
+
 namespace qm {
+
+// What the clock takes from the world: random draws and the time of day.
+struct ClockSources {
+    std::function<double()> uniform;     // a number in [0, 1)
+    std::function<void()> reseed;        // before the draws that the clock re-seeds for
+    std::function<double()> timeOfDay;   // seconds since midnight
+    std::function<double()> monotonic;   // seconds, for how long an answer took
+};
 
 // Moving end of a hand of `length` fixed at `anchor`, turned `degrees`
 // clockwise from 12 (y grows downwards).
@@ -16,11 +26,11 @@ inline double hourDegrees(double hour, double minutes) { return (hour + minutes 
 inline double secondDegrees(double seconds) { return seconds * 6; }
 
 // A whole random number 0..n, re-seeding first.
-int wholeRandom(int n);
+int wholeRandom(const ClockSources& src, int n);
 
 // Minutes for a face display at `level`: 1 on the hour, 2 quarter hours,
 // 3 five minutes.
-int randmin(int level);
+int randmin(const ClockSources& src, int level);
 
 // A reading of the time of day: hours 0..23, minutes, seconds.
 struct TimeOfDay {
@@ -39,6 +49,10 @@ constexpr int kClockClosing = 99;  // the window is closing: its timers stop
 
 class ClockModel {
 public:
+    explicit ClockModel(ClockSources sources = {}) : src(std::move(sources)) {}
+
+    ClockSources src;
+
     // What a live clock tick changed.
     struct Tick {
         bool closing = false;   // clockflag 99: stop the game timer

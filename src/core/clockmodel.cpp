@@ -1,6 +1,5 @@
-#include "clock/clockmodel.h"
+#include "core/clockmodel.h"
 
-#include "shell/services.h"
 
 #include <cmath>
 
@@ -17,18 +16,19 @@ QPointF handEnd(QPointF anchor, double length, double degrees)
     return {anchor.x() + length * std::cos(theta), anchor.y() + length * std::sin(theta)};
 }
 
-int wholeRandom(int n)
+int wholeRandom(const ClockSources& src, int n)
 {
-    randomize();
-    return int((n + 1) * rnd());
+    if (src.reseed)
+        src.reseed();
+    return int((n + 1) * src.uniform());
 }
 
-int randmin(int level)
+int randmin(const ClockSources& src, int level)
 {
     if (level == 2)
-        return 15 * wholeRandom(3);
+        return 15 * wholeRandom(src, 3);
     if (level == 3)
-        return 5 * wholeRandom(11);
+        return 5 * wholeRandom(src, 11);
     return 0;
 }
 
@@ -66,7 +66,7 @@ void ClockModel::targmins(int level)
     }
     prevtmin = tmin;
     do
-        tmin = randmin(level);
+        tmin = randmin(src, level);
     while (tmin == prevtmin);
 }
 
@@ -75,7 +75,7 @@ void ClockModel::newTarget(int level)
     prevthour = thour;
     targmins(level);
     do
-        thour = wholeRandom(11);
+        thour = wholeRandom(src, 11);
     while (thour == prevthour);
 }
 
@@ -127,7 +127,7 @@ ClockModel::Tick ClockModel::liveTick(double timeOfDay)
 void ClockModel::displayChange(int level)
 {
     if (showroll != 2) {
-        showroll = wholeRandom(2);
+        showroll = wholeRandom(src, 2);
         if (showroll == 2) {
             showtim();
             clockflag = kFaceTarget;
@@ -137,8 +137,8 @@ void ClockModel::displayChange(int level)
     clockflag = kFaceOther;
     int m, h;
     do {
-        m = randmin(level);
-        h = (showroll == 1 || level == 1) ? wholeRandom(11) : thour;
+        m = randmin(src, level);
+        h = (showroll == 1 || level == 1) ? wholeRandom(src, 11) : thour;
         showroll = 0;
     } while ((m == tmin && h == thour) || (m == dmin && h == dhour));
     dmin = m;
