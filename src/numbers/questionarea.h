@@ -4,6 +4,7 @@
 // main window renders it.
 
 #include "core/grid.h"
+#include "core/practice.h"
 #include "core/question.h"
 #include "ui/pieview.h"
 
