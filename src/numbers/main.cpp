@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QMouseEvent>
 
 #include <tuple>
@@ -210,6 +211,12 @@ void main::buildControls()
     questionMark = placedLabel(new BlinkLabel(QString(), a), "Label9", {1920, 1680, 735, 735},
                                arial(28, true));
     setTextColour(questionMark, QColor(200, 0, 0), false);
+    practiceMark = label(a, "practiceMark", {3960, 3420, 1680, 330}, arial(10, true));
+    practiceMark->setText(QStringLiteral("\u2605 practice"));
+    practiceMark->setAlignment(Qt::AlignCenter);
+    setTextColour(practiceMark, QColor(0, 110, 0), false);
+    setName(practiceMark, QStringLiteral("a fact to practise"));
+    practiceMark->hide();
 
     pieBox = new PieBox(a);
     pieBox->setObjectName("Picture1");
@@ -356,6 +363,7 @@ void main::buildMenus()
     beginagain->setEnabled(false);
     practiseItem = addNamedItem(gamopt, "practiseItem", QStringLiteral("&Practise my weak facts"), true);
     practiseItem->setChecked(readPractise());
+    game->practise = practiseItem->isChecked();
 
     multtable = menu("multtable", QStringLiteral("T&utorials"));
     struct Tut {
@@ -503,7 +511,11 @@ void main::wire()
         setPopHelpTick(on);
     });
     connect(AboutItem, &QAction::triggered, this, &main::aboutbox);
-    connect(practiseItem, &QAction::triggered, this, [](bool on) { writePractise(on); });
+    connect(practiseItem, &QAction::triggered, this, [this](bool on) {
+        writePractise(on);
+        game->practise = on;
+        askWeakFacts();
+    });
     connect(fullscr, &QAction::triggered, this, [this](bool on) {
         setFullScreen(on);
         writeFullScreen(on);
@@ -585,6 +597,24 @@ void main::Form_Load()
     QCoreApplication::processEvents();
     if (s.optsread == 0)
         game->Timer2->start();
+    else
+        askWeakFacts();
+}
+
+void main::askWeakFacts()
+{
+    ProgressSink* record = services().progress;
+    if (!game->practise || !record)
+        return;
+    const State& s = state();
+    QStringList names{s.name1};
+    if (s.players == 2)
+        names << s.name2;
+    for (const QString& name : std::as_const(names))
+        record->weakFacts(name, [game = QPointer<Game>(game), name](const QList<WeakFact>& facts) {
+            if (game)
+                game->setWeakFacts(name, facts);
+        });
 }
 
 // ------------------------------------------------------------ full screen
@@ -692,6 +722,7 @@ void main::render()
     prompt->setText(a.label4Caption);
     moveLeft(prompt, a.label4Left);
     prompt->setVisible(a.label4Visible);
+    practiceMark->setVisible(v.practised);
     correctAnswer->setText(v.correctAns);
     moveLeft(correctAnswer, a.correctAnsLeft);
 
@@ -891,6 +922,7 @@ void main::afterDialogs()
     else
         game->showtimer();
     applyActivation(*this);
+    askWeakFacts();
 }
 
 // ------------------------------------------------------------ menus
@@ -976,6 +1008,8 @@ void main::aboutbox()
 
 bool main::playAgain()
 {
+    // The game's answers are handed to the record before this question.
+    askWeakFacts();
     return ask(QMessageBox::Question, QStringLiteral("Do you want to play another game?"),
                QMessageBox::Yes | QMessageBox::No, QStringLiteral("Play again?"))
            == QMessageBox::Yes;

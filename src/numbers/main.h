@@ -55,6 +55,7 @@ public:
     QLabel* player1Stars;                         // Label11: previews left
     QLabel* player2Stars;                         // Label13
     BlinkLabel* questionMark;                     // Label9: the blinking "?"
+    QLabel* practiceMark;                         // shown while the question is a weak fact
     QLabel* prompt;                               // Label4: "What fraction?", "How Many ?", ...
     QLabel* correctAnswer;                        // CorrectAns
     QLabel* firstNumber;                          // Num1
@@ -170,6 +171,8 @@ private:
     void open(const QString& window);
     void showClock();
     void afterDialogs();
+    // Asks the progress record for the children's weak facts, for the next game.
+    void askWeakFacts();
     void optionDialogs();
     void syncSoundTicks();
     void showHint(QObject* control);

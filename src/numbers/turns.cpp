@@ -155,15 +155,50 @@ void Game::startgam()
     if (state().players == 2 && rnd() > 0.5)
         swapturn();
     Timer2->stop();
-    fillgrids(board.board);
+    // Each child's weak facts as the record last gave them; the computer
+    // never practises.
+    const State& s = state();
+    const QDate today = services().clock->now().date();
+    for (int p = 0; p < 2; ++p) {
+        const QString& name = p == 0 ? s.name1 : s.name2;
+        const bool person = p == 0 || s.players == 2;
+        practice_[size_t(p)].reset();
+        if (practise && person && weakFacts_.contains(name))
+            practice_[size_t(p)].emplace(weakFacts_.value(name), today);
+    }
+    fillgrids(board.board, {answeringPractice(0), answeringPractice(1)});
     startturn();
-    askquestion(board.board);
+    askquestion(board.board, answeringPractice());
+    view.practised = qs().practised;
 }
 
 void Game::nextquest()
 {
     startturn();
-    askquestion(board.board);
+    askquestion(board.board, answeringPractice());
+    view.practised = qs().practised;
+}
+
+QStringList Game::practiceMoved() const
+{
+    const State& s = state();
+    std::array<QList<BoxMove>, 2> moved;
+    for (size_t p = 0; p < 2; ++p)
+        if (practice_[p])
+            moved[p] = practice_[p]->moves();
+    // Two children's news say whose each is.
+    const bool both = !moved[0].isEmpty() && !moved[1].isEmpty();
+    QStringList out;
+    for (size_t p = 0; p < 2; ++p)
+        for (const BoxMove& m : moved[p])
+            out << (both ? QStringLiteral("%1: %2").arg(p == 0 ? s.name1 : s.name2, moveText(m)) : moveText(m));
+    return out;
+}
+
+Practice* Game::answeringPractice(int p)
+{
+    std::optional<Practice>& practice = practice_[size_t(p < 0 ? turn() : p)];
+    return practice && practice->active() ? &*practice : nullptr;
 }
 
 void Game::startturn()
@@ -205,6 +240,9 @@ void Game::note(Outcome outcome, const QString& chosen, bool typed)
     n.seconds = services().clock->monotonic() - askedAt_;
     n.first = !answered_;
     answered_ = true;
+    if (n.first)
+        if (Practice* p = answeringPractice())
+            p->judged({n.asked.op, n.asked.a, n.asked.b, n.asked.c}, outcome == Outcome::Right);
     noteAnswer(n);
 }
 
@@ -561,7 +599,7 @@ void Game::Timer3_Timer()
     Timer3->stop();
     changed();
     result_ = {s.players, s.name1, s.name2, player1Won(), s.gamtype, s.optype, s.frtype,
-               s.onetable, qs().qmax, gamename(s), s.fracRange.value, s.faults1, s.faults2, {}};
+               s.onetable, qs().qmax, gamename(s), s.fracRange.value, s.faults1, s.faults2, practiceMoved()};
     bonus_ = bonusFor(result_, s.alwayspic == 1);
     if (hooks.showWinWindow)
         hooks.showWinWindow();
@@ -601,6 +639,7 @@ void Game::restartgam()
 void Game::clearboard()
 {
     State& s = state();
+    view.practised = false;
     view.starsVisible = {false, false};
     view.stars = {kAllStars, kAllStars};
     view.setMenu(Menu::GameOptions, true);

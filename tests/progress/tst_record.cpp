@@ -228,6 +228,60 @@ private slots:
         QCOMPARE(r.first, 1);
     }
 
+    // With "Practise my weak facts" the answering child's questions mix in
+    // that child's weak facts, marked on the window; the other child, who
+    // has none, never gets one; a right first answer moves a fact's box.
+    // With the choice off nothing is practised.
+    void theNumbersGamePractisesTheChildsWeakFacts_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void theNumbersGamePractisesTheChildsWeakFacts()
+    {
+        QFETCH(bool, on);
+        Played p(2, 3, 12, 2);
+        const QString anna = state().name1;
+        QList<WeakFact> weak;
+        QSet<QString> weakText;
+        for (int b = 4; b <= 8; ++b)
+            for (int a : {7, 8}) {
+                weak << WeakFact{{op::times, a, b + a - 7, 0}, QString(), {}};
+                weakText << factText(weak.back().fact);
+            }
+        p.game.practise = on;
+        p.game.setWeakFacts(anna, weak);
+        p.begin(0);
+        int annas = 0, practised = 0;
+        for (int q = 0; q < 24 && state().winner == 10; ++q) {
+            const int t = p.game.turn();
+            const Asked k = askedQuestion();
+            if (t == 0) {
+                ++annas;
+                practised += p.game.view.practised ? 1 : 0;
+                if (p.game.view.practised)
+                    QVERIFY2(weakText.contains(factText(k.op, k.a, k.b, k.c)), qPrintable(k.shown));
+            } else {
+                QVERIFY(!p.game.view.practised);
+            }
+            p.game.cellClicked(t, p.cell(t, true), false);
+        }
+        qInfo("%d of %d questions practised", practised, annas);
+        QVERIFY(annas >= 5);
+        QVERIFY(!p.game.practice(1));
+        if (!on) {
+            QCOMPARE(practised, 0);
+            QVERIFY(!p.game.practice(0));
+            return;
+        }
+        QVERIFY(practised >= 2);
+        const QList<BoxMove> moved = p.game.practice(0)->moves();
+        QVERIFY(!moved.isEmpty());
+        for (const BoxMove& m : moved)
+            QCOMPARE(moveText(m), factText(m.fact) + QStringLiteral(": right first time, up to box 2"));
+    }
+
     // Every family's question is kept as its operation and operands, which
     // give its answer.
     void eachFamilysFact_data()
