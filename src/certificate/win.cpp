@@ -121,8 +121,8 @@ win::win(const GameResult& result, bool bonus, bool printable, QWidget* parent)
     }
     printButton->hide();
 
-    Timer1 = new GameTimer(QStringLiteral("Timer1"), 500, this);
-    connect(Timer1, &GameTimer::timeout, this, &win::Timer1_Timer);
+    bonusBlinker = new GameTimer(QStringLiteral("Timer1"), 500, this);
+    connect(bonusBlinker, &GameTimer::timeout, this, &win::blinkBonus);
     connect(okButton, &PaintedButton::clicked, this, [this] {
         clicksnd();
         accept();
@@ -150,10 +150,10 @@ void win::Form_Load()
     printButton->setVisible(content_.printButton);
     setAccessibleName(content_.label1);
     if (bonus_)
-        Timer1->start();
+        bonusBlinker->start();
 }
 
-void win::Timer1_Timer() { Label5->setLit(!Label5->lit()); }
+void win::blinkBonus() { Label5->setLit(!Label5->lit()); }
 
 void win::printClick()
 {
@@ -161,13 +161,13 @@ void win::printClick()
         message(this, MsgIcon::Information, QStringLiteral("Please check that your printer is ready. "),
                 QStringLiteral("Print"));
     if (bonus_) {
-        Timer1->stop();
+        bonusBlinker->stop();
         Label5->setLit(true);
     }
     printfrm();
     Label22->hide();
     if (bonus_)
-        Timer1->start();
+        bonusBlinker->start();
 }
 
 Certificate win::certificate() const
@@ -179,8 +179,8 @@ void win::printfrm()
 {
     const Certificate page = certificate();
     Label22->show();
-    // Let the line appear before the printer keeps us waiting.
-    QCoreApplication::processEvents();
+    // Paint the line now: the printer may keep us waiting.
+    Label22->repaint();
     const QString printer = printerName();
     const QString winner = result_.player1Won ? result_.name1 : result_.name2;
     const PrintingModule* module = printingModule();
@@ -228,7 +228,7 @@ void setSaveDialog(SaveDialog dialog) { saveDialog() = std::move(dialog); }
 
 void win::hideEvent(QHideEvent* e)
 {
-    Timer1->stop();
+    bonusBlinker->stop();
     QDialog::hideEvent(e);
 }
 

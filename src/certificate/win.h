@@ -38,14 +38,14 @@ public:
     Picture* Image1;           // hard luck
     PaintedButton* okButton;     // Picture5(1)
     PaintedButton* printButton;  // Picture5(6)
-    GameTimer* Timer1;         // blinks "Bonus !"
+    GameTimer* bonusBlinker;   // blinks "Bonus !"
 
     const WinContent& content() const { return content_; }
     // What goes on paper: the window's texts, the date with its year.
     Certificate certificate() const;
 
 public slots:
-    void Timer1_Timer();
+    void blinkBonus();
     // Release on "Print Certificate".
     void printClick();
     // Prints the certificate; says so when it cannot.

@@ -115,8 +115,8 @@ private slots:
         QVERIFY(!w.printButton->isHidden());
         // "Bonus !" blinks every half second where it stands; a screen
         // reader finds it only while it shows.
-        QVERIFY(w.Timer1->running());
-        QCOMPARE(w.Timer1->interval(), 500);
+        QVERIFY(w.bonusBlinker->running());
+        QCOMPARE(w.bonusBlinker->interval(), 500);
         w.show();
         QAccessibleInterface* bonus = QAccessible::queryAccessibleInterface(w.Label5);
         QCOMPARE(bonus->role(), QAccessible::StaticText);
@@ -125,7 +125,7 @@ private slots:
             QVERIFY(w.Label5->isVisible());
             QCOMPARE(w.Label5->lit(), lit);
             QCOMPARE(bonus->state().invisible, !lit);
-            w.Timer1_Timer();
+            w.blinkBonus();
         }
         QVERIFY(w.Label22->isHidden());
     }
@@ -135,7 +135,7 @@ private slots:
         Fixture f;
         win w(anna(), false, false);
         w.Form_Load();
-        QVERIFY(!w.Timer1->running());
+        QVERIFY(!w.bonusBlinker->running());
         QVERIFY(w.printButton->isHidden());
         QVERIFY(w.practiceLines->isHidden());
     }
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(w.Label4->text().isEmpty());
         QVERIFY(w.picture1->isHidden() && !w.Image1->isHidden());
         QVERIFY(w.printButton->isHidden());
-        QVERIFY(!w.Timer1->running());
+        QVERIFY(!w.bonusBlinker->running());
         QCOMPARE(w.accessibleName(), QStringLiteral("Hard Luck"));
     }
 
@@ -187,7 +187,7 @@ private slots:
                             f.ts.sound.played.clear();
                             Fixture::click(w->okButton);
                             QVERIFY(!w->isVisible());
-                            QVERIFY(!w->Timer1->running());
+                            QVERIFY(!w->bonusBlinker->running());
                         },
                         nullptr, nullptr});
         showWinWindow(nullptr, anna(), true, true);
@@ -217,7 +217,7 @@ private slots:
         // The window is as it was.
         QVERIFY(w.okButton->isVisible() && w.printButton->isVisible());
         QVERIFY(w.Label22->isHidden());
-        QVERIFY(w.Timer1->running());
+        QVERIFY(w.bonusBlinker->running());
 
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
