@@ -97,6 +97,7 @@ void readAll(const QString& path)
             for (const qm::FactFigures& x : it.value()) {
                 check(x.recent.asked >= 0 && x.recent.asked <= qm::kRecentAskings);
                 check(x.recent.right >= 0 && x.recent.right <= x.recent.asked && x.asked >= x.recent.asked);
+                check(x.box.box >= 1 && x.box.box <= qm::Practice::kLearnt);
                 qm::practiseLine(x);
             }
             const qm::MapShape shape = qm::mapShape(it.key(), it.value());
@@ -110,6 +111,14 @@ void readAll(const QString& path)
             check(x.missed() > 0);
         for (const qm::LevelShare& l : f.levels)
             qm::levelLine(l);
+        for (const qm::FactFigures& x : f.moved) {
+            check(x.moved.from != x.moved.to && x.movedOn.isValid());
+            qm::moveText(x.moved);
+        }
+        // What a game would practise from it.
+        qm::Practice p(s.weakFacts(child), QDate(2026, 12, 7));
+        for (const qm::WeakFact& w : p.mix())
+            check(w.box.box >= 1 && w.box.box < qm::Practice::kLearnt);
     }
 }
 
@@ -159,6 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 fill(b, db, "players", 2);
                 fill(b, db, "answers", 17);
                 fill(b, db, "games", 8);
+                fill(b, db, "boxes", 9);
             } else {
                 for (const char* sql : kOldSchema)
                     QSqlQuery(db).exec(QString::fromLatin1(sql));

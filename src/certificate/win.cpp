@@ -94,6 +94,15 @@ win::win(const GameResult& result, bool bonus, bool printable, QWidget* parent)
     Label22 = colouredLabel(new QLabel(QStringLiteral("Printing  --  please be patient."), this),
                             "Label22", {2685, 3390, 4275, 315}, 10, Qt::black);
     Label22->hide();
+    // Practice's news takes a line each below the buttons; without any the
+    // window is as it always was.
+    const QStringList& moved = result.practiceMoved;
+    constexpr int kLineTwips = 270;
+    practiceLines = colouredLabel(new QLabel(moved.join(QLatin1Char('\n')), this), "practiceLines",
+                                  {240, 3840, 6810, kLineTwips * int(moved.size())}, 10, Qt::black);
+    practiceLines->setVisible(!moved.isEmpty());
+    if (!moved.isEmpty())
+        resize(twips(7290), twips(3885 + 60 + kLineTwips * int(moved.size())));
     picture1 = picture(this, "picture1", WinItem::WellDone,
                        QStringLiteral("a gold cup with a star: well done"));
     Image1 = picture(this, "Image1", WinItem::HardLuck,

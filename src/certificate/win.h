@@ -33,6 +33,7 @@ public:
     QLabel* Label4;
     BlinkLabel* Label5;        // "Bonus !"
     QLabel* Label22;           // shown while printing
+    QLabel* practiceLines;     // what practice moved, under the buttons; not on the certificate
     Picture* picture1;         // well done
     Picture* Image1;           // hard luck
     PaintedButton* okButton;     // Picture5(1)

@@ -34,6 +34,7 @@ struct Question {
     int pieColour = 0;        // pie: palette entry 2..14
     int picset = 0;           // counting: the picture kind 0..3
     int draws = 0;            // questions drawn until this one's answer was on the grid
+    bool practised = false;   // one of the answering child's weak facts
 
     CountingKind counting() const;
     Operation operation() const;

@@ -1,5 +1,7 @@
 #include "core/questionsource.h"
 
+#include "core/practisedquestion.h"
+
 #include <cstdlib>
 
 namespace qm {
@@ -123,7 +125,7 @@ Question QuestionSource::draw()
     return q;
 }
 
-std::optional<Question> QuestionSource::fill(Board& b)
+std::optional<Question> QuestionSource::fill(Board& b, const std::array<Practice*, 2>& practice)
 {
     double font = 15;
     const int qmax = settings_.bar().value;
@@ -166,7 +168,55 @@ std::optional<Question> QuestionSource::fill(Board& b)
             c.font = font;
         }
     }
+    for (size_t p = 0; p < practice.size(); ++p) {
+        if (!practice[p])
+            continue;
+        practice[p]->keepOnly([this](const Fact& f) { return practisedQuestion(f, settings_, memory_).has_value(); });
+        placePractised(b.grid[p], *practice[p]);
+    }
     return last;
+}
+
+void QuestionSource::placePractised(Grid& g, Practice& practice)
+{
+    const Question shape = blank();
+    auto showing = [&g, &shape](int except, double value) {
+        int n = 0;
+        for (int i = 0; i < kCells; ++i)
+            n += i != except && shape.hasValue(g.cells[i], value) ? 1 : 0;
+        return n;
+    };
+    std::array<bool, kCells> placed{};
+    for (const WeakFact& w : practice.mix()) {
+        const std::optional<Question> q = practisedQuestion(w.fact, settings_, memory_);
+        if (!q || showing(-1, q->answer) > 0)
+            continue;
+        // The last cell whose value another cell shows too, so that no
+        // answer leaves the grid.
+        for (int i = kCells - 1; i >= 0; --i) {
+            Cell& c = g.cells[size_t(i)];
+            if (placed[size_t(i)] || showing(i, c.value) == 0)
+                continue;
+            setCellText(c, q->cellText());
+            placed[size_t(i)] = true;
+            break;
+        }
+    }
+}
+
+std::optional<Question> QuestionSource::practised(const Board& b, Practice& practice)
+{
+    const auto fits = [this, &b](const Fact& f) {
+        const std::optional<Question> q = practisedQuestion(f, settings_, memory_);
+        return q && memoryAllows(*q, settings_, memory_.recent) && onGrid(*q, b);
+    };
+    const std::optional<WeakFact> w = practice.choose([this] { return rng_.next(); }, practice.lastAsked(), fits);
+    if (!w)
+        return std::nullopt;
+    Question q = *practisedQuestion(w->fact, settings_, memory_);
+    memory_.recent = remembered(q, settings_, memory_.recent);
+    q.draws = 1;
+    return q;
 }
 
 bool QuestionSource::onGrid(const Question& q, const Board& b)
@@ -179,8 +229,14 @@ bool QuestionSource::onGrid(const Question& q, const Board& b)
     return false;
 }
 
-Question QuestionSource::ask(const Board& b)
+Question QuestionSource::ask(const Board& b, Practice* practice)
 {
+    if (practice && practice->active()) {
+        if (std::optional<Question> q = practised(b, *practice)) {
+            practice->asked(factOf(*q));
+            return *q;
+        }
+    }
     Question q;
     int draws = 0;
     do {
@@ -204,6 +260,8 @@ Question QuestionSource::ask(const Board& b)
         q.spin = ip(d.r() * float(q.num1 - 1));
         q.pieColour = d.below(13) + 2;
     }
+    if (practice)
+        practice->asked(factOf(q));
     return q;
 }
 

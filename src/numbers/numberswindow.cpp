@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QMouseEvent>
 
 #include <tuple>
@@ -211,6 +212,12 @@ void NumbersWindow::buildControls()
     questionMark = placedLabel(new BlinkLabel(QString(), a), "Label9", {1920, 1680, 735, 735},
                                arial(28, true));
     setTextColour(questionMark, QColor(200, 0, 0), false);
+    practiceMark = label(a, "practiceMark", {3960, 3420, 1680, 330}, arial(10, true));
+    practiceMark->setText(QStringLiteral("\u2605 practice"));
+    practiceMark->setAlignment(Qt::AlignCenter);
+    setTextColour(practiceMark, QColor(0, 110, 0), false);
+    setName(practiceMark, QStringLiteral("a fact to practise"));
+    practiceMark->hide();
 
     pieBox = new PieBox(a);
     pieBox->setObjectName("Picture1");
@@ -353,6 +360,9 @@ void NumbersWindow::buildMenus()
     chlevel = addNamedItem(gamopt, "chlevel", QStringLiteral("&Change Game Options"));
     beginagain = addNamedItem(gamopt, "beginagain", QStringLiteral("&Start New Game"));
     beginagain->setEnabled(false);
+    practiseItem = addNamedItem(gamopt, "practiseItem", QStringLiteral("&Practise my weak facts"), true);
+    practiseItem->setChecked(readPractise());
+    game->practise = practiseItem->isChecked();
 
     multtable = menu("multtable", QStringLiteral("T&utorials"));
     struct Tut {
@@ -502,6 +512,11 @@ void NumbersWindow::wire()
         setPopHelpTick(on);
     });
     connect(AboutItem, &QAction::triggered, this, &NumbersWindow::aboutbox);
+    connect(practiseItem, &QAction::triggered, this, [this](bool on) {
+        writePractise(on);
+        game->practise = on;
+        askWeakFacts();
+    });
     connect(fullscr, &QAction::triggered, this, [this](bool on) {
         setFullScreen(on);
         writeFullScreen(on);
@@ -575,6 +590,24 @@ void NumbersWindow::Form_Load()
         form1_->close();
     if (s.optsread == 0)
         dialogsTimer->start();
+    else
+        askWeakFacts();
+}
+
+void NumbersWindow::askWeakFacts()
+{
+    ProgressSink* record = services().progress;
+    if (!game->practise || !record)
+        return;
+    const State& s = state();
+    QStringList names{s.name1};
+    if (s.players == 2)
+        names << s.name2;
+    for (const QString& name : std::as_const(names))
+        record->weakFacts(name, [game = QPointer<NumbersGame>(game), name](const QList<WeakFact>& facts) {
+            if (game)
+                game->setWeakFacts(name, facts);
+        });
 }
 
 // ------------------------------------------------------------ full screen
@@ -682,6 +715,7 @@ void NumbersWindow::render()
     prompt->setText(a.label4Caption);
     moveLeft(prompt, a.label4Left);
     prompt->setVisible(a.label4Visible);
+    practiceMark->setVisible(v.practised);
     correctAnswer->setText(v.correctAns);
     moveLeft(correctAnswer, a.correctAnsLeft);
 
@@ -869,6 +903,7 @@ void NumbersWindow::afterDialogs()
     else
         game->showtimer();
     applyActivation(*this);
+    askWeakFacts();
 }
 
 // ------------------------------------------------------------ menus
@@ -966,6 +1001,8 @@ void NumbersWindow::aboutbox()
 
 bool NumbersWindow::playAgain()
 {
+    // The game's answers are handed to the record before this question.
+    askWeakFacts();
     return ask(QMessageBox::Question, QStringLiteral("Do you want to play another game?"),
                QMessageBox::Yes | QMessageBox::No, QStringLiteral("Play again?"))
            == QMessageBox::Yes;

@@ -60,6 +60,7 @@ public:
     QLabel* player1Stars;                         // Label11: previews left
     QLabel* player2Stars;                         // Label13
     BlinkLabel* questionMark;                     // Label9: the blinking "?"
+    QLabel* practiceMark;                         // shown while the question is a weak fact
     QLabel* prompt;                               // Label4: "What fraction?", "How Many ?", ...
     QLabel* correctAnswer;                        // CorrectAns
     QLabel* firstNumber;                          // Num1
@@ -113,6 +114,7 @@ public:
     QAction* currgam;
     QAction* chlevel;
     QAction* beginagain;
+    QAction* practiseItem;   // "Practise my weak facts", kept in the per-user settings
     QAction* whencanplay;
     QAction* jigsw;
     QAction* startim;
@@ -174,6 +176,8 @@ private:
     void showClock();
     void clickThen(std::function<void()> then);
     void afterDialogs();
+    // Asks the progress record for the children's weak facts, for the next game.
+    void askWeakFacts();
     void optionDialogs();
     void syncSoundTicks();
     void showHint(QObject* control);

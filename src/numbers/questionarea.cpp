@@ -214,15 +214,15 @@ void sumlayout(QuestionArea& a)
     a.count.right = 0;
 }
 
-void fillgrids(Board& b)
+void fillgrids(Board& b, const std::array<Practice*, 2>& practice)
 {
-    fillcells(b);
+    fillcells(b, practice);
     fillLayout(questionArea(), gameSettings(state()));
 }
 
-const QuestionArea& askquestion(const Board& b)
+const QuestionArea& askquestion(const Board& b, Practice* practice)
 {
-    const Question x = posequestion(b);
+    const Question x = posequestion(b, practice);
     QuestionArea& a = questionArea();
     poseLayout(a, gameSettings(state()), x, b);
     return a;

@@ -4,6 +4,7 @@
 // main window renders it.
 
 #include "core/grid.h"
+#include "core/practice.h"
 #include "core/question.h"
 #include "ui/pieview.h"
 
@@ -93,8 +94,9 @@ QuestionArea& questionArea();
 // that use it, Label4 hidden unless a prompt follows, MathLbl(0) shown in
 // counting and arithmetic) and where Label4 and CorrectAns stand.
 
-void fillgrids(Board& board);   // 48 cells and the family's layout
-const QuestionArea& askquestion(const Board& board);
+// `practice`: as fillcells and posequestion take it.
+void fillgrids(Board& board, const std::array<Practice*, 2>& practice = {});   // 48 cells and the family's layout
+const QuestionArea& askquestion(const Board& board, Practice* practice = nullptr);
 
 // Empties the question area as clearing the board does: hides Label9,
 // Picture1, Label5, Label6 and Label4; blanks the counting and operator

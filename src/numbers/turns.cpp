@@ -129,8 +129,41 @@ Effects NumbersGame::startGame()
     randomize();
     if (state().players == 2 && rnd() > 0.5)
         swapTurn();
-    fillgrids(board.board);
+    // Each child's weak facts as the record last gave them; the computer
+    // never practises.
+    const State& s = state();
+    const QDate today = services().clock->now().date();
+    for (int p = 0; p < 2; ++p) {
+        const QString& name = p == 0 ? s.name1 : s.name2;
+        const bool person = p == 0 || s.players == 2;
+        practice_[size_t(p)].reset();
+        if (practise && person && weakFacts_.contains(name))
+            practice_[size_t(p)].emplace(weakFacts_.value(name), today);
+    }
+    fillgrids(board.board, {answeringPractice(0), answeringPractice(1)});
     return nextQuestion();
+}
+
+QStringList NumbersGame::practiceMoved() const
+{
+    const State& s = state();
+    std::array<QList<BoxMove>, 2> moved;
+    for (size_t p = 0; p < 2; ++p)
+        if (practice_[p])
+            moved[p] = practice_[p]->moves();
+    // Two children's news say whose each is.
+    const bool both = !moved[0].isEmpty() && !moved[1].isEmpty();
+    QStringList out;
+    for (size_t p = 0; p < 2; ++p)
+        for (const BoxMove& m : moved[p])
+            out << (both ? QStringLiteral("%1: %2").arg(p == 0 ? s.name1 : s.name2, moveText(m)) : moveText(m));
+    return out;
+}
+
+Practice* NumbersGame::answeringPractice(int p)
+{
+    std::optional<Practice>& practice = practice_[size_t(p < 0 ? turn() : p)];
+    return practice && practice->active() ? &*practice : nullptr;
 }
 
 // A second with the last answer in view, the click, then the question.
@@ -159,7 +192,8 @@ Effects NumbersGame::nextQuestion(bool thenComputer)
                 askedAt_ = services().clock->monotonic();
                 answered_ = false;
                 view.typed.clear();
-                askquestion(board.board);
+                askquestion(board.board, answeringPractice());
+                view.practised = qs().practised;
                 if (thenComputer)
                     drawComputerWait();
                 return Effects{Effect::changed()};
@@ -178,6 +212,9 @@ Effect NumbersGame::note(Outcome outcome, const QString& chosen, bool typed)
     n.seconds = services().clock->monotonic() - askedAt_;
     n.first = !answered_;
     answered_ = true;
+    if (n.first)
+        if (Practice* p = answeringPractice())
+            p->judged({n.asked.op, n.asked.a, n.asked.b, n.asked.c}, outcome == Outcome::Right);
     return Effect::note(QVariant::fromValue(n));
 }
 
@@ -571,7 +608,7 @@ Effects NumbersGame::celebrationTick()
 
     celebrationTimer->stop();
     result_ = {s.players, s.name1, s.name2, player1Won(), s.gamtype, s.optype, s.frtype,
-               s.onetable, qs().qmax, gamename(s), s.fracRange.value, faults[0], faults[1]};
+               s.onetable, qs().qmax, gamename(s), s.fracRange.value, faults[0], faults[1], practiceMoved()};
     bonus_ = bonusFor(result_, s.alwayspic == 1);
     return {Effect::changed(), Effect::won()};
 }
@@ -607,6 +644,7 @@ Effects NumbersGame::playAgain()
 
 void NumbersGame::clearboard()
 {
+    view.practised = false;
     view.starsVisible = {false, false};
     view.stars = {kAllStars, kAllStars};
     view.setMenu(Menu::GameOptions, true);

@@ -13,7 +13,10 @@
 #include <QObject>
 #include <QString>
 
+#include <QHash>
+
 #include <array>
+#include <optional>
 
 namespace qm {
 
@@ -39,6 +42,7 @@ struct MainView {
     bool tablesIcon = true;              // Image5
     bool clockIcon = true;               // Image6
     QString typed;                       // the answer being typed
+    bool practised = false;              // the question is one of the child's weak facts: its mark shows
     MainView();
     bool menu(Menu m) const { return menus[int(m)]; }
     void setMenu(Menu m, bool on) { menus[int(m)] = on; }
@@ -89,6 +93,14 @@ public:
     // celebration.
     const GameResult& result() const { return result_; }
     const Bonus& bonus() const { return bonus_; }
+
+    // "Practise my weak facts": each child's weak facts by name, as the
+    // progress record last gave them; a game begun with the choice on mixes
+    // the answering child's into the questions. The computer never practises.
+    bool practise = false;
+    void setWeakFacts(const QString& name, const QList<WeakFact>& facts) { weakFacts_[name] = facts; }
+    // The practice of player `p` in this game, none when the child has none.
+    const Practice* practice(int p) const { return practice_[size_t(p)] ? &*practice_[size_t(p)] : nullptr; }
 
     // The player's actions.
     Effects begin();                           // Begin
@@ -155,6 +167,11 @@ private:
     void countFault();
     // The progress record: a person's answer to the question posed at askedAt_.
     Effect note(Outcome outcome, const QString& chosen, bool typed = false);
+    // Player `p`'s practice while it has facts to practise; -1: the answering player's.
+    Practice* answeringPractice(int p = -1);
+    QStringList practiceMoved() const;
+    QHash<QString, QList<WeakFact>> weakFacts_;
+    std::array<std::optional<Practice>, 2> practice_;
     double askedAt_ = 0;
     bool answered_ = false;
     GameResult result_;

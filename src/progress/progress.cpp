@@ -422,10 +422,8 @@ void progress::showChild(const QString& name)
     }
 
     practise->clear();
-    for (const FactFigures& f : std::as_const(shown_.practise))
-        textItem(practise, practiseLine(f));
-    if (shown_.practise.isEmpty())
-        textItem(practise, QStringLiteral("Nothing to practise: no fact was missed in its last askings."));
+    for (const QString& line : practiseTexts(shown_))
+        textItem(practise, line);
 
     clockLevels->clear();
     for (const LevelShare& l : std::as_const(shown_.levels))
@@ -648,10 +646,8 @@ void progress::paintPages(QPainter& p, QPdfWriter& pdf)
 
     pdf.newPage();
     heading(QStringLiteral("Facts to practise"));
-    for (const FactFigures& f : std::as_const(shown_.practise))
-        paper.text(practiseLine(f), 12);
-    if (shown_.practise.isEmpty())
-        paper.text(QStringLiteral("Nothing to practise: no fact was missed in its last askings."), 12);
+    for (const QString& line : practiseTexts(shown_))
+        paper.text(line, 12);
     paper.y += paper.points(12);
     paper.text(QStringLiteral("The clock"), 14, true);
     for (const LevelShare& l : std::as_const(shown_.levels))

@@ -73,6 +73,22 @@ const char* const kSchema[] = {
     " END",
 };
 
+// What each later version adds, from version 2 on: a record moves up through
+// each step once, in one transaction.
+const std::vector<std::vector<const char*>> kSteps = {
+    // 2: each fact's practice box; `day` the day it last moved up, `changed`
+    // the day of its last change and `was` the box before it.
+    {"CREATE TABLE boxes(player TEXT NOT NULL, op TEXT NOT NULL, a INTEGER NOT NULL, b INTEGER NOT NULL,"
+     " c INTEGER NOT NULL, box INTEGER NOT NULL, day TEXT NOT NULL, changed TEXT NOT NULL,"
+     " was INTEGER NOT NULL, PRIMARY KEY(player, op, a, b, c)) WITHOUT ROWID"},
+};
+
+QString isoDay(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QStringLiteral(""); }
+
+// Facts that have a box: those the practice asks (not the clock's times,
+// not the counting pictures).
+bool boxed(const Asked& k) { return !k.op.isEmpty() && k.op != op::count && k.op != op::time; }
+
 // A null text would be stored as NULL.
 QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
@@ -296,11 +312,27 @@ bool ProgressStore::create()
         for (const char* sql : kSchema)
             if (!exec(QString::fromLatin1(sql)))
                 return false;
+        for (const auto& step : kSteps)
+            for (const char* sql : step)
+                if (!exec(QString::fromLatin1(sql)))
+                    return false;
         return exec(QStringLiteral("PRAGMA user_version=%1").arg(kRecordVersion));
     });
 }
 
-bool ProgressStore::open(const QString& path, bool create, int busyMs)
+// A record of an earlier version moved up, step by step, in one transaction.
+bool ProgressStore::upgrade(int from)
+{
+    return inTransaction([this, from] {
+        for (int v = qMax(from, 1) + 1; v <= kRecordVersion; ++v)
+            for (const char* sql : kSteps[size_t(v - 2)])
+                if (!exec(QString::fromLatin1(sql)))
+                    return false;
+        return exec(QStringLiteral("PRAGMA user_version=%1").arg(kRecordVersion));
+    });
+}
+
+bool ProgressStore::open(const QString& path, bool create, int busyMs, bool onlyRead)
 {
     disconnect();
     path_ = path;
@@ -309,7 +341,7 @@ bool ProgressStore::open(const QString& path, bool create, int busyMs)
     if (info.exists() && !info.isFile())
         return fail(RecordState::Failed, QStringLiteral("It is not an ordinary file."));
     if (!info.exists()) {
-        if (!create)
+        if (!create || onlyRead)
             return fail(RecordState::Missing, QString());
         // Only this account may read a child's answers.
         const QString folder = info.absolutePath();
@@ -324,7 +356,7 @@ bool ProgressStore::open(const QString& path, bool create, int busyMs)
             return fail(RecordState::Failed, f.errorString());
     }
     // A file made read-only means "leave it", even to root.
-    const bool readOnly = !(QFile::permissions(path) & QFileDevice::WriteOwner);
+    const bool readOnly = onlyRead || !(QFile::permissions(path) & QFileDevice::WriteOwner);
     if (!readOnly) {
         for (const char* side : {"", "-wal", "-shm"})
             if (QFileInfo::exists(path + QLatin1String(side)))
@@ -345,6 +377,10 @@ bool ProgressStore::open(const QString& path, bool create, int busyMs)
             return false;
         }
         const QString why = error_;
+        if (onlyRead) {
+            disconnect();
+            return fail(RecordState::Damaged, why);
+        }
         if (!putAside())
             return fail(RecordState::Damaged, why);
         if (!create)
@@ -356,7 +392,8 @@ bool ProgressStore::open(const QString& path, bool create, int busyMs)
     if (version > kRecordVersion || readOnly) {
         // Shown as it is: never written, never brought up to this version.
         disconnect();
-        const bool older = version < kRecordVersion;
+        // A record of version 1 lacks only the boxes, which are read as box 1.
+        const bool older = version < 1;
         if (!older)
             connect(true, busyMs);
         state_ = version > kRecordVersion ? RecordState::Newer : RecordState::ReadOnly;
@@ -375,9 +412,10 @@ bool ProgressStore::open(const QString& path, bool create, int busyMs)
         return disconnect(), false;
     // A moved record is rewritten once, so it too gives freed space back.
     const bool ready = version == kRecordVersion ? true
-                       : hasTables ? migrate() && exec(QStringLiteral("PRAGMA auto_vacuum=INCREMENTAL")) &&
-                                         exec(QStringLiteral("VACUUM"))
-                                   : this->create();
+                       : !hasTables ? this->create()
+                       : version > 0 ? upgrade(version)
+                                     : migrate() && upgrade(1) && exec(QStringLiteral("PRAGMA auto_vacuum=INCREMENTAL")) &&
+                                           exec(QStringLiteral("VACUUM"));
     if (!ready)
         disconnect();
     return ready;
@@ -468,7 +506,7 @@ bool ProgressStore::migrate()
         for (const char* sql : {"DROP TABLE old_answers", "DROP TABLE old_games", "DROP TABLE old_players"})
             if (!exec(QString::fromLatin1(sql)))
                 return false;
-        return exec(QStringLiteral("PRAGMA user_version=%1").arg(kRecordVersion));
+        return exec(QStringLiteral("PRAGMA user_version=1"));
     });
 }
 
@@ -498,8 +536,51 @@ bool ProgressStore::addMany(const QList<AnswerNote>& notes)
         for (const AnswerNote& n : notes)
             if (!insertAnswer(q, n))
                 return failed(q.lastError());
-        return true;
+        return moveBoxes(notes);
     });
+}
+
+// Each first answer moves its fact's box by the practice rule; a fact gets a
+// box with its first miss.
+bool ProgressStore::moveBoxes(const QList<AnswerNote>& notes)
+{
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    QSqlQuery get(db), put(db);
+    get.prepare(QStringLiteral("SELECT box, day, changed, was FROM boxes WHERE player = ? AND op = ? AND a = ? AND b = ? AND c = ?"));
+    put.prepare(QStringLiteral("INSERT OR REPLACE INTO boxes(player, op, a, b, c, box, day, changed, was)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const AnswerNote& n : notes) {
+        const Asked& k = n.asked;
+        if (!n.first || !boxed(k))
+            continue;
+        const QVariantList key{text(n.player), text(k.op), k.a, k.b, k.c};
+        for (const QVariant& v : key)
+            get.addBindValue(v);
+        if (!get.exec())
+            return failed(get.lastError());
+        const bool had = get.next();
+        const FactBox was = had ? FactBox{get.value(0).toInt(), QDate::fromString(get.value(1).toString(), Qt::ISODate)}
+                                : FactBox{};
+        const QVariant lastChange = had ? get.value(2) : QVariant(), lastWas = had ? get.value(3) : QVariant();
+        get.finish();
+        const bool right = n.outcome == Outcome::Right;
+        if (!had && right)
+            continue;
+        const QDate today = n.when.date();
+        const FactBox now = Practice::moved(was, right, today);
+        if (had && now.box == was.box && now.day == was.day)
+            continue;
+        for (const QVariant& v : key)
+            put.addBindValue(v);
+        const bool changed = !had || now.box != was.box;
+        for (const QVariant& v : {QVariant(now.box), QVariant(isoDay(now.day)),
+                                  changed ? QVariant(isoDay(today)) : QVariant(text(lastChange.toString())),
+                                  changed ? QVariant(had ? was.box : now.box) : QVariant(lastWas.toInt())})
+            put.addBindValue(v);
+        if (!put.exec())
+            return failed(put.lastError());
+    }
+    return true;
 }
 
 bool ProgressStore::add(const AnswerNote& n) { return addMany({n}); }
@@ -520,7 +601,7 @@ bool ProgressStore::remove(const QString& player)
     if (!writable())
         return false;
     const bool done = inTransaction([this, &player] {
-        for (const char* table : {"answers", "games", "facts", "weeks"}) {
+        for (const char* table : {"answers", "games", "facts", "weeks", "boxes"}) {
             QSqlQuery q(QSqlDatabase::database(name_, false));
             q.prepare(QStringLiteral("DELETE FROM %1 WHERE player = ?").arg(QLatin1String(table)));
             q.addBindValue(player);
@@ -543,7 +624,7 @@ bool ProgressStore::clear()
     if (!writable())
         return false;
     const bool done = inTransaction([this] {
-        for (const char* table : {"answers", "games", "players", "facts", "weeks"})
+        for (const char* table : {"answers", "games", "players", "facts", "weeks", "boxes"})
             if (!exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))))
                 return false;
         return true;
@@ -616,7 +697,49 @@ QList<FamilyWeeks> ProgressStore::weeks(const QString& player)
     return out;
 }
 
-ChildFigures ProgressStore::figures(const QString& player)
+namespace {
+
+struct BoxRow {
+    FactBox box;
+    BoxMove moved;
+    QDate on;
+};
+
+}  // namespace
+
+// A child's boxes. A record whose boxes cannot be read (a newer one that
+// keeps them otherwise) shows its facts without.
+static QHash<Fact, BoxRow> readBoxes(const QString& connection, const QString& player)
+{
+    QHash<Fact, BoxRow> out;
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT op, a, b, c, box, day, changed, was FROM boxes WHERE player = ?"));
+    q.addBindValue(player);
+    if (!q.exec())
+        return out;
+    while (q.next()) {
+        const Fact f{q.value(0).toString().left(8), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        const auto box = [](const QVariant& v) { return qBound(1, v.toInt(), Practice::kLearnt); };
+        BoxRow r;
+        r.box = {box(q.value(4)), QDate::fromString(q.value(5).toString(), Qt::ISODate)};
+        r.on = QDate::fromString(q.value(6).toString(), Qt::ISODate);
+        r.moved = {f, box(q.value(7)), r.box.box};
+        out.insert(f, r);
+    }
+    return out;
+}
+
+QList<WeakFact> ProgressStore::weakFacts(const QString& player)
+{
+    QList<WeakFact> out;
+    const ChildFigures f = figures(player);
+    for (const FactFigures& x : toPractise(f.facts, std::numeric_limits<int>::max()))
+        out << WeakFact{{x.op, x.a, x.b, x.c}, x.answer, x.box};
+    return out;
+}
+
+ChildFigures ProgressStore::figures(const QString& player, const QDate& today)
 {
     ChildFigures out;
     if (!open_)
@@ -642,6 +765,23 @@ ChildFigures ProgressStore::figures(const QString& player)
         f.last = q.value(8).toLongLong();
         out.facts[f.op] << f;
     }
+    const QHash<Fact, BoxRow> boxes = readBoxes(name_, player);
+    for (QList<FactFigures>& list : out.facts) {
+        for (FactFigures& f : list) {
+            const auto b = boxes.constFind(Fact{f.op, f.a, f.b, f.c});
+            if (b == boxes.cend())
+                continue;
+            f.box = b->box;
+            f.moved = b->moved;
+            f.movedOn = b->on;
+            if (f.movedOn.isValid() && f.moved.from != f.moved.to && f.movedOn <= today &&
+                f.movedOn.daysTo(today) < kMovedDays)
+                out.moved << f;
+        }
+    }
+    std::sort(out.moved.begin(), out.moved.end(), [](const FactFigures& x, const FactFigures& y) {
+        return x.movedOn != y.movedOn ? x.movedOn > y.movedOn : x.last > y.last;
+    });
     out.practise = toPractise(out.facts);
     QSqlQuery l(QSqlDatabase::database(name_, false));
     l.prepare(QStringLiteral("SELECT variant, sum(rightfirst), sum(asked) FROM weeks"
@@ -654,7 +794,7 @@ ChildFigures ProgressStore::figures(const QString& player)
     return out;
 }
 
-QList<FactFigures> toPractise(const QHash<QString, QList<FactFigures>>& facts)
+QList<FactFigures> toPractise(const QHash<QString, QList<FactFigures>>& facts, int most)
 {
     QList<FactFigures> out;
     for (const QList<FactFigures>& list : facts)
@@ -666,7 +806,7 @@ QList<FactFigures> toPractise(const QHash<QString, QList<FactFigures>>& facts)
             return x.missed() > y.missed();
         return x.last > y.last;
     });
-    return out.mid(0, kPractiseFacts);
+    return out.mid(0, most);
 }
 
 // ------------------------------------------------------------ maps
@@ -778,31 +918,28 @@ QString familyTitle(const QString& code)
     return code.left(40);
 }
 
-QString factText(const QString& o, int a, int b, int c)
-{
-    if (o == op::plus || o == op::minus || o == op::times || o == op::divide)
-        return QStringLiteral("%1 %2 %3").arg(a).arg(o).arg(b);
-    if (o == op::of)
-        return QStringLiteral("%1/%2 of %3").arg(a).arg(b).arg(c);
-    if (o == op::pie)
-        return QStringLiteral("the pie showing %1/%2").arg(a).arg(b);
-    if (o == op::decimal)
-        return QStringLiteral("%1 / %2 as a decimal").arg(a).arg(b);
-    if (o == op::percent)
-        return QStringLiteral("%1 / %2 as a percentage").arg(a).arg(b);
-    if (o == op::count)
-        return QStringLiteral("%1 pictures").arg(a);
-    if (o == op::time)
-        return QStringLiteral("%1:%2").arg(a).arg(b, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1 %2 %3").arg(a).arg(o.left(8)).arg(b);
-}
-
 QString practiseLine(const FactFigures& f)
 {
     QString fact = factText(f.op, f.a, f.b, f.c);
     if (f.op != op::pie)
         fact += QStringLiteral(" = ") + f.answer + (f.op == op::percent ? QStringLiteral(" %") : QString());
-    return QStringLiteral("%1: missed %2 of the last %3").arg(fact).arg(f.missed()).arg(f.recent.asked);
+    const QString box = f.box.box >= Practice::kLearnt ? QStringLiteral("learnt")
+                                                       : QStringLiteral("box %1").arg(f.box.box);
+    return QStringLiteral("%1: missed %2 of the last %3, %4").arg(fact).arg(f.missed()).arg(f.recent.asked).arg(box);
+}
+
+QStringList practiseTexts(const ChildFigures& f)
+{
+    QStringList out;
+    for (const FactFigures& x : f.practise)
+        out << practiseLine(x);
+    if (f.practise.isEmpty())
+        out << QStringLiteral("Nothing to practise: no fact was missed in its last askings.");
+    if (!f.moved.isEmpty())
+        out << QStringLiteral("What moved in the last week:");
+    for (const FactFigures& x : f.moved)
+        out << moveText(x.moved);
+    return out;
 }
 
 QString percentText(const Share& s) { return QStringLiteral("%1 %").arg(qRound(100 * s.share())); }

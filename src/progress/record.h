@@ -8,6 +8,7 @@
 // same at a thousand answers as at a million. The file is read as untrusted
 // input: any value in it is shown or left out, never trusted.
 
+#include "core/practice.h"
 #include "shell/answers.h"
 
 #include <QDate>
@@ -24,7 +25,7 @@ class QSqlQuery;
 namespace qm {
 
 // The schema this program writes; user_version in the file.
-constexpr int kRecordVersion = 1;
+constexpr int kRecordVersion = 2;
 
 // Askings count a question once, by its first answer: right first time or not.
 constexpr int kRecentAskings = 10;
@@ -46,6 +47,9 @@ struct FactFigures {
     Share recent;       // over the last kRecentAskings askings
     int asked = 0;      // every asking
     qint64 last = 0;    // the latest asking, in the order answers came
+    FactBox box;        // its practice box, box 1 when it has none yet
+    BoxMove moved;      // the box's last change
+    QDate movedOn;      // when; none when it never changed
     int missed() const { return recent.asked - recent.right; }
 };
 
@@ -72,12 +76,16 @@ struct ChildFigures {
     QList<FamilyWeeks> weeks;
     QHash<QString, QList<FactFigures>> facts;   // by operation
     QList<FactFigures> practise;
+    QList<FactFigures> moved;   // boxes changed lately, the latest first
     QList<LevelShare> levels;
 };
 
+// How long a box's change is shown as news.
+constexpr int kMovedDays = 7;
+
 // The facts to practise: those missed in their recent askings, the most
 // missed first, then the latest asked; at most kPractiseFacts.
-QList<FactFigures> toPractise(const QHash<QString, QList<FactFigures>>& facts);
+QList<FactFigures> toPractise(const QHash<QString, QList<FactFigures>>& facts, int most = kPractiseFacts);
 
 // How the record stands when opened.
 enum class RecordState {
@@ -102,7 +110,8 @@ public:
     // older one up to this version. A damaged record is set aside (kept, see
     // setAside()) and, when `create`, a new one started. A read-only or newer
     // record is opened for reading only. True when it can be read.
-    bool open(const QString& path, bool create = true, int busyMs = 1000);
+    // `onlyRead`: never written, never moved up, even when it may be.
+    bool open(const QString& path, bool create = true, int busyMs = 1000, bool onlyRead = false);
     bool isOpen() const { return open_; }
     // The record at `path` is one from before versions, which opening it to
     // write will bring up to date (seconds for a large one).
@@ -125,7 +134,11 @@ public:
 
     QStringList players();          // by name
     QString lastPlayer();           // the child who played last
-    ChildFigures figures(const QString& player);
+    // `today`: what counts as lately for the boxes' changes.
+    ChildFigures figures(const QString& player, const QDate& today = QDate::currentDate());
+    // The child's facts to practise, every one by the same rule as the
+    // window's list, with their boxes; learnt ones too.
+    QList<WeakFact> weakFacts(const QString& player);
     int answerCount();
 
 private:
@@ -137,6 +150,8 @@ private:
     bool putAside();
     bool create();
     bool migrate();
+    bool upgrade(int from);
+    bool moveBoxes(const QList<AnswerNote>& notes);
     bool inTransaction(const std::function<bool()>& write);
     QList<FamilyWeeks> weeks(const QString& player);
     QString name_;
@@ -176,8 +191,10 @@ QString dateText(const QDate& d);   // "7 Dec 2026"
 // What a parent reads: a family's title, a fact, a line of the facts to
 // practise, a clock level's line. Any value read from the file gives a text.
 QString familyTitle(const QString& code);
-QString factText(const QString& op, int a, int b, int c);
 QString practiseLine(const FactFigures& f);
+// The facts to practise as the window and its paper list them, then the
+// boxes that moved in the last week.
+QStringList practiseTexts(const ChildFigures& f);
 QString levelLine(const LevelShare& l);
 QString percentText(const Share& s);
 

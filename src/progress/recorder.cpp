@@ -87,6 +87,17 @@ void Recorder::put(Note n)
     wake_.notify_one();
 }
 
+void Recorder::weakFacts(const QString& player, WeakFacts done)
+{
+    {
+        std::lock_guard lock(m_);
+        if (stopping_)
+            return;
+        asks_.push_back({player, std::move(done)});
+    }
+    wake_.notify_one();
+}
+
 void Recorder::answer(const AnswerNote& note) { put(note); }
 void Recorder::game(const GameNote& note) { put(note); }
 
@@ -102,7 +113,7 @@ void Recorder::retry()
 void Recorder::flush()
 {
     std::unique_lock lock(m_);
-    idle_.wait(lock, [this] { return !busy_ && !retryNow_ && (queue_.empty() || stalled_); });
+    idle_.wait(lock, [this] { return !busy_ && !retryNow_ && asks_.empty() && (queue_.empty() || stalled_); });
 }
 
 int Recorder::waiting() const
@@ -158,6 +169,16 @@ void Recorder::tellOnce()
         Qt::QueuedConnection);
 }
 
+void Recorder::answerAsk(ProgressStore& store, Ask& ask)
+{
+    // Read without making a file: no record yet is no weak fact.
+    QList<WeakFact> weak;
+    if (store.isOpen() || store.open(path_, false, busyMs_))
+        weak = store.weakFacts(ask.player);
+    QMetaObject::invokeMethod(
+        this, [done = std::move(ask.done), weak] { done(weak); }, Qt::QueuedConnection);
+}
+
 void Recorder::run()
 {
     ProgressStore store;
@@ -169,9 +190,21 @@ void Recorder::run()
             busy_ = false;
             idle_.notify_all();
             if (stalled_)
-                wake_.wait_for(lock, std::chrono::milliseconds(wait), [this] { return stopping_ || retryNow_; });
+                wake_.wait_for(lock, std::chrono::milliseconds(wait),
+                               [this] { return stopping_ || retryNow_ || !asks_.empty(); });
             else
-                wake_.wait(lock, [this] { return stopping_ || retryNow_ || !queue_.empty(); });
+                wake_.wait(lock, [this] { return stopping_ || retryNow_ || !queue_.empty() || !asks_.empty(); });
+            // A question is answered once the notes before it are written,
+            // or at once while they wait.
+            if (!asks_.empty() && (queue_.empty() || stalled_)) {
+                Ask ask = std::move(asks_.front());
+                asks_.pop_front();
+                busy_ = true;
+                lock.unlock();
+                answerAsk(store, ask);
+                lock.lock();
+                continue;
+            }
             retryNow_ = false;
             if (queue_.empty()) {
                 if (stopping_)

@@ -21,6 +21,10 @@
 class QThread;
 
 namespace qm {
+class ProgressStore;
+}
+
+namespace qm {
 
 class Recorder : public QObject, public ProgressSink {
     Q_OBJECT
@@ -34,6 +38,7 @@ public:
     void answer(const AnswerNote& note) override;
     void game(const GameNote& note) override;
     QString trouble() const override;
+    void weakFacts(const QString& player, WeakFacts done) override;
 
     // Returns once everything handed over so far is written, or waits to be
     // tried again.
@@ -61,6 +66,11 @@ private:
     void put(Note n);
     void run();
     void tellOnce();   // with m_ held
+    struct Ask {
+        QString player;
+        WeakFacts done;
+    };
+    void answerAsk(ProgressStore& store, Ask& ask);
 
     QString path_;
     int busyMs_;
@@ -70,6 +80,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<Note> queue_;
+    std::deque<Ask> asks_;   // answered in turn; before waiting notes when those stall
     int gamesWaiting_ = 0;
     bool busy_ = false;
     bool stopping_ = false;

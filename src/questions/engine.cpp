@@ -77,10 +77,10 @@ Question currentQuestion()
 
 // ---------------------------------------------------------------- filling
 
-void fillcells(Board& b)
+void fillcells(Board& b, const std::array<Practice*, 2>& practice)
 {
-    const std::optional<Question> last = withSource([&b](QuestionSource& source, const GameSettings&) {
-        return source.fill(b);
+    const std::optional<Question> last = withSource([&b, &practice](QuestionSource& source, const GameSettings&) {
+        return source.fill(b, practice);
     });
     if (last)
         keepQuestion(qs(), *last);
@@ -88,14 +88,15 @@ void fillcells(Board& b)
 
 // ---------------------------------------------------------------- posing
 
-Question posequestion(const Board& b)
+Question posequestion(const Board& b, Practice* practice)
 {
     QuestionVars& q = qs();
-    const Question x = withSource([&b](QuestionSource& source, const GameSettings&) {
-        return source.ask(b);
+    const Question x = withSource([&b, practice](QuestionSource& source, const GameSettings&) {
+        return source.ask(b, practice);
     });
     keepQuestion(q, x);
     q.draws = x.draws;
+    q.practised = x.practised;
     return x;
 }
 

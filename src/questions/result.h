@@ -3,6 +3,7 @@
 // game decides the bonus, the win window shows the result.
 
 #include <QString>
+#include <QStringList>
 
 namespace qm {
 
@@ -20,6 +21,9 @@ struct GameResult {
     int fracLevel = 1;        // the fraction range
     int faults1 = 0;
     int faults2 = 0;
+    // What practice moved in this game, a line a fact: "7 x 8: right first
+    // time 3 days running, learnt!"; empty when nothing was practised.
+    QStringList practiceMoved;
 };
 
 struct Bonus {

@@ -8,8 +8,12 @@
 
 #include "core/asked.h"
 
+#include "core/practice.h"
+
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 namespace qm {
 
@@ -44,6 +48,11 @@ public:
     // What the parents should know about the record now, empty when all is
     // well: answers that wait to be written, and why.
     virtual QString trouble() const { return {}; }
+    // The child's weak facts with their boxes (core/practice.h), read after
+    // every note handed over before; `done` is called later, on the thread
+    // that asked, never within this call. None without a record.
+    using WeakFacts = std::function<void(const QList<WeakFact>&)>;
+    virtual void weakFacts(const QString& player, WeakFacts done) { Q_UNUSED(player) Q_UNUSED(done) }
 };
 
 // Hand a note to the installed record, stamped with the time of day now.

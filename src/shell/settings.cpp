@@ -248,6 +248,8 @@ bool keyLine(const QByteArray& line, const QByteArray& key, QByteArray* value)
 const QByteArray kWindowSection("window");
 const QByteArray kFullScreenKey("fullScreen");
 const QByteArray kLanguageKey("language");
+const QByteArray kGameSection("game");
+const QByteArray kPractiseKey("practiseWeakFacts");
 
 }  // namespace
 
@@ -262,34 +264,35 @@ QString userSettingsPath()
 
 namespace {
 
-// The last value of `key` in [window], or nothing.
-std::optional<QByteArray> windowValue(const QByteArray& ini, const QByteArray& key)
+// The last value of `key` in [`inSection`], or nothing.
+std::optional<QByteArray> sectionValue(const QByteArray& ini, const QByteArray& inSection, const QByteArray& key)
 {
     QByteArray section, value;
     std::optional<QByteArray> found;
     for (const QByteArray& line : ini.split('\n')) {
         if (sectionLine(line, &section))
             continue;
-        if (section == kWindowSection && keyLine(line, key, &value))
+        if (section == inSection && keyLine(line, key, &value))
             found = value;
     }
     return found;
 }
 
-// `ini` with `key` of [window] set; every other line is kept.
-QByteArray withWindowValue(const QByteArray& ini, const QByteArray& key, const QByteArray& value)
+// `ini` with `key` of [`inSection`] set; every other line is kept.
+QByteArray withSectionValue(const QByteArray& ini, const QByteArray& inSection, const QByteArray& key,
+                            const QByteArray& value)
 {
     const QByteArray setting = key + '=' + value;
     QList<QByteArray> lines = ini.split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     QByteArray section, old;
-    qsizetype sectionEnd = -1;   // after the last line of [window]
+    qsizetype sectionEnd = -1;   // after the section's last line
     bool set = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (sectionLine(lines[i], &section))
             continue;
-        if (section != kWindowSection)
+        if (section != inSection)
             continue;
         if (keyLine(lines[i], key, &old)) {
             lines[i] = setting;
@@ -302,7 +305,7 @@ QByteArray withWindowValue(const QByteArray& ini, const QByteArray& key, const Q
         if (sectionEnd < 0) {
             if (!lines.isEmpty())
                 lines << QByteArray();
-            lines << '[' + kWindowSection + ']';
+            lines << '[' + inSection + ']';
             sectionEnd = lines.size();
         }
         lines.insert(sectionEnd, setting);
@@ -316,7 +319,7 @@ QByteArray readUserSettings()
     return openForReading(f) ? f.read(kMaxSettingsBytes) : QByteArray();
 }
 
-bool writeWindowValue(const QByteArray& key, const QByteArray& value)
+bool writeSectionValue(const QByteArray& inSection, const QByteArray& key, const QByteArray& value)
 {
     const QString path = userSettingsPath();
     QFile f(path);
@@ -326,37 +329,56 @@ bool writeWindowValue(const QByteArray& key, const QByteArray& value)
     if (old.size() > kMaxSettingsBytes)
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return saveAtomically(path, withWindowValue(old, key, value));
+    return saveAtomically(path, withSectionValue(old, inSection, key, value));
 }
+
+// A switch: on only when its value reads "true".
+bool isOn(const std::optional<QByteArray>& value)
+{
+    return value.value_or(QByteArray()).compare("true", Qt::CaseInsensitive) == 0;
+}
+
+QByteArray switchValue(bool on) { return on ? "true" : "false"; }
 
 }  // namespace
 
-bool parseFullScreen(const QByteArray& ini)
-{
-    return windowValue(ini, kFullScreenKey).value_or(QByteArray()).compare("true", Qt::CaseInsensitive) == 0;
-}
+bool parseFullScreen(const QByteArray& ini) { return isOn(sectionValue(ini, kWindowSection, kFullScreenKey)); }
 
 QByteArray withFullScreen(const QByteArray& ini, bool on)
 {
-    return withWindowValue(ini, kFullScreenKey, on ? "true" : "false");
+    return withSectionValue(ini, kWindowSection, kFullScreenKey, switchValue(on));
 }
 
 bool readFullScreen() { return parseFullScreen(readUserSettings()); }
 
-bool writeFullScreen(bool on) { return writeWindowValue(kFullScreenKey, on ? "true" : "false"); }
+bool writeFullScreen(bool on) { return writeSectionValue(kWindowSection, kFullScreenKey, switchValue(on)); }
+
+bool parsePractise(const QByteArray& ini) { return isOn(sectionValue(ini, kGameSection, kPractiseKey)); }
+
+QByteArray withPractise(const QByteArray& ini, bool on)
+{
+    return withSectionValue(ini, kGameSection, kPractiseKey, switchValue(on));
+}
+
+bool readPractise() { return parsePractise(readUserSettings()); }
+
+bool writePractise(bool on) { return writeSectionValue(kGameSection, kPractiseKey, switchValue(on)); }
 
 QString parseLanguage(const QByteArray& ini)
 {
-    return QString::fromLatin1(windowValue(ini, kLanguageKey).value_or(QByteArray()));
+    return QString::fromLatin1(sectionValue(ini, kWindowSection, kLanguageKey).value_or(QByteArray()));
 }
 
 QByteArray withLanguage(const QByteArray& ini, const QString& language)
 {
-    return withWindowValue(ini, kLanguageKey, language.toLatin1());
+    return withSectionValue(ini, kWindowSection, kLanguageKey, language.toLatin1());
 }
 
 QString readLanguage() { return parseLanguage(readUserSettings()); }
 
-bool writeLanguage(const QString& language) { return writeWindowValue(kLanguageKey, language.toLatin1()); }
+bool writeLanguage(const QString& language)
+{
+    return writeSectionValue(kWindowSection, kLanguageKey, language.toLatin1());
+}
 
 }  // namespace qm

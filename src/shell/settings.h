@@ -83,4 +83,12 @@ QByteArray withLanguage(const QByteArray& ini, const QString& language);
 QString readLanguage();
 bool writeLanguage(const QString& language);
 
+// "Practise my weak facts" (Game Options), off unless the key
+// practiseWeakFacts of [game] reads "true". It lives here, not in
+// "numgame.opt", whose ten lines stay as they are.
+bool parsePractise(const QByteArray& ini);
+QByteArray withPractise(const QByteArray& ini, bool on);
+bool readPractise();
+bool writePractise(bool on);
+
 }  // namespace qm

@@ -137,6 +137,27 @@ private slots:
         w.Form_Load();
         QVERIFY(!w.bonusBlinker->running());
         QVERIFY(w.printButton->isHidden());
+        QVERIFY(w.practiceLines->isHidden());
+    }
+
+    // What practice moved shows under the buttons, a line a fact, in a
+    // window made taller for it.
+    void practiceSaysWhatMoved()
+    {
+        Fixture f;
+        win plain(anna(), false, false);
+        plain.Form_Load();
+        GameResult r = anna();
+        r.practiceMoved = {QStringLiteral("7 x 8: right first time 3 days running, learnt!"),
+                           QStringLiteral("6 x 9: missed, back to box 1")};
+        win w(r, false, false);
+        w.Form_Load();
+        QVERIFY(!w.practiceLines->isHidden());
+        QCOMPARE(w.practiceLines->text(),
+                 QStringLiteral("7 x 8: right first time 3 days running, learnt!\n6 x 9: missed, back to box 1"));
+        QVERIFY(w.height() > plain.height());
+        QVERIFY(w.practiceLines->geometry().top() > w.okButton->geometry().bottom());
+        QVERIFY(w.rect().contains(w.practiceLines->geometry()));
     }
 
     void hardLuck()

@@ -9,12 +9,14 @@
 #include "shell/form1.h"
 #include "shell/forms.h"
 #include "shell/services.h"
+#include "shell/settings.h"
 #include "shell/state.h"
 #include "support/fakes.h"
 #include "support/mouse.h"
 #include "ui/blinklabel.h"
 
 #include <QAccessible>
+#include <QScopeGuard>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -122,6 +124,15 @@ struct Window {
         QCoreApplication::sendEvent(wdg, &e);
     }
     int faults() { return game().faults[0] + game().faults[1]; }
+};
+
+// A progress record that keeps the game's questions for weak facts, to be
+// answered by the test.
+struct AskedRecord : ProgressSink {
+    void answer(const AnswerNote&) override {}
+    void game(const GameNote&) override {}
+    void weakFacts(const QString& player, WeakFacts done) override { asks << std::pair{player, done}; }
+    QList<std::pair<QString, WeakFacts>> asks;
 };
 
 // Swallows the activation changes, as a desktop without a window manager
@@ -748,6 +759,7 @@ private slots:
             {"currgam", "C&urrent Game Options", false, false, true},
             {"chlevel", "&Change Game Options", false, false, true},
             {"beginagain", "&Start New Game", false, false, false},
+            {"practiseItem", "&Practise my weak facts", true, false, true},
             {"whencanplay", "&When can I play?", false, false, true},
             {"jigsw", "&Always use Picture Matching", true, false, true},
             {"startim", "&Start clock module", false, false, true},
@@ -1297,6 +1309,47 @@ private slots:
     // During a question Enter gives a typed answer whichever control has
     // the focus; with nothing typed, Enter or Space on Pass passes. After an
     // answer or a pass the focus is back on the answering player's board.
+    // "Practise my weak facts" ticked: kept, the window asks the record for
+    // each child's weak facts, and a practised question shows its mark while
+    // it is asked.
+    void practiseMyWeakFacts()
+    {
+        Window t(gameOpt(2, 3, 12, 2));
+        AskedRecord record;
+        services().progress = &record;
+        auto done = qScopeGuard([] { services().progress = nullptr; });
+        QVERIFY(!t.w->practiseItem->isChecked());
+        t.w->practiseItem->trigger();
+        QVERIFY(readPractise());
+        QCOMPARE(record.asks.size(), 2);
+        QCOMPARE(record.asks[0].first, QStringLiteral("Anna"));
+        QCOMPARE(record.asks[1].first, QStringLiteral("Ben"));
+        QList<WeakFact> weak;
+        for (int a = 4; a <= 12; ++a)
+            weak << WeakFact{{op::times, a, 16 - a, 0}, QString(), {}};
+        record.asks[0].second(weak);
+        record.asks[1].second({});
+        NumbersGame& g = t.game();
+        t.click(t.w->beginButton);
+        int marked = 0;
+        for (int q = 0; q < 30 && g.winner == kGameRunning; ++q) {
+            t.w->render();
+            QCOMPARE(!t.w->practiceMark->isHidden(), g.view.practised);
+            if (g.view.practised) {
+                ++marked;
+                QCOMPARE(g.turn(), 0);
+                QCOMPARE(int(qs().num1 + qs().num2), 16);
+            }
+            const int turn = g.turn();
+            t.click(t.cell(turn, t.find(turn, true)));
+        }
+        QVERIFY(marked > 0);
+        // Off again: written, and the next game practises nothing.
+        t.w->practiseItem->trigger();
+        QVERIFY(!readPractise());
+        QVERIFY(!g.practise);
+    }
+
     void enterFromEveryControl()
     {
         Window t(gameOpt(2, 1, 20, 2));

@@ -114,8 +114,8 @@ private slots:
                  QStringLiteral("56 / 8: 0 "));
 
         QCOMPARE(w.practise->count(), 2);
-        QCOMPARE(w.practise->item(0)->text(), QStringLiteral("7 x 8 = 56: missed 4 of the last 5"));
-        QCOMPARE(w.practise->item(1)->text(), QStringLiteral("56 / 8 = 7: missed 1 of the last 1"));
+        QCOMPARE(w.practise->item(0)->text(), QStringLiteral("7 x 8 = 56: missed 4 of the last 5, box 2"));
+        QCOMPARE(w.practise->item(1)->text(), QStringLiteral("56 / 8 = 7: missed 1 of the last 1, box 1"));
         QCOMPARE(w.clockLevels->item(0)->text(), QStringLiteral("Level 2: 100 % right first time (1 of 1)"));
 
         const QList<QChartView*> charts = w.weeksPage->findChildren<QChartView*>();
@@ -377,7 +377,7 @@ private slots:
         QVERIFY(!w.moving());
         QCOMPARE(w.names->currentText(), QStringLiteral("Anna"));
         QVERIFY(w.clearButton->isEnabled());
-        QCOMPARE(w.practise->item(0)->text(), QStringLiteral("24 / 4 = 6: missed 1 of the last 1"));
+        QCOMPARE(w.practise->item(0)->text(), QStringLiteral("24 / 4 = 6: missed 1 of the last 1, box 1"));
     }
 
     // The suggestion: the documents folder, the child's name and the day; a
@@ -416,7 +416,7 @@ private slots:
         // The share's own axis is read in full on paper, not cut to "...".
         QVERIFY2(words.contains(QStringLiteral("100 %")) && !words.contains(QStringLiteral("...")),
                  qPrintable(words));
-        QVERIFY(words.contains(QStringLiteral("7 x 8 = 56: missed 4 of the last 5")));
+        QVERIFY(words.contains(QStringLiteral("7 x 8 = 56: missed 4 of the last 5, box 2")));
         QVERIFY(words.contains(QStringLiteral("Level 2: 100 % right first time (1 of 1)")));
         // Every word inside the page, the adding map down to its row 20.
         const QString boxes = pdfText(file, {QStringLiteral("-bbox")});

@@ -230,6 +230,60 @@ private slots:
         QCOMPARE(r.first, 1);
     }
 
+    // With "Practise my weak facts" the answering child's questions mix in
+    // that child's weak facts, marked on the window; the other child, who
+    // has none, never gets one; a right first answer moves a fact's box.
+    // With the choice off nothing is practised.
+    void theNumbersGamePractisesTheChildsWeakFacts_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void theNumbersGamePractisesTheChildsWeakFacts()
+    {
+        QFETCH(bool, on);
+        Played p(2, 3, 12, 2);
+        const QString anna = state().name1;
+        QList<WeakFact> weak;
+        QSet<QString> weakText;
+        for (int b = 4; b <= 8; ++b)
+            for (int a : {7, 8}) {
+                weak << WeakFact{{op::times, a, b + a - 7, 0}, QString(), {}};
+                weakText << factText(weak.back().fact);
+            }
+        p.game.practise = on;
+        p.game.setWeakFacts(anna, weak);
+        p.begin(0);
+        int annas = 0, practised = 0;
+        for (int q = 0; q < 24 && p.game.winner == kGameRunning; ++q) {
+            const int t = p.game.turn();
+            const Asked k = askedQuestion();
+            if (t == 0) {
+                ++annas;
+                practised += p.game.view.practised ? 1 : 0;
+                if (p.game.view.practised)
+                    QVERIFY2(weakText.contains(factText(k.op, k.a, k.b, k.c)), qPrintable(k.shown));
+            } else {
+                QVERIFY(!p.game.view.practised);
+            }
+            p.play(p.game.cellClicked(t, p.cell(t, true), false));
+        }
+        qInfo("%d of %d questions practised", practised, annas);
+        QVERIFY(annas >= 5);
+        QVERIFY(!p.game.practice(1));
+        if (!on) {
+            QCOMPARE(practised, 0);
+            QVERIFY(!p.game.practice(0));
+            return;
+        }
+        QVERIFY(practised >= 2);
+        const QList<BoxMove> moved = p.game.practice(0)->moves();
+        QVERIFY(!moved.isEmpty());
+        for (const BoxMove& m : moved)
+            QCOMPARE(moveText(m), factText(m.fact) + QStringLiteral(": right first time, up to box 2"));
+    }
+
     // Every family's question is kept as its operation and operands, which
     // give its answer.
     void eachFamilysFact_data()
@@ -513,8 +567,8 @@ private slots:
         QVERIFY(s.addMany(notes));
         const ChildFigures f = s.figures(QStringLiteral("Anna"));
         QCOMPARE(practiseOrder(f), (QStringList{"6 + 13", "3/4 of 20", "24 / 4", "4 + 5"}));
-        QCOMPARE(practiseLine(f.practise[0]), QStringLiteral("6 + 13 = 19: missed 2 of the last 2"));
-        QCOMPARE(practiseLine(f.practise[1]), QStringLiteral("3/4 of 20 = 15: missed 1 of the last 1"));
+        QCOMPARE(practiseLine(f.practise[0]), QStringLiteral("6 + 13 = 19: missed 2 of the last 2, box 1"));
+        QCOMPARE(practiseLine(f.practise[1]), QStringLiteral("3/4 of 20 = 15: missed 1 of the last 1, box 1"));
         QCOMPARE(f.facts.value(op::times).size(), 3);
         for (const FactFigures& x : f.facts.value(op::times))
             if (x.a == 7)
@@ -561,6 +615,117 @@ private slots:
         QCOMPARE(levelLine(dad.levels[0]), QStringLiteral("Level not recorded: 0 % right first time (0 of 1)"));
         // Written on in this version.
         QVERIFY(s.add(test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Right, QDateTime::currentDateTime())));
+    }
+
+    // Each first answer moves its fact's box: a miss gives it box 1, a right
+    // first answer moves it up once a day; on the third day it is learnt.
+    // The window lists what moved in the last week and each fact's box, and
+    // a game is given the weak facts with their boxes.
+    void boxesFollowTheChild()
+    {
+        test::TestServices ts;
+        ProgressStore s;
+        QVERIFY(s.open(ts.path(QStringLiteral("progress.sqlite"))));
+        const QDate mon(2026, 12, 7);
+        auto on = [](const QDate& d, int minute) { return QDateTime(d, QTime(17, minute)); };
+        QList<AnswerNote> notes{
+            test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Wrong, on(mon, 0)),
+            test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Right, on(mon, 1), false),   // a second try
+            test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Right, on(mon, 2)),
+            test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Right, on(mon, 3)),          // the same day
+            test::asked("Anna", family::arithmetic, "6 x 9", Outcome::Pass, on(mon, 4)),
+            test::asked("Anna", family::arithmetic, "6 x 9", Outcome::Right, on(mon.addDays(1), 0)),
+            test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Right, on(mon.addDays(1), 1)),
+            test::asked("Anna", family::arithmetic, "3 x 3", Outcome::Right, on(mon.addDays(1), 2)),  // never missed
+            test::asked("Ben", family::arithmetic, "7 x 8", Outcome::TimeOut, on(mon.addDays(1), 3)),
+            test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Right, on(mon.addDays(3), 0)),
+            test::asked("Anna", family::arithmetic, "6 x 9", Outcome::Wrong, on(mon.addDays(3), 1)),
+            test::asked("Anna", family::clock, "3:15", Outcome::Wrong, on(mon.addDays(3), 2)),
+        };
+        QVERIFY(s.addMany(notes));
+        QCOMPARE(select(s.path(), QStringLiteral("SELECT player, op, a, b, box, day, changed, was FROM boxes"
+                                                 " ORDER BY player, a")),
+                 (QList<QVariantList>{{"Anna", "x", 6, 9, 1, "", "2026-12-10", 2},
+                                      {"Anna", "x", 7, 8, Practice::kLearnt, "2026-12-10", "2026-12-10", 3},
+                                      {"Ben", "x", 7, 8, 1, "", "2026-12-08", 1}}));
+        const ChildFigures f = s.figures(QStringLiteral("Anna"), mon.addDays(3));
+        QCOMPARE(practiseOrder(f), (QStringList{"6 x 9", "7 x 8"}));
+        QCOMPARE(practiseLine(f.practise[0]), QStringLiteral("6 x 9 = 54: missed 2 of the last 3, box 1"));
+        QCOMPARE(practiseLine(f.practise[1]), QStringLiteral("7 x 8 = 56: missed 1 of the last 5, learnt"));
+        QCOMPARE(practiseTexts(f), (QStringList{"6 x 9 = 54: missed 2 of the last 3, box 1",
+                                                "7 x 8 = 56: missed 1 of the last 5, learnt",
+                                                "What moved in the last week:", "6 x 9: missed, back to box 1",
+                                                "7 x 8: right first time 3 days running, learnt!"}));
+        // A week later it is no news.
+        QVERIFY(s.figures(QStringLiteral("Anna"), mon.addDays(3 + kMovedDays)).moved.isEmpty());
+        const QList<WeakFact> weak = s.weakFacts(QStringLiteral("Anna"));
+        QCOMPARE(weak.size(), 2);
+        QCOMPARE(weak[0].fact, (Fact{op::times, 6, 9, 0}));
+        QCOMPARE(weak[0].answer, QStringLiteral("54"));
+        QCOMPARE(weak[1].box.box, Practice::kLearnt);
+        QVERIFY(s.remove(QStringLiteral("Ben")));
+        QCOMPARE(select(s.path(), QStringLiteral("SELECT count(*) FROM boxes WHERE player = 'Ben'"))[0][0].toInt(), 0);
+    }
+
+    // A game asks the recorder for a child's weak facts: read on its thread
+    // after the notes handed over before, answered later on the game's
+    // thread; no record is no weak fact, and no file is made for asking.
+    void weakFactsThroughTheRecorder()
+    {
+        test::TestServices ts;
+        const QString path = ts.path(QStringLiteral("progress.sqlite"));
+        Recorder rec(path, 0, 600000);
+        QList<QList<WeakFact>> got;
+        auto keep = [&got](const QList<WeakFact>& w) { got << w; };
+        rec.weakFacts(QStringLiteral("Anna"), keep);
+        rec.flush();
+        QVERIFY(got.isEmpty());   // not within the call or on the recorder's thread
+        QCoreApplication::processEvents();
+        QCOMPARE(got.size(), 1);
+        QVERIFY(got[0].isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+        rec.answer(test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Wrong, QDateTime::currentDateTime()));
+        rec.weakFacts(QStringLiteral("Anna"), keep);
+        rec.flush();
+        QCoreApplication::processEvents();
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(got[1].size(), 1);
+        QCOMPARE(got[1][0].fact, (Fact{op::times, 7, 8, 0}));
+        QCOMPARE(got[1][0].box.box, 1);
+    }
+
+    // A record of the version before boxes gets its table once and keeps
+    // every answer.
+    void aRecordBeforeBoxesMovesUpOnce()
+    {
+        test::TestServices ts;
+        const QString path = ts.path(QStringLiteral("progress.sqlite"));
+        {
+            ProgressStore s;
+            QVERIFY(s.open(path));
+            QVERIFY(s.add(test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Wrong,
+                                      QDateTime(QDate(2026, 12, 7), QTime(9, 0)))));
+        }
+        select(path, QStringLiteral("DROP TABLE boxes"));
+        select(path, QStringLiteral("PRAGMA user_version=1"));
+        ProgressStore s;
+        QVERIFY2(s.open(path), qPrintable(s.error()));
+        QCOMPARE(select(path, QStringLiteral("PRAGMA user_version"))[0][0].toInt(), 2);
+        QCOMPARE(s.answerCount(), 1);
+        // Its weak fact has no box yet: box 1.
+        const QList<WeakFact> weak = s.weakFacts(QStringLiteral("Anna"));
+        QCOMPARE(weak.size(), 1);
+        QCOMPARE(weak[0].box.box, 1);
+        QVERIFY(s.add(test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Right,
+                                  QDateTime(QDate(2026, 12, 8), QTime(9, 0)))));
+        QCOMPARE(select(path, QStringLiteral("SELECT count(*) FROM boxes"))[0][0].toInt(), 0);   // right, no box yet
+        QVERIFY(s.add(test::asked("Anna", family::arithmetic, "7 x 8", Outcome::Wrong,
+                                  QDateTime(QDate(2026, 12, 8), QTime(9, 1)))));
+        QCOMPARE(select(path, QStringLiteral("SELECT box FROM boxes"))[0][0].toInt(), 1);
+        // Opened again: not moved a second time.
+        ProgressStore again;
+        QVERIFY(again.open(path));
+        QCOMPARE(select(path, QStringLiteral("SELECT count(*) FROM boxes"))[0][0].toInt(), 1);
     }
 
     // A record of a newer version is read, never written.

@@ -693,6 +693,28 @@ private slots:
             QVERIFY(ts.readFile(QStringLiteral("config/Quillomath/Quillomath.ini")).contains("[other]\nfullScreen=true"));
     }
 
+    // "Practise my weak facts" shares the per-user file with full screen:
+    // off unless [game] says "true", each keeps the other's line, and the
+    // game options file is not touched.
+    void practiseBesideFullScreen()
+    {
+        test::TestServices ts;
+        QVERIFY(!readPractise());
+        QVERIFY(writeFullScreen(true));
+        QVERIFY(writePractise(true));
+        QVERIFY(readPractise());
+        QVERIFY(readFullScreen());
+        QCOMPARE(ts.readFile(QStringLiteral("config/Quillomath/Quillomath.ini")),
+                 QByteArray("[window]\nfullScreen=true\n\n[game]\npractiseWeakFacts=true\n"));
+        QVERIFY(writeFullScreen(false));
+        QVERIFY(readPractise());
+        QVERIFY(writePractise(false));
+        QVERIFY(!readPractise());
+        QVERIFY(!parsePractise("[window]\npractiseWeakFacts=true\n"));
+        QVERIFY(!parsePractise("[game]\npractiseWeakFacts=1\n"));
+        QVERIFY(!QFileInfo::exists(ts.path(QStringLiteral("numgame.opt"))));
+    }
+
     // A pipe in the settings file's place is not waited on at start, and is
     // not replaced.
     void fullScreenSettingsPipe()
