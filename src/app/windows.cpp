@@ -24,7 +24,7 @@ namespace {
 template <class Window> void showLoaded(QWidget* parent)
 {
     Window w(parent);
-    w.Form_Load();
+    w.load();
     runModal(&w);
 }
 
@@ -46,7 +46,7 @@ void openClock(main* hub)
         if (on)
             hub->clockCover->raise();
     };
-    w.Form_Load();
+    w.load();
     runModal(&w);
 }
 

@@ -341,7 +341,7 @@ void ClockWindow::wire()
 
 // ------------------------------------------------------------ loading and closing
 
-void ClockWindow::Form_Load()
+void ClockWindow::load()
 {
     State& s = state();
     s.quitall = 0;

@@ -7,7 +7,7 @@
 
 namespace qm {
 
-ranges::ranges(QWidget* parent) : RangeDialog("ranges", 4830, 4035, state().numRange, parent)
+NumberRangeDialog::NumberRangeDialog(QWidget* parent) : RangeDialog("ranges", 4830, 4035, state().numRange, parent)
 {
     heading = addLabel("Label2", QStringLiteral("Choose the type of sum"), {450, 150, 3975, 405},
                        12, true, kCentreTop);
@@ -66,7 +66,7 @@ ranges::ranges(QWidget* parent) : RangeDialog("ranges", 4830, 4035, state().numR
     addHint(dividePicture, QStringLiteral(" Division with numbers up to 12. "));
 }
 
-void ranges::Form_Load()
+void NumberRangeDialog::load()
 {
     State& s = state();
     // Only multiplication asks single tables; a stray onetable from the file
@@ -79,7 +79,7 @@ void ranges::Form_Load()
     applySaved();
 }
 
-void ranges::showTableBox(bool on)
+void NumberRangeDialog::showTableBox(bool on)
 {
     tableBox->setVisible(on);
     tableLine1->setVisible(on);
@@ -88,14 +88,14 @@ void ranges::showTableBox(bool on)
         tableBox->setChecked(false);
 }
 
-void ranges::setCaptions(bool table)
+void NumberRangeDialog::setCaptions(bool table)
 {
     rangeLabel->setText(table ? QStringLiteral("Which multiplication table?")
                               : QStringLiteral("Select the number range"));
     setMaxLbl(table ? QStringLiteral("Multiplication Table:") : QStringLiteral("Highest number:"));
 }
 
-void ranges::chooseVariant(int optype)
+void NumberRangeDialog::chooseVariant(int optype)
 {
     selectVariant(optype);
     qm::chooseOperation(state(), optype);
@@ -105,7 +105,7 @@ void ranges::chooseVariant(int optype)
     rangeScroll->pull();
 }
 
-void ranges::tablemode()
+void NumberRangeDialog::tablemode()
 {
     const bool on = !tableBox->isChecked();
     tableBox->setChecked(on);
@@ -114,7 +114,7 @@ void ranges::tablemode()
     rangeScroll->pull();
 }
 
-void ranges::okClick()
+void NumberRangeDialog::okClick()
 {
     if (state().optype != kMultiplication)
         state().onetable = 0;

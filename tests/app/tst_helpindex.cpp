@@ -78,8 +78,8 @@ private slots:
         GameTimer::setLive(false);
         auto w = std::make_unique<main>();
         connectWindows(w.get());
-        sklchoos d;
-        d.Form_Load();
+        SkillDialog d;
+        d.load();
         d.show();
         QTest::keyClick(&d, Qt::Key_F1);
         QWidget clockWindow;

@@ -53,12 +53,12 @@ private slots:
                  } else if (auto* p = qobject_cast<SumPairsWindow*>(d)) {
                      seen << QStringLiteral("sum pairs: ") + p->instruction->text();
                      playPairs(*p);
-                 } else if (auto* h = qobject_cast<hiscorpair*>(d)) {
+                 } else if (auto* h = qobject_cast<HallOfFameWindow*>(d)) {
                      QStringList rows;
-                     for (int i = 0; i < h->List2->count(); ++i)
-                         rows << h->List2->item(i)->text() + QStringLiteral(" | ") + h->List1->item(i)->text();
+                     for (int i = 0; i < h->rankList->count(); ++i)
+                         rows << h->rankList->item(i)->text() + QStringLiteral(" | ") + h->scoreList->item(i)->text();
                      seen << QStringLiteral("hall of fame: ") + rows.join(QStringLiteral("; "));
-                     QTest::mouseClick(h->OK, Qt::LeftButton);
+                     QTest::mouseClick(h->okButton, Qt::LeftButton);
                  } else {
                      seen << d->objectName();
                  }
