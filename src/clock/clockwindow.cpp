@@ -367,7 +367,7 @@ void ClockWindow::load()
     gameSelector->setChecked(false);
 
     core.gameMode = false;
-    core.soundOff = s.soundoff == 1;
+    core.soundOff = s.soundoff;
     core.xscale = s.xscale;
     core.yscale = s.yscale;
     model.clockflag = kFaceOther;

@@ -50,10 +50,10 @@ template <class D> D* loaded(QPointer<D>& slot, QWidget* parent)
 
 RangeDialog* rangeDialog(QWidget* parent)
 {
-    switch (state().gamtype) {
-    case kCountingGame:
+    switch (Family(state().gamtype)) {
+    case Family::counting:
         return loaded(kept().counting, parent);
-    case kFractionGame:
+    case Family::fractions:
         return loaded(kept().fractions, parent);
     default:
         return loaded(kept().numbers, parent);

@@ -60,7 +60,7 @@ FractionRangeDialog::FractionRangeDialog(QWidget* parent)
 
 void FractionRangeDialog::load()
 {
-    loadVariant(state().frtype, 4);
+    loadVariant(state().frtype, code(FractionKind::percent));
     applySaved();
 }
 

@@ -69,7 +69,7 @@ void ProgramOptionsDialog::load()
     place();
     laterNote->setVisible(noProgramOptions());
     spelling_.select(0);
-    if (state().usspell == 0)
+    if (!state().usspell)
         chooseUkSpelling();
     if (!state().unpass.isEmpty())
         passwordButton->setEnabled(false);
@@ -78,14 +78,14 @@ void ProgramOptionsDialog::load()
 void ProgramOptionsDialog::chooseUsSpelling()
 {
     spelling_.select(0);
-    state().usspell = 1;
+    state().usspell = true;
     setColsuf();
 }
 
 void ProgramOptionsDialog::chooseUkSpelling()
 {
     spelling_.select(1);
-    state().usspell = 0;
+    state().usspell = false;
     setColsuf();
 }
 
@@ -141,7 +141,7 @@ void ProgramOptionsDialog::askPassword()
 void ProgramOptionsDialog::saveAndClose()
 {
     const State& s = state();
-    const ProgramOptions o {s.soundoff, s.tsoundoff, s.unpass, s.usspell};
+    const ProgramOptions o = programOptions(s);
     if (!writeProgramOptions(dataFile(QStringLiteral("numopt.dat")), o))
         message(this, MsgIcon::Exclamation, QStringLiteral("Error writing data to disc."));
     accept();

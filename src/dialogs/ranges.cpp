@@ -71,10 +71,10 @@ void NumberRangeDialog::load()
     State& s = state();
     // Only multiplication asks single tables; a stray onetable from the file
     // would otherwise come back with multiplication behind an unticked box.
-    if (s.optype != kMultiplication)
+    if (Operation(s.optype) != Operation::multiply)
         s.onetable = 0;
-    loadVariant(s.optype, kDivision);
-    if (s.optype == kMultiplication && s.onetable == 1)
+    loadVariant(s.optype, code(Operation::divide));
+    if (Operation(s.optype) == Operation::multiply && s.onetable == 1)
         tablemode();
     applySaved();
 }
@@ -99,8 +99,9 @@ void NumberRangeDialog::chooseVariant(int optype)
 {
     selectVariant(optype);
     qm::chooseOperation(state(), optype);
-    showTableBox(optype == kMultiplication);
-    if (optype != kMultiplication)
+    const bool multiply = Operation(optype) == Operation::multiply;
+    showTableBox(multiply);
+    if (!multiply)
         setCaptions(false);
     rangeScroll->pull();
 }
@@ -116,7 +117,7 @@ void NumberRangeDialog::tablemode()
 
 void NumberRangeDialog::okClick()
 {
-    if (state().optype != kMultiplication)
+    if (Operation(state().optype) != Operation::multiply)
         state().onetable = 0;
     RangeDialog::okClick();
 }

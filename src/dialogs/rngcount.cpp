@@ -40,7 +40,7 @@ CountingRangeDialog::CountingRangeDialog(QWidget* parent) : RangeDialog("rngcoun
 
 void CountingRangeDialog::load()
 {
-    loadVariant(state().cnttype, 3);
+    loadVariant(state().cnttype, code(CountingKind::subtract));
     applySaved();
 }
 

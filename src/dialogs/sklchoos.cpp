@@ -19,11 +19,11 @@ namespace qm {
 namespace {
 
 // The question family of a skill other than the clock.
-int familyOf(SkillDialog::Skill k)
+Family familyOf(SkillDialog::Skill k)
 {
     if (k == SkillDialog::Lower)
-        return kCountingGame;
-    return k == SkillDialog::Higher ? kFractionGame : kArithmeticGame;
+        return Family::counting;
+    return k == SkillDialog::Higher ? Family::fractions : Family::arithmetic;
 }
 
 }  // namespace
@@ -112,19 +112,20 @@ void SkillDialog::load()
     if (noProgramOptions())
         firstRunTimer->start();
     State& s = state();
-    if (s.gamtype != kCountingGame && s.gamtype != kFractionGame)
-        s.gamtype = kArithmeticGame;
-    if (s.gamtype == kCountingGame)
+    const Family family = Family(s.gamtype);
+    if (family == Family::counting)
         choose(Lower);
-    else if (s.gamtype == kFractionGame)
+    else if (family == Family::fractions)
         choose(Higher);
+    else
+        s.gamtype = code(Family::arithmetic);
 }
 
 void SkillDialog::choose(int i)
 {
     group_.select(i);
     if (i != ClockModule)
-        state().gamtype = familyOf(Skill(i));
+        state().gamtype = code(familyOf(Skill(i)));
 }
 
 bool SkillDialog::hintsOn() const

@@ -101,7 +101,7 @@ Question posequestion(const Board& b)
 
 // ---------------------------------------------------------------- matching
 
-bool singleanswer() { return state().gamtype == 3; }
+bool singleanswer() { return Family(state().gamtype) == Family::fractions; }
 
 bool cellmatches(const Cell& c) { return currentQuestion().matches(c); }
 

@@ -27,10 +27,10 @@ struct State {
     int speed = 0;        // 1 slow, 2 medium, 3 fast
     int timeroff = 0;
     int alwayspic = 0;
-    int soundoff = 0;
-    int tsoundoff = 0;
+    bool soundoff = false;
+    bool tsoundoff = false;  // the timer's tick
     QString unpass;       // uninstall password, stored (scrambled) form
-    int usspell = 0;
+    bool usspell = false;
     QString colsuf = QStringLiteral("ou");
 
     // The range dialogs' scroll bars (counting, numbers, fractions).

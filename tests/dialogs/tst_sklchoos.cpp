@@ -235,9 +235,9 @@ private slots:
             QCOMPARE(d.hint->text(), hint);
             QVERIFY(d.hint->isVisible());
         }
-        QCOMPARE(state().gamtype, kCountingGame);  // the clock leaves it
+        QCOMPARE(Family(state().gamtype), Family::counting);  // the clock leaves it
         click(d.higherText);
-        QCOMPARE(state().gamtype, kFractionGame);
+        QCOMPARE(Family(state().gamtype), Family::fractions);
     }
 
     // Hints follow the check box at once, before OK; the background hides them.

@@ -128,8 +128,6 @@ void tst_sound::cueSounds_data()
     for (const auto& r : rows) {
         QTest::addRow("%s", r.cue) << r.cue << 0 << 0 << r.sound << r.waits;
         QTest::addRow("%s, sound off", r.cue) << r.cue << 1 << 0 << none << r.waits;
-        // Only 1 means off.
-        QTest::addRow("%s, soundoff 2", r.cue) << r.cue << 2 << 0 << r.sound << r.waits;
     }
     QTest::newRow("clearsnd") << "clearsnd" << 0 << 0 << QStringList{"9.wav"} << true;
     QTest::newRow("clearsnd, sound off") << "clearsnd" << 1 << 0 << QStringList{"9.wav"} << true;
@@ -233,7 +231,6 @@ void tst_sound::beat_data()
         QTest::addRow("ticks %d", ticks) << ticks << 0 << true << 0 << six;
     QTest::newRow("tick sound off, timer running") << 2 << 1 << true << 0 << none;
     QTest::newRow("tick sound off, timer stopped") << 2 << 1 << false << 0 << two;
-    QTest::newRow("tsoundoff 2 is not off") << 3 << 2 << true << 0 << six;
     QTest::newRow("sound off, timer stopped") << 2 << 0 << false << 1 << none;
     QTest::newRow("sound off, timer running") << 3 << 0 << true << 1 << none;
 }
