@@ -2,7 +2,7 @@
 // the main window.
 
 #include "app/windows.h"
-#include "numbers/main.h"
+#include "numbers/numberswindow.h"
 #include "progress/recorder.h"
 #include "shell/form1.h"
 #include "shell/instance.h"
@@ -82,14 +82,14 @@ int main(int argc, char* argv[])
     qm::installProgressRecord();
 
     qm::TitleWindow* title1 = nullptr;
-    qm::main* mainWindow = nullptr;
+    qm::NumbersWindow* mainWindow = nullptr;
     title1 = new qm::TitleWindow([&] {
         // Set here, not at the start: an SVG icon loads its own plugin, which
         // the title window does not need.
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/org.quillomath.quillomath.svg")));
-        mainWindow = new qm::main(title1);
+        mainWindow = new qm::NumbersWindow(title1);
         qm::connectWindows(mainWindow);
-        mainWindow->Form_Load();
+        mainWindow->load();
     });
     title1->setAttribute(Qt::WA_DeleteOnClose);
     title1->show();

@@ -6,7 +6,7 @@
 #include "certificate/win.h"
 #include "clock/clockwindow.h"
 #include "dialogs/modal.h"
-#include "numbers/main.h"
+#include "numbers/numberswindow.h"
 #include "numbers/widgets.h"
 #include "pairs/jig.h"
 #include "pairs/pairs.h"
@@ -29,7 +29,7 @@ template <class Window> void showLoaded(QWidget* parent)
 }
 
 // The clock locks the main window's menus and covers its board while open.
-void openClock(main* hub)
+void openClock(NumbersWindow* hub)
 {
     ClockWindow w(hub);
     w.host.menusoff = [hub] {
@@ -52,14 +52,14 @@ void openClock(main* hub)
 
 // The win window shows the game's result and bonus; printing is offered
 // as the main window's "&Certificate" says.
-void openWinWindow(main* hub)
+void openWinWindow(NumbersWindow* hub)
 {
     showWinWindow(hub, hub->game->result(), hub->game->bonus().earned, hub->printcert->isChecked());
 }
 
 }  // namespace
 
-void openWindow(main* hub, const QString& name)
+void openWindow(NumbersWindow* hub, const QString& name)
 {
     if (name == QLatin1String("winwindow"))
         openWinWindow(hub);
@@ -80,7 +80,7 @@ void openWindow(main* hub, const QString& name)
         openAid(hub, name);
 }
 
-void connectWindows(main* hub)
+void connectWindows(NumbersWindow* hub)
 {
     installHelpIndex();
     hub->openWindow = [hub](const QString& name) { openWindow(hub, name); };

@@ -7,12 +7,12 @@
 
 namespace qm {
 
-class main;
+class NumbersWindow;
 
 // Opens the window called `name` modally over `hub`; unknown names do nothing.
-void openWindow(main* hub, const QString& name);
+void openWindow(NumbersWindow* hub, const QString& name);
 
 // Routes every window of `hub` through openWindow.
-void connectWindows(main* hub);
+void connectWindows(NumbersWindow* hub);
 
 }  // namespace qm

@@ -13,6 +13,14 @@ QStringList cueRecordings(Cue cue, bool soundOff)
         return soundOff ? QStringList() : QStringList{QStringLiteral("v"), QStringLiteral("7")};
     case Cue::WrongTime: return soundOff ? QStringList() : QStringList{QStringLiteral("sfx1")};
     case Cue::TimeUp: return soundOff ? QStringList() : QStringList{QStringLiteral("8")};
+    case Cue::Start: return soundOff ? QStringList() : QStringList{QStringLiteral("fx2")};
+    case Cue::Pass: return soundOff ? QStringList() : QStringList{QStringLiteral("p")};
+    case Cue::BeatEven: return soundOff ? QStringList() : QStringList{QStringLiteral("beat2")};
+    case Cue::BeatOdd: return soundOff ? QStringList() : QStringList{QStringLiteral("beat6")};
+    case Cue::AnswerShown:
+        return soundOff ? QStringList() : QStringList{QStringLiteral("4a"), QStringLiteral("4b")};
+    case Cue::ComputerWon: return soundOff ? QStringList() : QStringList{QStringLiteral("3")};
+    case Cue::Again: return soundOff ? QStringList() : QStringList{QStringLiteral("a")};
     }
     return {};
 }
@@ -59,6 +67,10 @@ Effect Effect::note(const QVariant& data)
     e.data = data;
     return e;
 }
+
+Effect Effect::sayNumber(int number) { return say({QStringLiteral("number") + QString::number(number)}); }
+Effect Effect::won() { return make(Kind::Won); }
+Effect Effect::bonusGame(bool pictures) { return make(Kind::BonusGame, pictures ? 1 : 0); }
 
 Effect Effect::call(std::function<Effects()> next)
 {

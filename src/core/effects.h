@@ -20,7 +20,14 @@ enum class Cue {
     Clear,   // the board is cleared
     Win,     // a game won
     WrongTime,   // the clock game: the face showed another time ("sfx1")
-    TimeUp,      // the clock game's time has run out ("8")
+    TimeUp,      // the time has run out: the clock game's, a Numbers Game answer's
+    Start,         // the Numbers Game begins
+    Pass,          // a question passed, or the computer has no answer
+    BeatEven,      // the answer timer's tick on the 2nd, 4th, 6th and 8th
+    BeatOdd,       // on the others
+    AnswerShown,   // a second wrong answer and the answer shows
+    ComputerWon,   // the computer won a Numbers Game
+    Again,         // before "Play again?"
 };
 
 // The recordings a cue plays, in order, with sound on or off: most are quiet
@@ -43,6 +50,8 @@ struct Effect {
         Note,         // `data` goes to the progress record
         GameOver,     // the window shows how the game ended (score `value`)
         AskPlayAgain, // the window asks, and hands the answer back to the core
+        Won,          // the game is won: the win window for its result and bonus
+        BonusGame,    // the bonus game: pictures when `value` is 1, else sums
     };
 
     Kind kind = Kind::Changed;
@@ -62,6 +71,9 @@ struct Effect {
     static Effect start(const QString& recording);
     static Effect note(const QVariant& data);
     static Effect gameOver(int score);
+    static Effect sayNumber(int number);   // the recording of `number`, as speech
+    static Effect won();
+    static Effect bonusGame(bool pictures);
     static Effect askPlayAgain();
 };
 

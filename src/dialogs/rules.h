@@ -9,9 +9,6 @@
 
 namespace qm {
 
-// The family a first run starts with.
-constexpr int kArithmeticGame = code(Family::arithmetic);
-
 // A scroll bar keeps its value within its limits: a limit changed past the
 // value takes the value with it.
 void setBarMin(RangeBar& b, int v);

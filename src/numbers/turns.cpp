@@ -4,7 +4,6 @@
 #include "questions/engine.h"
 #include "shell/services.h"
 #include "shell/state.h"
-#include "sound/sound.h"
 
 #include <cmath>
 
@@ -69,70 +68,45 @@ bool showsQuestionMark()
     return s.gamtype == 2 || (s.gamtype == 3 && s.frtype == 2) || (s.gamtype == 1 && s.cnttype != 1);
 }
 
-Game::Game(QObject* parent)
+NumbersGame::NumbersGame(QObject* parent)
     : QObject(parent),
-      Timer1(new GameTimer(QStringLiteral("Timer1"), 2000, this)),
-      Timer2(new GameTimer(QStringLiteral("Timer2"), 300, this)),
-      Timer3(new GameTimer(QStringLiteral("Timer3"), 350, this)),
-      Timer4(new GameTimer(QStringLiteral("Timer4"), 800, this)),
-      Timer5(new GameTimer(QStringLiteral("Timer5"), 100, this))
+      answerTimer(new GameTimer(QStringLiteral("Timer1"), 2000, this)),
+      celebrationTimer(new GameTimer(QStringLiteral("Timer3"), 350, this)),
+      blinkTimer(new GameTimer(QStringLiteral("Timer4"), 800, this)),
+      previewLock(new GameTimer(QStringLiteral("Timer5"), 100, this))
 {
-    setCueHooks({[this](bool happy) { showFace(happy); }});
 }
 
-Game::~Game() { setCueHooks({}); }
+bool NumbersGame::player1Won() const { return winner == kPlayer1Won; }
 
-bool Game::player1Won() const { return state().winner == kPlayer1Won; }
-
-bool Game::computerTurn() const { return state().players == 1 && turn() == 1; }
-
-void Game::changed()
-{
-    if (hooks.changed)
-        hooks.changed();
-}
-
-void Game::pauseFor(int n)
-{
-    changed();
-    pause(n);
-}
-
-void Game::showFace(bool happy)
-{
-    view.happy = happy;
-    changed();
-}
+bool NumbersGame::computerTurn() const { return state().players == 1 && turn() == 1; }
 
 // ------------------------------------------------------------ starting
 
-void Game::beginClicked()
+Effects NumbersGame::begin()
 {
-    State& s = state();
+    const State& s = state();
     if (!view.menu(Menu::Tutorials))
-        return;
-    s.restarting = 0;
-    s.keepturn = 1;
+        return {};
+    keepTurn = true;
     if (computerTurn())
-        swapturn();
+        swapTurn();
     const bool noPreview2 = s.players == 1 || s.gamtype == 1;
     view.starsVisible[1] = !noPreview2;
-    s.prev2 = noPreview2 ? 3 : 0;
+    previewsUsed[1] = noPreview2 ? 3 : 0;
     view.starsVisible[0] = s.gamtype != 1;
-    s.prev1 = s.gamtype == 1 ? 3 : 0;
+    previewsUsed[0] = s.gamtype == 1 ? 3 : 0;
 
     QuestionArea& a = questionArea();
-    Timer4->start();
+    blinkTimer->start();
     a.label4Visible = false;
-    s.faults1 = 0;
-    s.faults2 = 0;
-    startsnd();
+    faults = {0, 0};
     a.math0Visible = false;
     a.math1Visible = false;
     a.label5Visible = false;
     a.label6Visible = false;
     menusoff();
-    s.winner = kGameRunning;
+    winner = kGameRunning;
 
     view.setMenu(Menu::Tutorials, false);
     view.setMenu(Menu::TellTime, false);
@@ -143,57 +117,56 @@ void Game::beginClicked()
     view.eyesVisible = true;
     a.label9Caption.clear();
 
-    if (!board.cell(0, 1).text.isEmpty() || !board.cell(1, 1).text.isEmpty())
-        return;
-    startgam();
+    Effects fx{Effect::changed(), Effect::play(Cue::Start)};
+    if (board.cell(0, 1).text.isEmpty() && board.cell(1, 1).text.isEmpty())
+        fx.push_back(Effect::call([this] { return startGame(); }));
+    return fx;
 }
 
-void Game::startgam()
+Effects NumbersGame::startGame()
 {
-    settimer();
+    setAnswerInterval();
     randomize();
     if (state().players == 2 && rnd() > 0.5)
-        swapturn();
-    Timer2->stop();
+        swapTurn();
     fillgrids(board.board);
-    startturn();
-    askquestion(board.board);
+    return nextQuestion();
 }
 
-void Game::nextquest()
+// A second with the last answer in view, the click, then the question.
+Effects NumbersGame::nextQuestion(bool thenComputer)
 {
-    startturn();
-    askquestion(board.board);
+    return {Effect::changed(), Effect::wait(1000), Effect::play(Cue::Click),
+            Effect::call([this, thenComputer] {
+                const State& s = state();
+                QuestionArea& a = questionArea();
+                if (!keepTurn)
+                    swapTurn();
+                view.text1 = QStringLiteral("0 %");
+                if (s.gamtype < 3 && !a.math0Visible)
+                    a.math0Visible = true;
+                view.barVisible = false;
+                answerTimer->start();
+                wrongCount = 0;
+                view.correctAns.clear();
+                a.label4Visible = false;
+                menuson();
+                a.label9Left = turn() == 0 ? 1920 : 6840;
+                if (showsQuestionMark())
+                    a.label9Visible = true;
+                ticks = 0;
+                keepTurn = false;
+                askedAt_ = services().clock->monotonic();
+                answered_ = false;
+                view.typed.clear();
+                askquestion(board.board);
+                if (thenComputer)
+                    drawComputerWait();
+                return Effects{Effect::changed()};
+            })};
 }
 
-void Game::startturn()
-{
-    State& s = state();
-    QuestionArea& a = questionArea();
-    pauseFor(0);
-    clicksnd();
-    if (s.keepturn == 0)
-        swapturn();
-    view.text1 = QStringLiteral("0 %");
-    if (s.gamtype < 3 && !a.math0Visible)
-        a.math0Visible = true;
-    view.barVisible = false;
-    Timer1->start();
-    s.wrongcnt = 0;
-    view.correctAns.clear();
-    a.label4Visible = false;
-    menuson();
-    a.label9Left = turn() == 0 ? 1920 : 6840;
-    if (showsQuestionMark())
-        a.label9Visible = true;
-    s.ticks = 0;
-    s.keepturn = 0;
-    askedAt_ = services().clock->monotonic();
-    answered_ = false;
-    view.typed.clear();
-}
-
-void Game::note(Outcome outcome, const QString& chosen, bool typed)
+Effect NumbersGame::note(Outcome outcome, const QString& chosen, bool typed)
 {
     const State& s = state();
     AnswerNote n;
@@ -205,50 +178,55 @@ void Game::note(Outcome outcome, const QString& chosen, bool typed)
     n.seconds = services().clock->monotonic() - askedAt_;
     n.first = !answered_;
     answered_ = true;
-    noteAnswer(n);
+    return Effect::note(QVariant::fromValue(n));
 }
 
-void Game::swapturn()
+void NumbersGame::swapTurn()
 {
-    state().blinkcnt = 0;
+    blinkCount = 0;
     board.board.turn = 1 - board.board.turn;
-    settimer();
+    setAnswerInterval();
 }
 
-void Game::settimer() { Timer1->setInterval(startInterval(state().speed, computerTurn())); }
+void NumbersGame::setAnswerInterval()
+{
+    answerTimer->setInterval(startInterval(state().speed, computerTurn()));
+}
 
 // ------------------------------------------------------------ answering
 
-void Game::cellClicked(int grid, int index, bool rightButton)
+Effects NumbersGame::cellClicked(int grid, int index, bool rightButton)
 {
-    State& s = state();
+    const State& s = state();
+    if (index < 0 || index >= kCells)
+        return {};
     const Cell& c = board.cell(grid, index);
     // The waiting side's cells are disabled, an uncovered cell shows no text.
     if (grid != turn() || !board.shown[grid][index].text || !c.covered)
-        return;
-    if (!Timer1->running() || c.text.isEmpty() || Timer5->running())
-        return;
+        return {};
+    if (!answerTimer->running() || c.text.isEmpty() || previewLock->running())
+        return {};
     if (grid == 1 && s.players == 1)
-        return;
-    s.cellidx = index;
+        return {};
     if (!rightButton)
-        checkp(grid);
-    else if (s.gamtype != 1)
-        preview(grid, index);
+        return checkAnswer(grid, index, false);
+    if (s.gamtype != 1)
+        return preview(grid, index);
+    return {};
 }
 
-bool Game::answering() const
+bool NumbersGame::answering() const
 {
-    return Timer1->running() && !Timer5->running() && !computerTurn() &&
+    return answerTimer->running() && !previewLock->running() && !computerTurn() &&
            !board.cell(0, 1).text.isEmpty();
 }
 
-int Game::keyboardGrid() const
+int NumbersGame::keyboardGrid() const
 {
     return state().players == 1 ? 0 : turn();
 }
 
-bool Game::keyTyped(QChar c)
+bool NumbersGame::keyTyped(QChar c)
 {
     const State& s = state();
     const bool fractions = s.gamtype == 3;
@@ -263,12 +241,12 @@ bool Game::keyTyped(QChar c)
     return true;
 }
 
-void Game::typedBackspace()
+void NumbersGame::typedBackspace()
 {
     view.typed.chop(1);
 }
 
-int Game::cellShowing(const QString& text) const
+int NumbersGame::cellShowing(const QString& text) const
 {
     const double v = typedNumber(text);
     if (std::isnan(v))
@@ -287,86 +265,94 @@ int Game::cellShowing(const QString& text) const
     return same;
 }
 
-void Game::typedEntered()
+Effects NumbersGame::typedEntered()
 {
     // Unfinished ("3/", ".") is no answer yet: it stays to be finished.
     if (!answering() || std::isnan(typedNumber(view.typed)))
-        return;
+        return {};
     const int i = cellShowing(view.typed);
     // The shown cell of the answering grid passes every guard of a click.
-    if (i >= 0) {
-        state().cellidx = i;
-        checkp(turn(), true);
-        return;
-    }
-    note(Outcome::Wrong, view.typed, true);
-    wrongans();
+    if (i >= 0)
+        return checkAnswer(turn(), i, true);
+    Effects fx{note(Outcome::Wrong, view.typed, true)};
+    for (Effect& e : wrongAnswer())
+        fx.push_back(std::move(e));
+    return fx;
 }
 
-void Game::enterOnCell(int grid, int index)
+Effects NumbersGame::enterOnCell(int grid, int index)
 {
     if (view.typed.isEmpty())
-        cellClicked(grid, index, false);
-    else
-        typedEntered();
+        return cellClicked(grid, index, false);
+    return typedEntered();
 }
 
-void Game::sayAnswer()
+// The counting games say the answer a second after it shows.
+static void sayAnswer(Effects& fx)
 {
-    pauseFor(0);
-    if (state().soundoff != 1)
-        saynumber(int(state().answer));
+    fx.push_back(Effect::changed());
+    fx.push_back(Effect::wait(1000));
+    if (!state().soundoff)
+        fx.push_back(Effect::sayNumber(int(state().answer)));
 }
 
-void Game::checkp(int grid, bool typed)
+Effects NumbersGame::checkAnswer(int grid, int index, bool typed)
 {
-    State& s = state();
-    const int i = s.cellidx;
-    Cell& c = board.cell(grid, i);
+    Cell& c = board.cell(grid, index);
     const bool right = cellmatches(c);
-    note(right ? Outcome::Right : Outcome::Wrong, c.text, typed);
-    if (!right) {
-        wrongans();
-        return;
+    Effects fx{note(right ? Outcome::Right : Outcome::Wrong, c.text, typed)};
+    Effects more;
+    if (right) {
+        answerTimer->stop();
+        view.typed.clear();
+        board.uncover(grid, index);
+        more = rightAnswerShown(grid);
+    } else {
+        more = wrongAnswer();
     }
-    Timer1->stop();
-    view.typed.clear();
-    board.uncover(grid, i);
-    rightsnd();
-    menusoff();
-    if (s.gamtype == 1)
-        sayAnswer();
-    const SymCount count = countGrid(board.board.grid[grid]);
-    if (count.five >= 0) {
-        pwins(grid);
-        return;
-    }
-    nextquest();
-    if (grid == 0 && s.players == 1)
-        compdelay();
+    for (Effect& e : more)
+        fx.push_back(std::move(e));
+    return fx;
 }
 
-void Game::countFault()
+// A right answer uncovered on `grid`, by a person or the computer: the
+// happy face and its cue, the number said in the counting games, then the
+// win or the next question.
+Effects NumbersGame::rightAnswerShown(int grid)
 {
-    State& s = state();
-    if (turn() == 0)
-        ++s.faults1;
-    else
-        ++s.faults2;
+    menusoff();
+    view.happy = true;
+    Effects fx{Effect::changed(), Effect::play(Cue::Right)};
+    if (state().gamtype == 1)
+        sayAnswer(fx);
+    const bool computerNext = grid == 0 && state().players == 1;
+    fx.push_back(Effect::call([this, grid, computerNext] {
+        if (countGrid(board.board.grid[grid]).five >= 0)
+            return won(grid);
+        return nextQuestion(computerNext);
+    }));
+    return fx;
 }
 
-void Game::wrongans()
+void NumbersGame::countFault()
+{
+    ++faults[turn() == 0 ? 0 : 1];
+}
+
+Effects NumbersGame::wrongAnswer()
 {
     // Each wrong answer is a fault; a second one also shows the answer,
     // which counts one more. The box empties for the next try.
     view.typed.clear();
     countFault();
-    wrongsnd();
-    if (++state().wrongcnt > 1)
-        showans();
+    view.happy = false;
+    Effects fx{Effect::changed(), Effect::play(Cue::Wrong)};
+    if (++wrongCount > 1)
+        fx.push_back(Effect::call([this] { return showAnswer(); }));
+    return fx;
 }
 
-void Game::showans()
+Effects NumbersGame::showAnswer()
 {
     QuestionArea& a = questionArea();
     a.label9Visible = false;
@@ -379,70 +365,83 @@ void Game::showans()
     a.label4Visible = true;
     a.label4Caption = QStringLiteral("The answer is");
     view.correctAns = correctanstext();
-    Timer1->stop();
-    continuegam();
+    answerTimer->stop();
+    view.happy = false;
+    // Five seconds with the answer in view, then the next question.
+    Effects fx{Effect::changed(),
+               Effect::play(wrongCount > 1 ? Cue::AnswerShown : Cue::TimeUp),
+               Effect::changed(), Effect::wait(5000)};
+    fx.push_back(Effect::call([this] {
+        view.setMenu(Menu::Tutorials, false);
+        Effects next = nextQuestion();
+        next.push_back(Effect::call([this] {
+            menuson();
+            if (computerTurn())
+                drawComputerWait();
+            return Effects{Effect::changed()};
+        }));
+        return next;
+    }));
+    return fx;
 }
 
-void Game::continuegam()
+Effects NumbersGame::pass(double now)
 {
-    showFace(false);
-    missnd();
-    pauseFor(4);
-    view.setMenu(Menu::Tutorials, false);
-    nextquest();
-    menuson();
-    if (computerTurn())
-        compdelay();
-}
-
-void Game::passClicked()
-{
-    State& s = state();
-    const double now = services().clock->timeOfDay();
+    const State& s = state();
     // A clock that went back (midnight) must not lock Pass for a day.
-    if (now >= s.lastpass && now < s.lastpass + 1)
-        return;
-    s.lastpass = now;
+    if (now >= lastPass && now < lastPass + 1)
+        return {};
+    lastPass = now;
     // The tenth tick is the time-out; with the timer off there is none, and
     // the ticks must not take Pass away from a child given unlimited time.
-    const bool timeUp = s.timeroff != 1 && s.ticks >= 10;
-    if (s.wrongcnt > 2 || timeUp || !Timer1->running() || board.cell(0, 0).text.isEmpty() ||
-        s.winner != kGameRunning || computerTurn())
-        return;
-    note(Outcome::Pass, QString());
+    const bool timeUp = s.timeroff != 1 && ticks >= 10;
+    if (wrongCount > 2 || timeUp || !answerTimer->running() || board.cell(0, 0).text.isEmpty() ||
+        winner != kGameRunning || computerTurn())
+        return {};
+    Effects fx{note(Outcome::Pass, QString())};
     view.typed.clear();
     menusoff();
-    Timer1->stop();
-    passsnd();
-    nextquest();
-    if (computerTurn())
-        compdelay();
+    answerTimer->stop();
+    fx.push_back(Effect::changed());
+    fx.push_back(Effect::play(Cue::Pass));
+    fx.push_back(Effect::call([this] {
+        Effects next = nextQuestion();
+        next.push_back(Effect::call([this] {
+            if (computerTurn())
+                drawComputerWait();
+            return Effects{};
+        }));
+        return next;
+    }));
+    return fx;
 }
 
-void Game::preview(int grid, int index)
+// The symbol under a covered cell shows for a second.
+Effects NumbersGame::preview(int grid, int index)
 {
-    State& s = state();
-    int& used = grid == 0 ? s.prev1 : s.prev2;
+    int& used = previewsUsed[grid];
     if (used >= 4)
-        return;
+        return {};
     ++used;
     view.stars[grid] = starsText(used);
-    Timer5->start();
+    previewLock->start();
     board.shown[grid][index] = {false, true};
-    pauseFor(0);
-    if (board.cell(grid, index).covered)
-        board.shown[grid][index] = {true, false};
-    Timer5->stop();
+    return {Effect::changed(), Effect::wait(1000), Effect::call([this, grid, index] {
+                if (board.cell(grid, index).covered)
+                    board.shown[grid][index] = {true, false};
+                previewLock->stop();
+                return Effects{Effect::changed()};
+            })};
 }
 
-void Game::menusoff()
+void NumbersGame::menusoff()
 {
     for (Menu m : {Menu::File, Menu::Options, Menu::Help, Menu::GameOptions, Menu::Tutorials,
                    Menu::Bonus, Menu::TellTime})
         view.setMenu(m, false);
 }
 
-void Game::menuson()
+void NumbersGame::menuson()
 {
     for (Menu m : {Menu::File, Menu::Options, Menu::Help, Menu::GameOptions, Menu::Bonus})
         view.setMenu(m, true);
@@ -451,156 +450,163 @@ void Game::menuson()
 
 // ------------------------------------------------------------ timers
 
-void Game::Timer1_Timer()
+Effects NumbersGame::answerTick()
 {
-    State& s = state();
+    const State& s = state();
+    // A tick that was on its way when the timer stopped.
+    if (!answerTimer->running())
+        return {};
     const bool comp = computerTurn();
     if (s.timeroff != 1) {
-        Timer1->setInterval(shrinkInterval(Timer1->interval(), comp));
+        answerTimer->setInterval(shrinkInterval(answerTimer->interval(), comp));
         view.setMenu(Menu::GameOptions, true);
         view.beginagain = true;
     }
-    ++s.ticks;
-    if (comp && s.ticks >= s.compwait) {
-        compturn();
-        return;
-    }
+    ++ticks;
+    if (comp && ticks >= computerWait)
+        return computerTurnNow();
     if (s.timeroff == 1)
-        return;
-    view.barTwips = barTwips(s.ticks, comp);
-    if (s.ticks == 1)
+        return {Effect::changed()};
+    view.barTwips = barTwips(ticks, comp);
+    if (ticks == 1)
         view.barVisible = true;
-    view.text1 = percentText(s.ticks, comp);
-    if (s.ticks >= allowedTicks(comp)) {
+    view.text1 = percentText(ticks, comp);
+    if (ticks >= allowedTicks(comp)) {
+        Effects fx;
         if (!comp)
-            note(Outcome::TimeOut, QString());
-        showans();
+            fx.push_back(note(Outcome::TimeOut, QString()));
+        for (Effect& e : showAnswer())
+            fx.push_back(std::move(e));
+        return fx;
     }
-    else
-        beatsnd(Timer1->running());
+    // The beat plays before the new time shows.
+    Effects fx;
+    if (!(s.tsoundoff && answerTimer->running())) {
+        const bool even = ticks == 2 || ticks == 4 || ticks == 6 || ticks == 8;
+        fx.push_back(Effect::play(even ? Cue::BeatEven : Cue::BeatOdd));
+    }
+    fx.push_back(Effect::changed());
+    return fx;
 }
 
-void Game::Timer4_Timer()
+void NumbersGame::blinkTick()
 {
-    State& s = state();
-    if (!Timer1->running())
+    if (!answerTimer->running())
         return;
-    ++s.blinkcnt;
-    if (s.blinkcnt > 1 && showsQuestionMark())
+    ++blinkCount;
+    if (blinkCount > 1 && showsQuestionMark())
         questionArea().label9Visible = !questionArea().label9Visible;
 }
 
 // ------------------------------------------------------------ the computer
 
-void Game::compdelay() { state().compwait = qm::compdelay(rnd()); }
+void NumbersGame::drawComputerWait() { computerWait = qm::compdelay(rnd()); }
 
-void Game::compturn()
+Effects NumbersGame::computerTurnNow()
 {
-    State& s = state();
-    Timer1->stop();
+    answerTimer->stop();
     const int i = compchoice(board.board.grid[1]);
     if (i >= 0) {
-        s.cellidx = i;
         Cell& c = board.cell(1, i);
         setCellText(c, QStringLiteral("111"));
         board.uncover(1, i);
-        rightsnd();
-        menusoff();
-        if (s.gamtype == 1)
-            sayAnswer();
-    } else {
-        passsnd();
+        return rightAnswerShown(1);
     }
-    const SymCount count = countGrid(board.board.grid[1]);
-    if (count.five >= 0) {
-        pwins(1);
-        return;
-    }
-    nextquest();
+    return {Effect::changed(), Effect::play(Cue::Pass), Effect::call([this] {
+                if (countGrid(board.board.grid[1]).five >= 0)
+                    return won(1);
+                return nextQuestion();
+            })};
 }
 
 // ------------------------------------------------------------ the end
 
-void Game::pwins(int grid)
+Effects NumbersGame::won(int grid)
 {
-    State& s = state();
     menusoff();
     view.beginagain = false;
-    pauseFor(1);
-    s.winner = grid;
-    for (int p = 0; p < s.players; ++p)
-        noteGame({p == 0 ? s.name1 : s.name2, {}, familyCode(s.gamtype), variantCode(), p == grid});
-    if (grid == 0)
-        winsnd();
-    Timer1->stop();
-    markWin(board, grid, countGrid(board.board.grid[grid]));
-    if (grid == 1) {
-        if (s.players == 2 || s.name2 != QLatin1String("Computer"))
-            winsnd();
-        else
-            compwin();
-    }
-    s.ticks = 0;
-    Timer3->start();
+    answerTimer->stop();
+    return {Effect::changed(), Effect::wait(2000),
+            Effect::call([this, grid] { return celebrate(grid); })};
 }
 
-void Game::Timer3_Timer()
+Effects NumbersGame::celebrate(int grid)
 {
-    State& s = state();
-    view.beginagain = false;
-    ++s.ticks;
-    Timer4->stop();
-    if (s.winner != kGameRunning) {
-        for (int i = 0; i < kCells; ++i)
-            if (board.cell(s.winner, i).marked)
-                board.shown[s.winner][i].sym = !board.shown[s.winner][i].sym;
+    const State& s = state();
+    winner = grid;
+    Effects fx;
+    for (int p = 0; p < s.players; ++p)
+        fx.push_back(Effect::note(QVariant::fromValue(GameNote{
+            p == 0 ? s.name1 : s.name2, {}, familyCode(s.gamtype), variantCode(), p == grid})));
+    if (grid == 0)
+        fx.push_back(Effect::play(Cue::Win));
+    markWin(board, grid, countGrid(board.board.grid[grid]));
+    if (grid == 1) {
+        const bool computerWon = s.players == 1 && s.name2 == QLatin1String("Computer");
+        fx.push_back(Effect::play(computerWon ? Cue::ComputerWon : Cue::Win));
     }
-    if (s.ticks != 12)
-        return;
+    fx.push_back(Effect::call([this] {
+        ticks = 0;
+        celebrationTimer->start();
+        return Effects{Effect::changed()};
+    }));
+    return fx;
+}
 
-    Timer3->stop();
-    changed();
+Effects NumbersGame::celebrationTick()
+{
+    const State& s = state();
+    if (!celebrationTimer->running())
+        return {};
+    view.beginagain = false;
+    ++ticks;
+    blinkTimer->stop();
+    if (winner != kGameRunning) {
+        for (int i = 0; i < kCells; ++i)
+            if (board.cell(winner, i).marked)
+                board.shown[winner][i].sym = !board.shown[winner][i].sym;
+    }
+    if (ticks != 12)
+        return {Effect::changed()};
+
+    celebrationTimer->stop();
     result_ = {s.players, s.name1, s.name2, player1Won(), s.gamtype, s.optype, s.frtype,
-               s.onetable, qs().qmax, gamename(s), s.fracRange.value, s.faults1, s.faults2};
+               s.onetable, qs().qmax, gamename(s), s.fracRange.value, faults[0], faults[1]};
     bonus_ = bonusFor(result_, s.alwayspic == 1);
-    if (hooks.showWinWindow)
-        hooks.showWinWindow();
-    changed();
-    if (bonus_.earned && hooks.showBonusGame) {
-        pauseFor(0);
-        hooks.showBonusGame(bonus_.pictures);
+    return {Effect::changed(), Effect::won()};
+}
+
+Effects NumbersGame::afterWin()
+{
+    Effects fx{Effect::changed()};
+    if (bonus_.earned) {
+        fx.push_back(Effect::wait(1000));
+        fx.push_back(Effect::bonusGame(bonus_.pictures));
+        fx.push_back(Effect::changed());
     }
-    pauseFor(0);
-    if (s.soundoff != 1) {
-        playwav(QStringLiteral("a"));
-    }
-    const bool again = !hooks.askPlayAgain || hooks.askPlayAgain();
-    if (!again) {
-        Timer1->stop();
-        if (hooks.closeMain && hooks.closeMain())
-            return;
-    }
+    fx.push_back(Effect::wait(1000));
+    fx.push_back(Effect::play(Cue::Again));
+    fx.push_back(Effect::askPlayAgain());
+    return fx;
+}
+
+Effects NumbersGame::playAgain()
+{
+    const State& s = state();
     view.setMenu(Menu::Tutorials, true);
     view.currgam = true;
-    s.restarting = 1;
-    restartgam();
+    celebrationTimer->stop();
+    clearboard();
     if (s.gamtype > 1)
         view.calcIcon = view.tablesIcon = true;
     view.clockIcon = true;
     view.setMenu(Menu::TellTime, true);
     menuson();
+    return {Effect::changed()};
 }
 
-void Game::restartgam()
+void NumbersGame::clearboard()
 {
-    Timer3->stop();
-    clearboard();
-    state().restarting = 0;
-}
-
-void Game::clearboard()
-{
-    State& s = state();
     view.starsVisible = {false, false};
     view.stars = {kAllStars, kAllStars};
     view.setMenu(Menu::GameOptions, true);
@@ -610,42 +616,46 @@ void Game::clearboard()
     for (Grid& g : board.board.grid)
         for (Cell& c : g.cells)
             c.font = 15;
-    s.winner = kGameRunning;
+    winner = kGameRunning;
     view.barVisible = false;
     view.text1.clear();
     view.typed.clear();
 }
 
-void Game::beginagain()
+void NumbersGame::startNewGame()
 {
-    State& s = state();
-    s.restarting = 1;
     view.setMenu(Menu::Tutorials, true);
     view.clockIcon = true;
     view.setMenu(Menu::TellTime, true);
-    if (s.gamtype > 1)
+    if (state().gamtype > 1)
         view.calcIcon = view.tablesIcon = true;
     view.currgam = true;
-    Timer1->stop();
-    Timer3->stop();
+    answerTimer->stop();
+    celebrationTimer->stop();
+    previewLock->stop();
     clearboard();
-    s.restarting = 0;
 }
 
-void Game::activated()
+void NumbersGame::stop()
 {
-    const bool idle = !questionArea().pie.visible && !Timer1->running();
+    for (GameTimer* t : {answerTimer, celebrationTimer, blinkTimer, previewLock})
+        t->stop();
+}
+
+void NumbersGame::activated()
+{
+    const bool idle = !questionArea().pie.visible && !answerTimer->running();
     view.calcIcon = view.tablesIcon = state().gamtype > 1 && idle;
     view.clockIcon = idle;
     view.setMenu(Menu::TellTime, idle);
 }
 
-void Game::hidetimer()
+void NumbersGame::hidetimer()
 {
     view.timerShown = false;
     view.barVisible = false;
 }
 
-void Game::showtimer() { view.timerShown = true; }
+void NumbersGame::showtimer() { view.timerShown = true; }
 
 }  // namespace qm

@@ -1,20 +1,19 @@
 #pragma once
-// A Numbers Game from Begin to "Play again?": turns, answers, passes,
-// previews, the answer timer, the computer's play and the win. No widgets:
-// `MainView` and the question area (questionArea()) hold what the main window
-// shows, and the window draws them after every event.
+// The Numbers Game's rules. No widgets: `MainView` and the question area
+// (questionArea()) hold what the main window shows.
 
+#include "core/effects.h"
 #include "numbers/board.h"
 #include "numbers/questionarea.h"
 #include "numbers/timers.h"
 #include "questions/result.h"
 #include "shell/answers.h"
+#include "shell/state.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
-#include <functional>
 
 namespace qm {
 
@@ -52,29 +51,34 @@ QString starsText(int used);
 // "of" fractions, counting sums and differences).
 bool showsQuestionMark();
 
-// What the game asks of its window.
-struct GameHooks {
-    std::function<void()> changed;          // draw now: a wait or a sound follows
-    std::function<void()> showWinWindow;    // the win window for result() and bonus(), modal
-    std::function<void(bool pictures)> showBonusGame;  // picture or sum pairs, modal
-    std::function<bool()> askPlayAgain;     // "Play again?": true for Yes
-    std::function<bool()> closeMain;        // close main; false when the user cancelled
-};
-
-class Game : public QObject {
+// One Numbers Game from Begin to "Play again?": turns, answers, passes,
+// previews, the answer timer, the computer's play and the win. Each action
+// and tick changes the game and returns at once with what should happen
+// (core/effects.h); the window plays that through its EffectRunner and draws
+// `view`, `board` and the question area at each Changed. Nothing here waits,
+// plays or opens a window.
+class NumbersGame : public QObject {
     Q_OBJECT
 public:
-    explicit Game(QObject* parent = nullptr);
-    ~Game() override;
+    explicit NumbersGame(QObject* parent = nullptr);
 
     GameBoard board;
     MainView view;
-    GameHooks hooks;
-    GameTimer* Timer1;  // answer timer
-    GameTimer* Timer2;  // start-up dialogs (the window runs it)
-    GameTimer* Timer3;  // win celebration
-    GameTimer* Timer4;  // question-mark blinker
-    GameTimer* Timer5;  // preview lock
+    GameTimer* answerTimer;        // ticks while a question waits for its answer
+    GameTimer* celebrationTimer;   // blinks the winning five
+    GameTimer* blinkTimer;         // blinks the question mark
+    GameTimer* previewLock;        // runs while a preview shows its symbol
+
+    // The running game.
+    int winner = kGameRunning;
+    int ticks = 0;                     // answer-timer ticks of this question; celebration ticks
+    int wrongCount = 0;                // wrong answers to this question
+    double computerWait = 0;           // ticks before the computer answers, 0.75 .. 5.375
+    bool keepTurn = false;             // the next question goes to the same player
+    std::array<int, 2> previewsUsed{}; // 4 each; 3 when the grid may not preview
+    std::array<int, 2> faults{};       // wrong answers, answers shown, time-outs
+    double lastPass = 0;               // time of day of the last pass, seconds
+    int blinkCount = 0;                // the question mark's ticks this turn
 
     int turn() const { return board.turn(); }
     // The game has ended and player 1 (the grid on the left) won it.
@@ -86,10 +90,12 @@ public:
     const GameResult& result() const { return result_; }
     const Bonus& bonus() const { return bonus_; }
 
-    // Events.
-    void beginClicked();                       // Picture2(5) released
-    void passClicked();                        // Picture2(0) released
-    void cellClicked(int grid, int index, bool rightButton);
+    // The player's actions.
+    Effects begin();                           // Begin
+    // Pass, at `timeOfDay` seconds: a second pass within a second is none.
+    Effects pass(double timeOfDay);
+    // A press on a cell: the left button answers, the right one previews.
+    Effects cellClicked(int grid, int index, bool rightButton);
     // The keyboard. An answer is typed as digits, with "." "/" "%" in the
     // families whose answers have them; Enter gives it as a click on the
     // cell that shows its number would ("07" is 7, ".75" is 0.75, "2/4" is
@@ -97,9 +103,9 @@ public:
     // a time-out empty the box.
     bool keyTyped(QChar c);                    // false: the key types nothing
     void typedBackspace();
-    void typedEntered();
+    Effects typedEntered();
     // Enter on a cell: the typed answer when there is one, else the cell.
-    void enterOnCell(int grid, int index);
+    Effects enterOnCell(int grid, int index);
     // The covered cell of the answering grid that shows `text`: written the
     // same, else the first with its number; -1 when none does.
     int cellShowing(const QString& text) const;
@@ -108,48 +114,47 @@ public:
     int keyboardGrid() const;
     // A person may answer now (as the guards on a click say).
     bool answering() const;
-    void Timer1_Timer();
-    void Timer3_Timer();
-    void Timer4_Timer();
-    void beginagain();                         // "&Start New Game"
-    void activated();                          // the window became active
 
-    // The turn flow.
-    void startgam();
-    void nextquest();
-    void startturn();
-    void swapturn();
-    void settimer();
-    // checkp1 / checkp2 on cellidx; `typed`: the cell was given from the keyboard.
-    void checkp(int grid, bool typed = false);
-    void wrongans();
-    void showans();
-    void continuegam();
-    void preview(int grid, int index);
+    // The timers' ticks.
+    Effects answerTick();
+    Effects celebrationTick();
+    void blinkTick();
+
+    // After the win window (and the bonus game it offered): "Play again?".
+    Effects afterWin();
+    // "Play again?" answered Yes, or No and the window stayed: a new board.
+    Effects playAgain();
+
+    // "&Start New Game", and the board cleared for new options.
+    void startNewGame();
+    void clearboard();
+    void stop();                               // every timer of the game
+    void activated();                          // the window became active
     void menusoff();
     void menuson();
-
-    // The computer.
-    void compdelay();
-    void compturn();
-
-    // The end of a game and a new board.
-    void pwins(int grid);                      // p1wins / p2wins
-    void restartgam();
-    void clearboard();
-
     void hidetimer();
     void showtimer();
-    // The face: rightsnd and wrongsnd set it through the cue hooks.
-    void showFace(bool happy);
 
 private:
-    void changed();
-    void pauseFor(int n);
-    void sayAnswer();
+    // The turn flow; each returns what follows it.
+    Effects startGame();
+    // The next question, after a second; `thenComputer`: the computer's
+    // delay is drawn once it is asked.
+    Effects nextQuestion(bool thenComputer = false);
+    Effects checkAnswer(int grid, int index, bool typed);
+    Effects wrongAnswer();
+    Effects showAnswer();
+    Effects preview(int grid, int index);
+    Effects computerTurnNow();
+    Effects rightAnswerShown(int grid);
+    Effects won(int grid);
+    Effects celebrate(int grid);
+    void swapTurn();
+    void setAnswerInterval();
+    void drawComputerWait();
     void countFault();
     // The progress record: a person's answer to the question posed at askedAt_.
-    void note(Outcome outcome, const QString& chosen, bool typed = false);
+    Effect note(Outcome outcome, const QString& chosen, bool typed = false);
     double askedAt_ = 0;
     bool answered_ = false;
     GameResult result_;

@@ -50,18 +50,7 @@ struct State {
 
     // The game in progress.
     double answer = 0;
-    int cellidx = 0;
-    int wrongcnt = 0;
-    int ticks = 0;
-    double compwait = 0;  // ticks, a fraction 0.75 .. 5.375
-    int winner = kGameRunning;
-    int keepturn = 0;
-    int prev1 = 0;
-    int prev2 = 0;
-    int faults1 = 0;
-    int faults2 = 0;
-    double lastpass = 0;
-    int blinkcnt = 0;
+    int ticks = 0;        // the clock game's ticks
     int lastsym = 0;
     int prevsym = 0;
     QString gamedesc;
@@ -69,7 +58,6 @@ struct State {
 
     // The shell.
     int restarting = 0;
-    int timerwas = 0;
     int optsread = 0;
     int pophelp = 0;
     int clockchosen = 0;

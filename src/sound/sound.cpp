@@ -125,33 +125,12 @@ void wrongsnd(bool pairs)
     cue("w");
 }
 
-void missnd()
-{
-    if (state().soundoff)
-        return;
-    if (state().wrongcnt > 1) {
-        say("4a");
-        say("4b");
-    } else {
-        say("8");
-    }
-}
-
 void winsnd()
 {
     if (state().soundoff)
         return;
     say("v");
     say("7");
-}
-
-void beatsnd(bool timerRunning)
-{
-    const State& s = state();
-    if (s.tsoundoff && timerRunning)
-        return;
-    const bool even = s.ticks == 2 || s.ticks == 4 || s.ticks == 6 || s.ticks == 8;
-    cue(even ? "beat2" : "beat6");
 }
 
 void saynumber(int n)

@@ -37,15 +37,12 @@ void opensnd();
 // `pairs`: played for a pairs game, which has no face to show.
 void rightsnd(bool pairs = false);
 void wrongsnd(bool pairs = false);
-void missnd();
 void winsnd();
 void compwin();
 void clearsnd();
 // The title tune, without waiting for its end; "all sounds off" silences it
 // too. False when it was not played.
 bool titlesnd();
-// `timerRunning`: the main window's answer timer is running.
-void beatsnd(bool timerRunning);
 
 // Plays "number" + n and waits. Like the primitives it ignores `soundoff`;
 // the caller decides.

@@ -5,7 +5,7 @@
 
 #include "app/windows.h"
 #include "dialogs/dialogs.h"
-#include "numbers/main.h"
+#include "numbers/numberswindow.h"
 #include "numbers/timers.h"
 #include "numbers/widgets.h"
 #include "questions/engine.h"
@@ -27,7 +27,7 @@ inline void click(QWidget* w)
 }
 
 struct Hub : TestServices {
-    std::unique_ptr<main> w;
+    std::unique_ptr<NumbersWindow> w;
     QStringList shown;     // object names of the windows shown modally
     QStringList messages;  // message box texts
     std::function<void(QDialog*)> onModal;
@@ -52,11 +52,12 @@ struct Hub : TestServices {
             return true;
         };
         setDialogHooks(h);
-        w = std::make_unique<main>();
+        playAtOnce();
+        w = std::make_unique<NumbersWindow>();
         w->message = [](QMessageBox::Icon, const QString&, const QString&,
                         QMessageBox::StandardButtons) { return QMessageBox::No; };
         connectWindows(w.get());
-        w->Form_Load();
+        w->load();
     }
     ~Hub()
     {

@@ -3,7 +3,7 @@
 #include "app/windows.h"
 #include "dialogs/dialogtest.h"
 #include "dialogs/sklchoos.h"
-#include "numbers/main.h"
+#include "numbers/numberswindow.h"
 #include "numbers/timers.h"
 #include "questions/engine.h"
 #include "shell/state.h"
@@ -58,7 +58,7 @@ private slots:
         Help h;
         GameTimer::setLive(false);
         qs() = {};
-        auto w = std::make_unique<main>();
+        auto w = std::make_unique<NumbersWindow>();
         connectWindows(w.get());
         w->findChild<QAction*>("numbergamhelp")->trigger();
         w->findChild<QAction*>("bonushlp")->trigger();
@@ -76,7 +76,7 @@ private slots:
     {
         Help h;
         GameTimer::setLive(false);
-        auto w = std::make_unique<main>();
+        auto w = std::make_unique<NumbersWindow>();
         connectWindows(w.get());
         SkillDialog d;
         d.load();

@@ -4,7 +4,7 @@
 #include "dialogs/modal.h"
 #include "halloffame/halloffame.h"
 #include "halloffame/hiscorpair.h"
-#include "numbers/main.h"
+#include "numbers/numberswindow.h"
 #include "numbers/widgets.h"
 #include "pairs/pairs.h"
 #include "questions/engine.h"
@@ -43,10 +43,10 @@ private slots:
         QStringList titles; // main's message boxes
         setDialogHooks(
             {[&](QDialog* d) {
-                 if (auto* w = qobject_cast<win*>(d)) {
-                     seen << QStringLiteral("win: %1 %2 / %3").arg(w->Label1->text(), w->Label2->text(),
-                                                                   w->Label3->text());
-                     QVERIFY(w->Timer1->running());   // "Bonus !" blinks
+                 if (auto* w = qobject_cast<WinWindow*>(d)) {
+                     seen << QStringLiteral("win: %1 %2 / %3").arg(w->titleLabel->text(), w->nameLabel->text(),
+                                                                   w->gameLabel->text());
+                     QVERIFY(w->bonusBlinker->running());   // "Bonus !" blinks
                      QVERIFY(!w->printButton->isHidden());
                      QTest::mousePress(w->okButton, Qt::LeftButton);
                      QTest::mouseRelease(w->okButton, Qt::LeftButton);
@@ -72,7 +72,8 @@ private slots:
                  return QStringLiteral("Anna");
              }});
 
-        auto w = std::make_unique<main>();
+        ts.playAtOnce();
+        auto w = std::make_unique<NumbersWindow>();
         w->message = [&](QMessageBox::Icon, const QString& title, const QString& text,
                          QMessageBox::StandardButtons) {
             titles << title;
@@ -86,16 +87,15 @@ private slots:
             seen << QStringLiteral("open ") + name;
             route(name);
         };
-        w->Form_Load();
+        w->load();
         w->printcert->setChecked(true);
-        Game& g = *w->game;
+        NumbersGame& g = *w->game;
 
         ts.rng.script({0.1});   // Anna answers first
         QTest::mousePress(w->beginButton, Qt::LeftButton);
         QTest::mouseRelease(w->beginButton, Qt::LeftButton);
-        QVERIFY(g.Timer1->running());
-        const State& s = state();
-        for (int turn = 0; turn < 200 && s.winner == 10; ++turn) {
+        QVERIFY(g.answerTimer->running());
+        for (int turn = 0; turn < 200 && g.winner == 10; ++turn) {
             if (g.turn() == 1) {
                 // Ben passes every time: passes are no faults.
                 ts.clock.advance(2);
@@ -110,11 +110,11 @@ private slots:
             QVERIFY(right >= 0);
             QTest::mouseClick(w->player1Cells[right], Qt::LeftButton);
         }
-        QCOMPARE(s.winner, 0);
-        QCOMPARE(s.faults1, 0);
+        QCOMPARE(g.winner, 0);
+        QCOMPARE(g.faults[0], 0);
 
         for (int tick = 0; tick < 12; ++tick)
-            w->Timer3_Timer();
+            emit w->game->celebrationTimer->timeout();
 
         const QStringList expected{
             QStringLiteral("open winwindow"),

@@ -1,5 +1,6 @@
 #include "certificate/win.h"
 #include "dialogs/modal.h"
+#include "numbers/playout.h"
 #include "numbers/turns.h"
 #include "questions/engine.h"
 #include "shell/buttons.h"
@@ -17,8 +18,8 @@ namespace {
 // window (closed with its OK button) and records the bonus game chosen.
 struct Fixture {
     test::TestServices ts;
-    Game game;
-    QStringList bonusGames;
+    NumbersGame game;
+    test::PlayOut play{game, ts.clock};
     QStringList seen;             // the win window's Label1 and Label3
     QList<bool> bonusShown;       // the win window's "Bonus !" blinks
     int askedAgain = 0;
@@ -30,18 +31,15 @@ struct Fixture {
         test::setupGame(gamtype, variant, range, players);
         state().name2 = name2;
         game.clearboard();
-        game.hooks.showWinWindow = [this] {
+        play.winWindow = [this] {
             showWinWindow(nullptr, game.result(), game.bonus().earned, true);
         };
-        game.hooks.showBonusGame = [this](bool pictures) {
-            bonusGames << (pictures ? QStringLiteral("picturepairs") : QStringLiteral("sumpairs"));
-        };
-        game.hooks.askPlayAgain = [this] { return ++askedAgain, true; };
+        play.askPlayAgain = [this] { return ++askedAgain, true; };
         setDialogHooks({[this](QDialog* d) {
-                            auto* w = qobject_cast<win*>(d);
+                            auto* w = qobject_cast<WinWindow*>(d);
                             QVERIFY(w);
-                            seen << w->Label1->text() << w->Label3->text();
-                            bonusShown << w->Timer1->running();
+                            seen << w->titleLabel->text() << w->gameLabel->text();
+                            bonusShown << w->bonusBlinker->running();
                             QTest::mousePress(w->okButton, Qt::LeftButton);
                             QTest::mouseRelease(w->okButton, Qt::LeftButton);
                         },
@@ -61,16 +59,16 @@ struct Fixture {
     {
         const int g = game.turn();
         if (what == QLatin1String("pass")) {
-            game.passClicked();
+            play(game.pass(ts.clock.tod));
             QCOMPARE(game.turn(), 1 - g);
         } else if (what == QLatin1String("wrong")) {
-            game.cellClicked(g, find(g, false), false);
-            game.cellClicked(g, find(g, true), false);
+            play(game.cellClicked(g, find(g, false), false));
+            play(game.cellClicked(g, find(g, true), false));
         } else if (what == QLatin1String("timeout")) {
             for (int t = 0; t < 10 && game.turn() == g; ++t)
-                game.Timer1_Timer();
+                play(game.answerTick());
         } else {
-            game.cellClicked(g, find(g, true), false);
+            play(game.cellClicked(g, find(g, true), false));
         }
     }
     // The player with the turn completes five of a kind, and the five blink.
@@ -89,14 +87,14 @@ struct Fixture {
             ++four;
         }
         if (game.computerTurn()) {
-            state().compwait = 0.75;
-            game.Timer1_Timer();
+            game.computerWait = 0.75;
+            play(game.answerTick());
         } else {
-            game.cellClicked(g, i, false);
+            play(game.cellClicked(g, i, false));
         }
-        QCOMPARE(state().winner, g);
+        QCOMPARE(game.winner, g);
         for (int t = 0; t < 12; ++t)
-            game.Timer3_Timer();
+            play(game.celebrationTick());
     }
 };
 
@@ -157,12 +155,15 @@ private slots:
         state().alwayspic = ticked;   // "&Always use Picture Matching"
         if (players == 2)
             f.ts.rng.script({firstTurn == 1 ? 0.9 : 0.1});
-        f.game.beginClicked();
+        f.play(f.game.begin());
         for (const QString& s : steps)
             f.step(s);
         f.winNow();
         QCOMPARE(f.seen.size(), 2);
-        QCOMPARE(f.bonusGames, bonus.isEmpty() ? QStringList() : QStringList{bonus});
+        QStringList bonusGames;
+        for (bool pictures : f.play.bonusGames)
+            bonusGames << (pictures ? QStringLiteral("picturepairs") : QStringLiteral("sumpairs"));
+        QCOMPARE(bonusGames, bonus.isEmpty() ? QStringList() : QStringList{bonus});
         QCOMPARE(f.bonusShown, QList<bool>{!bonus.isEmpty()});
         QCOMPARE(f.askedAgain, 1);
         QVERIFY(f.game.board.cell(0, 1).text.isEmpty());

@@ -6,7 +6,7 @@
 #include "dialogs/optionn.h"
 #include "dialogs/ranges.h"
 #include "dialogs/sklchoos.h"
-#include "numbers/main.h"
+#include "numbers/numberswindow.h"
 #include "numbers/questionarea.h"
 #include "numbers/timers.h"
 #include "numbers/turns.h"
@@ -64,17 +64,18 @@ private slots:
         hooks.message = [](MsgIcon, const QString&) { return false; };
         setDialogHooks(hooks);
         {
-            main w;
+            ts.playAtOnce();
+            NumbersWindow w;
             w.message = [](QMessageBox::Icon, const QString&, const QString& text,
                            QMessageBox::StandardButtons) {
                 return text.startsWith(QLatin1String("Do you want to save")) ? QMessageBox::Yes
                                                                              : QMessageBox::Ok;
             };
             w.openWindow = [](const QString&) {};
-            w.Form_Load();
+            w.load();
             QCOMPARE(state().optsread, 0);
-            w.Timer2_Timer();
-            w.Timer2_Timer();
+            w.dialogsTick();
+            w.dialogsTick();
             QCOMPARE(shown, (QStringList{"sklchoos", "optionn", "ranges", "names"}));
             QCOMPARE(ts.readFile("numopt.dat"), QByteArray("0\r\n0\r\n\"\"\r\n0\r\n"));
             QCOMPARE(w.player1Name->text(), QStringLiteral("Ann"));
@@ -83,8 +84,8 @@ private slots:
             // The game can begin: the first question's answer is on a covered
             // cell of the answering player's grid, and the answer timer runs.
             click(w.beginButton);
-            QVERIFY(w.game->Timer1->running());
-            QCOMPARE(state().winner, 10);
+            QVERIFY(w.game->answerTimer->running());
+            QCOMPARE(w.game->winner, 10);
             QVERIFY(!questionArea().num1Caption.isEmpty());
             bool found = false;
             for (int i = 0; i < kCells; ++i) {
@@ -126,10 +127,11 @@ private slots:
         ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
         ts.writeFile("numgame.opt", file);
         {
-            main w;
+            ts.playAtOnce();
+            NumbersWindow w;
             w.message = [](auto...) { return QMessageBox::No; };
             w.openWindow = [](const QString&) {};
-            w.Form_Load();
+            w.load();
             QCOMPARE(state().optsread, 1);
             const State& s = state();
             QCOMPARE(familyBar(s, s.gamtype)->value, value);

@@ -1,5 +1,5 @@
 #include "dialogs/dialogs.h"
-#include "numbers/main.h"
+#include "numbers/numberswindow.h"
 #include "numbers/timers.h"
 #include "numbers/widgets.h"
 #include "questions/engine.h"
@@ -38,7 +38,7 @@ QVariant remembered()
 // messages answered No, made for an 800 x 600 screen.
 struct Window {
     test::TestServices ts;
-    std::unique_ptr<main> w;
+    std::unique_ptr<NumbersWindow> w;
     Window()
     {
         GameTimer::setLive(false);
@@ -46,7 +46,8 @@ struct Window {
         ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
         ts.writeFile("numgame.opt", "2\r\n1\r\n20\r\n2\r\n\"Anna\"\r\n\"Ben\"\r\n0\r\n2\r\n0\r\n0\r\n");
         services().screen = QSize(800, 600);
-        w = std::make_unique<main>();
+        ts.playAtOnce();
+        w = std::make_unique<NumbersWindow>();
         w->message = [](auto...) { return QMessageBox::No; };
         w->openWindow = [](const QString&) {};
     }
@@ -87,8 +88,8 @@ private slots:
     {
         QFETCH(QSize, room);
         Window t;
-        main& w = *t.w;
-        w.Form_Load();
+        NumbersWindow& w = *t.w;
+        w.load();
         t.moveTo(room);
         auto* board = w.findChild<QWidget*>(QStringLiteral("board"));
         auto* backdrop = w.findChild<QWidget*>(QStringLiteral("backdrop"));
@@ -147,8 +148,8 @@ private slots:
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillomath"),
                   QStringLiteral("Quillomath"))
             .setValue(QStringLiteral("window/fullScreen"), true);
-        main& w = *t.w;
-        w.Form_Load();
+        NumbersWindow& w = *t.w;
+        w.load();
         QVERIFY(w.isFullScreen() && w.fullscr->isChecked());
         QCOMPARE(w.fullscr->shortcut(), QKeySequence(Qt::Key_F11));
         w.optmnu->menuAction()->setEnabled(false);

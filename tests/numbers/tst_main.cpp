@@ -1,6 +1,6 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/rules.h"
-#include "numbers/main.h"
+#include "numbers/numberswindow.h"
 #include "numbers/questionarea.h"
 #include "numbers/widgets.h"
 #include "pairs/focusring.h"
@@ -62,7 +62,7 @@ QByteArray gameOpt(int gamtype, int variant, int range, int players, int speed =
 // message boxes and other windows.
 struct Window {
     test::TestServices ts;
-    std::unique_ptr<main> w;
+    std::unique_ptr<NumbersWindow> w;
     struct Msg {
         QMessageBox::Icon icon;
         QString title;
@@ -81,7 +81,8 @@ struct Window {
         ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
         if (!options.isEmpty())
             ts.writeFile("numgame.opt", options);
-        w = std::make_unique<main>();
+        ts.playAtOnce();
+        w = std::make_unique<NumbersWindow>();
         w->message = [this](QMessageBox::Icon icon, const QString& title, const QString& text,
                             QMessageBox::StandardButtons buttons) {
             messages << Msg{icon, title, text, buttons};
@@ -93,7 +94,7 @@ struct Window {
         };
         w->openWindow = [this](const QString& name) { opened << name; };
         if (load)
-            w->Form_Load();
+            w->load();
     }
     ~Window()
     {
@@ -101,7 +102,7 @@ struct Window {
         w.reset();
         destroyDialogs();
     }
-    Game& game() { return *w->game; }
+    NumbersGame& game() { return *w->game; }
     CellLabel* cell(int g, int i) { return (g ? w->player2Cells : w->player1Cells)[i]; }
     Picture* symbol(int g, int i) { return (g ? w->player2Symbols : w->player1Symbols)[i]; }
     int find(int g, bool right)
@@ -120,7 +121,7 @@ struct Window {
                       Qt::NoModifier);
         QCoreApplication::sendEvent(wdg, &e);
     }
-    int faults() const { return state().faults1 + state().faults2; }
+    int faults() { return game().faults[0] + game().faults[1]; }
 };
 
 // Swallows the activation changes, as a desktop without a window manager
@@ -141,7 +142,7 @@ class tst_main : public QObject {
     // the window shows afterwards.
     void answerRight(Window& t)
     {
-        Game& g = t.game();
+        NumbersGame& g = t.game();
         const int p = g.turn();
         const int i = t.find(p, true);
         QVERIFY(i >= 0);
@@ -156,24 +157,24 @@ class tst_main : public QObject {
     // The computer's turn: ticks until it has answered or run out of time.
     void computerPlays(Window& t)
     {
-        Game& g = t.game();
+        NumbersGame& g = t.game();
         int before = 0;
         for (int i = 0; i < kCells; ++i)
             before += !g.board.cell(1, i).covered;
-        const int wait = qCeil(state().compwait);
-        const int faults2 = state().faults2;
-        for (int n = 0; n < 6 && g.turn() == 1 && state().winner == 10; ++n)
-            t.w->Timer1_Timer();
-        QVERIFY(g.turn() == 0 || state().winner == 1);
+        const int wait = qCeil(g.computerWait);
+        const int faults2 = g.faults[1];
+        for (int n = 0; n < 6 && g.turn() == 1 && g.winner == 10; ++n)
+            emit t.w->game->answerTimer->timeout();
+        QVERIFY(g.turn() == 0 || g.winner == 1);
         int after = 0;
         for (int i = 0; i < kCells; ++i)
             after += !g.board.cell(1, i).covered;
         if (wait <= 5) {
             QCOMPARE(after, before + 1);
-            QCOMPARE(state().faults2, faults2);
+            QCOMPARE(g.faults[1], faults2);
         } else {
             QCOMPARE(after, before);  // out of time: the answer was shown
-            QCOMPARE(state().faults2, faults2 + 1);
+            QCOMPARE(g.faults[1], faults2 + 1);
         }
     }
 
@@ -182,18 +183,18 @@ class tst_main : public QObject {
     // "Play again?".
     void playWholeGame(Window& t)
     {
-        main& w = *t.w;
-        Game& g = t.game();
+        NumbersWindow& w = *t.w;
+        NumbersGame& g = t.game();
         const State& s = state();
         t.click(w.beginButton);
-        QVERIFY(g.Timer1->running());
+        QVERIFY(g.answerTimer->running());
         QVERIFY(w.calculatorIcon->isHidden() && w.tablesIcon->isHidden() &&
                 w.clockIcon->isHidden());
         QVERIFY(!w.multtable->menuAction()->isEnabled());
         QVERIFY(w.beginagain->isEnabled());
         QVERIFY(w.eyes->isVisible());
         bool wrong = false, preview = false, passed = false, timedOut = false;
-        for (int turn = 0; turn < 200 && s.winner == 10; ++turn) {
+        for (int turn = 0; turn < 200 && g.winner == 10; ++turn) {
             if (g.computerTurn()) {
                 computerPlays(t);
                 continue;
@@ -203,7 +204,7 @@ class tst_main : public QObject {
                 wrong = true;
                 t.click(t.cell(p, t.find(p, false)));
                 QCOMPARE(t.faults(), 1);
-                QVERIFY(g.Timer1->running());
+                QVERIFY(g.answerTimer->running());
                 QCOMPARE(w.face->picture(), QStringLiteral(":/pictures/face_sad.svg"));
             } else if (!preview && s.gamtype != 1) {
                 preview = true;
@@ -224,26 +225,26 @@ class tst_main : public QObject {
                 timedOut = true;
                 const int faults = t.faults();
                 for (int n = 0; n < 10; ++n)
-                    t.w->Timer1_Timer();
+                    emit t.w->game->answerTimer->timeout();
                 QCOMPARE(t.faults(), faults + 1);
                 QCOMPARE(g.turn(), 1 - p);
                 continue;
             }
             answerRight(t);
-            if (s.winner == 10) {
+            if (g.winner == 10) {
                 QCOMPARE(w.face->picture(), QStringLiteral(":/pictures/face_happy.svg"));
                 if (s.gamtype == 1)
                     QVERIFY(t.ts.sound.played.filter(QStringLiteral("number")).size() > 0);
             }
         }
         QVERIFY(wrong && passed && timedOut);
-        QVERIFY(s.winner == 0 || s.winner == 1);
-        QVERIFY(g.Timer3->running());
+        QVERIFY(g.winner == 0 || g.winner == 1);
+        QVERIFY(g.celebrationTimer->running());
         QVERIFY(!w.beginagain->isEnabled());
         QVERIFY(!w.gamopt->menuAction()->isEnabled());
 
         // The five blink twelve times.
-        const int wg = s.winner;
+        const int wg = g.winner;
         auto showing = [&] {
             int n = 0;
             for (int i = 0; i < kCells; ++i)
@@ -252,11 +253,11 @@ class tst_main : public QObject {
         };
         QCOMPARE(showing(), 5);
         for (int tick = 1; tick < 12; ++tick) {
-            w.Timer3_Timer();
+            emit w.game->celebrationTimer->timeout();
             QCOMPARE(showing(), tick % 2 ? 0 : 5);
         }
         QVERIFY(t.messages.isEmpty() || t.messages.last().title != QLatin1String("Play again?"));
-        w.Timer3_Timer();
+        emit w.game->celebrationTimer->timeout();
         QCOMPARE(t.messages.last().title, QStringLiteral("Play again?"));
         QCOMPARE(t.messages.last().text, QStringLiteral("Do you want to play another game?"));
         QCOMPARE(t.messages.last().icon, QMessageBox::Question);
@@ -294,19 +295,19 @@ private slots:
         QFETCH(int, players);
         Window t(gameOpt(gamtype, variant, range, players));
         QCOMPARE(state().optsread, 1);
-        QVERIFY(!t.game().Timer2->running());
+        QVERIFY(!t.w->dialogsTimer->running());
         QCOMPARE(t.w->player1Name->text(), QStringLiteral("Anna"));
         playWholeGame(t);
         // And the next game can begin at once.
         t.click(t.w->beginButton);
-        QVERIFY(t.game().Timer1->running());
+        QVERIFY(t.game().answerTimer->running());
         QVERIFY(!t.cell(0, 1)->text().isEmpty());
     }
 
     void questionAreaShowsTheQuestion()
     {
         Window t(gameOpt(2, 1, 100, 2));
-        main& w = *t.w;
+        NumbersWindow& w = *t.w;
         t.click(w.beginButton);
         const QuestionArea& a = questionArea();
         QVERIFY(a.column);
@@ -350,18 +351,59 @@ private slots:
         }
     }
 
+    // A right answer returns at once. While its sound plays and during the
+    // second before the next question, the menus stay off and no cell,
+    // Pass or key answers; then the other player is asked.
+    void nothingAnswersDuringTheWait()
+    {
+        Window t(gameOpt(2, 1, 20, 2));
+        NumbersWindow& w = *t.w;
+        t.click(w.beginButton);
+        t.ts.clock.instant = t.ts.sound.instant = false;
+        const int p = t.game().turn();
+        t.ts.sound.played.clear();
+        t.click(t.cell(p, t.find(p, true)));
+        QCOMPARE(t.ts.sound.played, QStringList{"r.wav"});
+        QVERIFY(t.ts.sound.playing());
+        auto menusOff = [&] {
+            for (QMenu* m : {w.filemnu, w.optmnu, w.gamopt, w.multtable, w.helpmnu})
+                if (m->menuAction()->isEnabled())
+                    return false;
+            return true;
+        };
+        QVERIFY(menusOff());
+        t.ts.sound.finish();
+        QVERIFY(t.ts.clock.timerPending());   // the second's wait
+        QVERIFY(menusOff());
+        const int faults = t.faults();
+        const auto before = t.game().board.shown;
+        t.click(t.cell(p, t.find(p, false)));
+        t.ts.clock.tod += 5;
+        t.click(w.passButton);
+        QTest::keyClick(&w, Qt::Key_1);
+        QCOMPARE(t.faults(), faults);
+        QVERIFY(t.game().board.shown == before);
+        QVERIFY(t.game().view.typed.isEmpty());
+        QCOMPARE(t.ts.sound.played, QStringList{"r.wav"});
+        test::settle();
+        QCOMPARE(t.ts.sound.played, (QStringList{"r.wav", "2.wav"}));
+        QCOMPARE(t.game().turn(), 1 - p);
+        QVERIFY(t.game().answering());
+        QVERIFY(w.filemnu->menuAction()->isEnabled());
+    }
+
     void shownAnswerAndPreviewInTheWindow()
     {
         Window t(gameOpt(3, 1, 2, 2));
-        main& w = *t.w;
+        NumbersWindow& w = *t.w;
         t.click(w.beginButton);
         const int p = t.game().turn();
         // While a preview shows, the cell's symbol is visible and its text hidden.
         const int i = t.find(p, false);
         bool seen = false;
-        t.game().hooks.changed = [&] {
-            w.render();
-            if (t.game().Timer5->running())
+        t.w->runner.show = [&, show = t.w->runner.show](const Effect& e) {
+            show(e);
+            if (t.game().previewLock->running())
                 seen = t.cell(p, i)->isHidden() && t.symbol(p, i)->isVisible();
         };
         t.click(t.cell(p, i), Qt::RightButton);
@@ -371,8 +413,8 @@ private slots:
         const QString answer = correctanstext();
         QString shown;
         int left = 0;
-        t.game().hooks.changed = [&] {
-            w.render();
+        t.w->runner.show = [&, show = t.w->runner.show](const Effect& e) {
+            show(e);
             if (w.prompt->isVisible() && w.prompt->text() == QLatin1String("The answer is")) {
                 shown = w.correctAnswer->text();
                 left = w.correctAnswer->x();
@@ -422,9 +464,9 @@ private slots:
         const QStringList played = t.ts.sound.played.mid(0, t.ts.sound.played.indexOf("2.wav"));
         QCOMPARE(played, sounds);
         QCOMPARE(t.faults(), faults);
-        QCOMPARE(p == 0 ? state().prev1 : state().prev2, previews);
+        QCOMPARE(t.game().previewsUsed[p], previews);
         if (faults < 2)
-            QVERIFY(t.game().Timer1->running() && t.game().turn() == p);
+            QVERIFY(t.game().answerTimer->running() && t.game().turn() == p);
     }
 
     void loadWithoutOptionsRunsTheDialogs()
@@ -434,20 +476,20 @@ private slots:
         {
             Window t;
             QCOMPARE(state().optsread, 0);
-            QVERIFY(t.game().Timer2->running());
+            QVERIFY(t.w->dialogsTimer->running());
             for (auto [name, ms] : {std::pair{"Timer1", 2000}, {"Timer2", 300}, {"Timer3", 350},
                                     {"Timer4", 800}, {"Timer5", 100}}) {
                 auto* timer = t.w->findChild<QTimer*>(QLatin1String(name));
                 QVERIFY(timer);
                 QCOMPARE(timer->interval(), ms);
             }
-            t.w->Timer2_Timer();
+            t.w->dialogsTick();
             QVERIFY(shown.isEmpty());  // the skill dialog comes at the second tick
-            t.w->Timer2_Timer();
+            t.w->dialogsTick();
             QCOMPARE(shown.size(), 3);
             QCOMPARE(shown.first(), QStringLiteral("sklchoos"));
             QCOMPARE(shown.last(), QStringLiteral("names"));
-            QVERIFY(!t.game().Timer2->running());
+            QVERIFY(!t.w->dialogsTimer->running());
         }
         setDialogHooks({});
     }
@@ -463,7 +505,7 @@ private slots:
             QCOMPARE(shown.size(), 3);
             QCOMPARE(shown.first(), QStringLiteral("sklchoos"));
             QVERIFY(t.w->player1Cells[1]->text().isEmpty());
-            QVERIFY(!t.game().Timer1->running());
+            QVERIFY(!t.game().answerTimer->running());
             QCOMPARE(state().restarting, 0);
             QVERIFY(t.w->multtable->menuAction()->isEnabled());
             QVERIFY(t.w->currgam->isEnabled());
@@ -486,7 +528,7 @@ private slots:
         int restarting = 0;
         std::unique_ptr<Window> t;
         setDialogHooks({[&](QDialog*) {
-                            stoppedMeanwhile = !t->game().Timer1->running();
+                            stoppedMeanwhile = !t->game().answerTimer->running();
                             restarting = state().restarting;
                             state().clockchosen = 1;
                         },
@@ -532,13 +574,13 @@ private slots:
                 t.w->clockCover->show();  // the clock window covers the board
                 state().quitall = quitall;
             };
-            t.w->Timer2_Timer();
-            t.w->Timer2_Timer();
+            t.w->dialogsTick();
+            t.w->dialogsTick();
             QCOMPARE(t.opened, QStringList{"clock"});
             QVERIFY(t.w->clockCover->isHidden());
             QCOMPARE(t.w->isHidden(), quitall == 1);
-            QCOMPARE(t.game().Timer2->running(), quitall == 0);
-            QCOMPARE(state().ticks, quitall == 1 ? 2 : 1);
+            QCOMPARE(t.w->dialogsTimer->running(), quitall == 0);
+            QCOMPARE(t.w->dialogTicks(), quitall == 1 ? 2 : 1);
         }
         setDialogHooks({});
     }
@@ -602,13 +644,13 @@ private slots:
         if (closed && kept)
             QVERIFY(t.ts.readFile("numgame.opt").contains("\"Anna\""));
         if (!closed)
-            QVERIFY(t.game().Timer1->running());  // the game goes on
+            QVERIFY(t.game().answerTimer->running());  // the game goes on
     }
 
     void soundMenus()
     {
         Window t(gameOpt(2, 1, 20, 2));
-        main& w = *t.w;
+        NumbersWindow& w = *t.w;
         QVERIFY(w.soundon->isChecked() && w.timersnd->isChecked());
         w.timersnd->trigger();
         QCOMPARE(state().tsoundoff, 1);
@@ -628,7 +670,7 @@ private slots:
     void menusFollowTheGame()
     {
         Window t(gameOpt(2, 1, 20, 2));
-        main& w = *t.w;
+        NumbersWindow& w = *t.w;
         QVERIFY(!w.beginagain->isEnabled());
         QVERIFY(w.multtable->menuAction()->isEnabled() && w.currgam->isEnabled());
         QVERIFY(w.progressItem->isEnabled());
@@ -646,7 +688,7 @@ private slots:
         w.beginagain->trigger();
         QVERIFY(w.progressItem->isEnabled());
         QVERIFY(w.player1Cells[1]->text().isEmpty());
-        QVERIFY(!t.game().Timer1->running());
+        QVERIFY(!t.game().answerTimer->running());
         QVERIFY(w.multtable->menuAction()->isEnabled() && w.tablesIcon->isVisible());
     }
 
@@ -673,7 +715,7 @@ private slots:
         int flag = -1;
         t.w->openWindow = [&](const QString& name) {
             t.opened << name;
-            paused = !t.game().Timer1->running();
+            paused = !t.game().answerTimer->running();
             flag = state().bonushelp;
         };
         t.w->findChild<QAction*>(item)->trigger();
@@ -681,8 +723,7 @@ private slots:
         QVERIFY(paused);
         QCOMPARE(flag, bonushelp);
         QCOMPARE(state().bonushelp, 0);
-        QVERIFY(t.game().Timer1->running());
-        QCOMPARE(state().timerwas, 0);
+        QVERIFY(t.game().answerTimer->running());
     }
 
     // Captions, ticks and enabled states before the window loads.
@@ -769,7 +810,7 @@ private slots:
         t.ts.writeFile("numopt.dat", numopt);
         readopts();
         state().pophelp = pophelp;
-        t.w->Form_Load();
+        t.w->load();
         QCOMPARE(t.w->soundon->isChecked(), sound);
         QCOMPARE(t.w->timersnd->isChecked(), timerTicked);
         QCOMPARE(t.w->timersnd->isEnabled(), timerEnabled);
@@ -805,7 +846,7 @@ private slots:
     void popUpHelp()
     {
         Window t(gameOpt(2, 1, 20, 1));
-        main& w = *t.w;
+        NumbersWindow& w = *t.w;
         t.moveOver(w.calculatorIcon);
         QVERIFY(w.hintLabel->isHidden());  // help off
         w.hlp->trigger();
@@ -875,7 +916,7 @@ private slots:
         Window t(gameOpt(2, 1, 20, players));
         t.w->hlp->trigger();
         if (control.startsWith(QLatin1String("Label3"))) {
-            t.game().swapturn();  // player 2's grid answers
+            t.game().board.board.turn = 1;  // player 2's grid answers
             t.w->render();
         }
         t.moveOver(t.w->findChild<QWidget*>(control));
@@ -911,7 +952,7 @@ private slots:
         QFETCH(QPoint, offset);
         QFETCH(int, picture);
         Window t(gameOpt(2, 1, 20, 2));
-        main& w = *t.w;
+        NumbersWindow& w = *t.w;
         t.moveOver(w.centralWidget(), w.eyes->pos() + offset);
         QCOMPARE(w.eyePicture, picture);
         QCOMPARE(w.eyes->picture(), QStringLiteral(":/pictures/eyes%1.svg").arg(picture));
@@ -923,8 +964,9 @@ private slots:
     void activation()
     {
         Window t(gameOpt(1, 1, 14, 2));
-        main& w = *t.w;
-        QVERIFY(w.isActiveWindow());
+        NumbersWindow& w = *t.w;
+        // Once the events of its showing have run.
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(w.calculatorIcon->isHidden() && w.tablesIcon->isHidden());
         QVERIFY(w.clockIcon->isVisible() && w.teltim->menuAction()->isEnabled());
         QWidget other;
@@ -954,10 +996,10 @@ private slots:
                         {}, {}});
         {
             Window t(gameOpt(1, 1, 14, 2), false);
-            main& w = *t.w;
+            NumbersWindow& w = *t.w;
             NoActivation none;
             w.installEventFilter(&none);
-            w.Form_Load();
+            w.load();
             QVERIFY(w.calculatorIcon->isHidden() && w.tablesIcon->isHidden());
             QVERIFY(w.clockIcon->isVisible() && w.teltim->menuAction()->isEnabled());
             w.chlevel->trigger();
@@ -1034,16 +1076,16 @@ private slots:
         Window t(gameOpt(2, 1, 20, 2), false);
         QDir(t.ts.dir.path()).mkdir(QStringLiteral("user"));
         services().dataDir = t.ts.path("user");
-        t.w->Form_Load();
+        t.w->load();
         QCOMPARE(state().optsread, 1);
-        QVERIFY(!t.game().Timer2->running());
+        QVERIFY(!t.w->dialogsTimer->running());
         QVERIFY(!noProgramOptions());
     }
 
     void toolIcons()
     {
         Window t(gameOpt(2, 1, 20, 2));
-        main& w = *t.w;
+        NumbersWindow& w = *t.w;
         t.click(w.calculatorIcon);
         t.click(w.tablesIcon);
         t.click(w.clockIcon);
@@ -1166,9 +1208,10 @@ private slots:
         ts.writeFile("numgame.opt", gameOpt(2, 1, 20, 2));
         {
             GameTimer::setLive(false);
-            main w;
+            ts.playAtOnce();
+            NumbersWindow w;
             w.message = [](auto...) { return QMessageBox::No; };
-            w.Form_Load();
+            w.load();
             QCOMPARE(state().xscale, 1.6);
             QCOMPARE(w.player1Cells[0]->geometry(), QRect(64, 45, 53, 53));
             QCOMPARE(w.player1Name->font().pointSizeF(), 24.0);
@@ -1190,8 +1233,8 @@ private slots:
     void keyboardPlay()
     {
         Window t(gameOpt(2, 1, 20, 2));
-        main& w = *t.w;
-        Game& g = t.game();
+        NumbersWindow& w = *t.w;
+        NumbersGame& g = t.game();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.boards[0]->setFocus(Qt::TabFocusReason);
@@ -1205,7 +1248,7 @@ private slots:
 
         w.beginButton->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w.beginButton, Qt::Key_Space);
-        QVERIFY(g.Timer1->running());
+        QVERIFY(g.answerTimer->running());
         for (int turn = 0; turn < 2; ++turn) {
             const int p = g.turn();
             GridFocus* board = w.boards[p];
@@ -1257,12 +1300,12 @@ private slots:
     void enterFromEveryControl()
     {
         Window t(gameOpt(2, 1, 20, 2));
-        main& w = *t.w;
-        Game& g = t.game();
+        NumbersWindow& w = *t.w;
+        NumbersGame& g = t.game();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         t.click(w.beginButton);
-        QVERIFY(g.Timer1->running());
+        QVERIFY(g.answerTimer->running());
         for (PaintedButton* b : {w.passButton, w.beginButton}) {
             const int p = g.turn();
             b->setFocus(Qt::TabFocusReason);

@@ -1,5 +1,5 @@
 #include "dialogs/dialogs.h"
-#include "numbers/main.h"
+#include "numbers/numberswindow.h"
 #include "pairs/focusring.h"
 #include "questions/engine.h"
 #include "shell/state.h"
@@ -20,12 +20,13 @@ namespace {
 
 // The fake clock, plus a look at the window during each wait.
 struct LookingClock : test::FakeClock {
+    LookingClock() { instant = true; }
     std::function<void()> during;
-    void pause(int n) override
+    void after(int ms, QObject* context, std::function<void()> fn) override
     {
-        FakeClock::pause(n);
         if (during)
             during();
+        FakeClock::after(ms, context, std::move(fn));
     }
 };
 
@@ -42,7 +43,7 @@ struct Seen {
 struct Begun {
     test::TestServices ts;
     LookingClock clock;
-    std::unique_ptr<main> w;
+    std::unique_ptr<NumbersWindow> w;
 
     Begun()
     {
@@ -52,8 +53,9 @@ struct Begun {
         ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
         ts.writeFile("numgame.opt",
                      "2\r\n1\r\n20\r\n2\r\n\"Anna\"\r\n\"Ben\"\r\n0\r\n2\r\n0\r\n0\r\n");
-        w = std::make_unique<main>();
-        w->Form_Load();
+        ts.playAtOnce();
+        w = std::make_unique<NumbersWindow>();
+        w->load();
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -155,7 +157,7 @@ private slots:
                 QCOMPARE(g.stars()->text(), QString());
             }
         }
-        QCOMPARE(state().faults1 + state().faults2, 0);
+        QCOMPARE(g.w->game->faults[0] + g.w->game->faults[1], 0);
     }
 };
 

@@ -2,7 +2,7 @@
 // what overlaps it, and no cell, symbol or counter. Controls are found by
 // their object names.
 
-#include "numbers/main.h"
+#include "numbers/numberswindow.h"
 #include "questions/engine.h"
 #include "dialogs/dialogs.h"
 #include "shell/state.h"
@@ -75,10 +75,11 @@ void tst_render::questionMarkBlinkRepaintsOnlyItself()
     ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
     // Subtraction up to 10, two people: a "?" stands for the answer.
     ts.writeFile("numgame.opt", "2\r\n1\r\n10\r\n2\r\n\"Anna\"\r\n\"Ben\"\r\n0\r\n2\r\n0\r\n0\r\n");
-    main w;
+    ts.playAtOnce();
+    NumbersWindow w;
     w.message = [](auto...) { return QMessageBox::No; };
     w.openWindow = [](const QString&) {};
-    w.Form_Load();
+    w.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Picture2(5)")), Qt::LeftButton);

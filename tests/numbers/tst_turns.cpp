@@ -1,6 +1,7 @@
 #include "numbers/computer.h"
 #include "numbers/questionarea.h"
 #include "numbers/turns.h"
+#include "numbers/playout.h"
 #include "questions/engine.h"
 #include "shell/state.h"
 #include "support/fakes.h"
@@ -11,10 +12,12 @@ using namespace qm;
 
 namespace {
 
-// A game on the real question engine, with scripted time and sound.
+// A game on the real question engine, with scripted time. What the game
+// returns is played out at once, as the window's runner would: the
+// recordings each cue stands for are listed, each wait moves the clock on.
 struct Fixture {
     test::TestServices ts;
-    Game game;
+    NumbersGame game;
     struct Snap {
         QString correctAns;
         QString label4;
@@ -25,7 +28,13 @@ struct Fixture {
         bool lock;
         QString typed;
     };
-    QList<Snap> snaps;  // what the window would draw before each wait
+    QList<Snap> snaps;  // what the window would draw at each Changed
+    test::PlayOut play{game, ts.clock};
+    QStringList& sounds = play.sounds;
+    QList<int>& waits = play.waits;
+    QList<bool>& bonusGames = play.bonusGames;
+    std::function<bool()>& askPlayAgain = play.askPlayAgain;
+    std::function<bool()>& closeMain = play.closeMain;
 
     // gamtype, variant, range; players 1 or 2.
     Fixture(int gamtype, int variant, int range, int players, int speed = 2)
@@ -34,19 +43,21 @@ struct Fixture {
         qs() = {};
         test::setupGame(gamtype, variant, range, players, speed);
         game.clearboard();
-        game.hooks.changed = [this] {
+        play.changed = [this] {
             const QuestionArea& a = questionArea();
             snaps << Snap{game.view.correctAns, a.label4Caption, a.label4Visible, a.label4Left,
-                          game.view.happy, game.board.shown, game.Timer5->running(),
+                          game.view.happy, game.board.shown, game.previewLock->running(),
                           game.view.typed};
         };
     }
+    void tick() { play(game.answerTick()); }
+    void pass() { play(game.pass(ts.clock.tod)); }
     // Begins with player 1 (or player 2) to answer first.
     void begin(int firstTurn = 0)
     {
         if (state().players == 2)
             ts.rng.script({firstTurn == 1 ? 0.9 : 0.1});
-        game.beginClicked();
+        play(game.begin());
     }
     int matching(int g) const
     {
@@ -78,7 +89,7 @@ struct Fixture {
         }
         return at;
     }
-    QStringList played() const { return ts.sound.played; }
+    QStringList played() const { return sounds; }
     // What was shown while the answer was on the screen.
     Snap answerShown() const
     {
@@ -89,8 +100,8 @@ struct Fixture {
     }
     void clearLog()
     {
-        ts.sound.played.clear();
-        ts.clock.pauses.clear();
+        sounds.clear();
+        waits.clear();
         snaps.clear();
     }
 };
@@ -104,14 +115,13 @@ private slots:
     {
         Fixture f(2, 3, 6, 2);
         f.begin(1);
-        const State& s = state();
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         QCOMPARE(g.turn(), 1);
-        QVERIFY(g.Timer1->running());
-        QCOMPARE(g.Timer1->interval(), 2700);
-        QVERIFY(g.Timer4->running());
-        QCOMPARE(s.ticks, 0);
-        QCOMPARE(s.keepturn, 0);
+        QVERIFY(g.answerTimer->running());
+        QCOMPARE(g.answerTimer->interval(), 2700);
+        QVERIFY(g.blinkTimer->running());
+        QCOMPARE(f.game.ticks, 0);
+        QCOMPARE(f.game.keepTurn, 0);
         QCOMPARE(g.view.text1, QStringLiteral("0 %"));
         QVERIFY(!g.view.menu(Menu::Tutorials));
         QVERIFY(!g.view.menu(Menu::TellTime));
@@ -121,7 +131,7 @@ private slots:
         QVERIFY(!g.view.calcIcon && !g.view.tablesIcon && !g.view.clockIcon);
         QVERIFY(g.view.eyesVisible && g.view.happy);
         QCOMPARE(f.played(), (QStringList{"fx2.wav", "2.wav"}));
-        QCOMPARE(f.ts.clock.pauses, QList<int>{0});
+        QCOMPARE(f.waits, QList<int>{1000});
         QVERIFY(questionArea().label9Visible);
         QCOMPARE(questionArea().label9Left, 6840);
         QVERIFY(f.matching(1) >= 0);
@@ -130,7 +140,7 @@ private slots:
                 QVERIFY(!g.board.cell(gr, i).text.isEmpty());
         // Begin again does nothing while the game runs.
         f.clearLog();
-        g.beginClicked();
+        f.play(g.begin());
         QVERIFY(f.played().isEmpty());
     }
 
@@ -154,8 +164,8 @@ private slots:
         f.begin();
         QTEST(f.game.view.starsVisible[0], "stars1");
         QTEST(f.game.view.starsVisible[1], "stars2");
-        QTEST(state().prev1, "prev1");
-        QTEST(state().prev2, "prev2");
+        QTEST(f.game.previewsUsed[0], "prev1");
+        QTEST(f.game.previewsUsed[1], "prev2");
     }
 
     void rightAnswerUncoversAndHandsOver()
@@ -164,19 +174,18 @@ private slots:
         f.begin();
         f.clearLog();
         const int i = f.matching(0);
-        f.game.cellClicked(0, i, false);
-        const Game& g = f.game;
+        f.play(f.game.cellClicked(0, i, false));
+        const NumbersGame& g = f.game;
         QVERIFY(!g.board.cell(0, i).covered);
         QVERIFY(!g.board.shown[0][i].text && g.board.shown[0][i].sym);
-        QCOMPARE(state().cellidx, i);
         QCOMPARE(f.played(), (QStringList{"r.wav", "2.wav"}));
         QCOMPARE(g.turn(), 1);
-        QVERIFY(g.Timer1->running());
-        QCOMPARE(state().faults1, 0);
+        QVERIFY(g.answerTimer->running());
+        QCOMPARE(f.game.faults[0], 0);
         QVERIFY(f.matching(1) >= 0);
         // Clicks on the waiting side's cells are ignored.
         const auto before = g.board.shown;
-        f.game.cellClicked(0, f.matching(0) >= 0 ? f.matching(0) : 0, false);
+        f.play(f.game.cellClicked(0, f.matching(0) >= 0 ? f.matching(0) : 0, false));
         QCOMPARE(g.turn(), 1);
         QVERIFY(g.board.shown == before);
     }
@@ -197,22 +206,22 @@ private slots:
         Fixture f(2, 2, 30, 2);
         f.begin(firstTurn);
         f.clearLog();
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         const int w = f.wrong(firstTurn);
-        g.cellClicked(firstTurn, w, false);
-        int& faults = firstTurn == 0 ? state().faults1 : state().faults2;
+        f.play(g.cellClicked(firstTurn, w, false));
+        int& faults = firstTurn == 0 ? f.game.faults[0] : f.game.faults[1];
         QCOMPARE(faults, 1);
-        QCOMPARE(state().wrongcnt, 1);
-        QVERIFY(g.Timer1->running());
+        QCOMPARE(f.game.wrongCount, 1);
+        QVERIFY(g.answerTimer->running());
         QCOMPARE(g.turn(), firstTurn);
         QVERIFY(!g.view.happy);
         QCOMPARE(f.played(), QStringList{"w.wav"});
 
         const QString expected = correctanstext();
-        g.cellClicked(firstTurn, w, false);
+        f.play(g.cellClicked(firstTurn, w, false));
         QCOMPARE(faults, 3);  // the wrong click and the shown answer
         QCOMPARE(f.played().mid(0, 4), (QStringList{"w.wav", "w.wav", "4a.wav", "4b.wav"}));
-        QCOMPARE(f.ts.clock.pauses, (QList<int>{4, 0}));
+        QCOMPARE(f.waits, (QList<int>{5000, 1000}));
         const Fixture::Snap shown = f.answerShown();
         QCOMPARE(shown.label4, QStringLiteral("The answer is"));
         QVERIFY(shown.label4Visible);
@@ -230,11 +239,11 @@ private slots:
         Fixture f(2, 1, 20, 2, 3);
         f.begin();
         f.clearLog();
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         QList<int> intervals;
         for (int t = 1; t <= 9; ++t) {
-            g.Timer1_Timer();
-            intervals << g.Timer1->interval();
+            f.tick();
+            intervals << g.answerTimer->interval();
         }
         QCOMPARE(intervals.mid(0, 3), (QList<int>{1530, 1377, 1239}));
         QCOMPARE(g.view.text1, QStringLiteral("90 %"));
@@ -244,12 +253,12 @@ private slots:
                                           "beat6.wav", "beat2.wav", "beat6.wav", "beat2.wav",
                                           "beat6.wav"}));
         f.clearLog();
-        g.Timer1_Timer();
-        QCOMPARE(state().faults1, 1);
+        f.tick();
+        QCOMPARE(f.game.faults[0], 1);
         QCOMPARE(f.played().first(), QStringLiteral("8.wav"));
         QVERIFY(f.answerShown().label4Visible);
         QCOMPARE(g.turn(), 1);
-        QCOMPARE(g.Timer1->interval(), 1700);  // the new player's time starts afresh
+        QCOMPARE(g.answerTimer->interval(), 1700);  // the new player's time starts afresh
     }
 
     void tickSoundOff()
@@ -258,7 +267,7 @@ private slots:
         state().tsoundoff = 1;
         f.begin();
         f.clearLog();
-        f.game.Timer1_Timer();
+        f.tick();
         QVERIFY(f.played().isEmpty());
         QCOMPARE(f.game.view.text1, QStringLiteral("10 %"));
     }
@@ -270,8 +279,8 @@ private slots:
         f.begin();
         f.clearLog();
         for (int t = 0; t < 30; ++t)
-            f.game.Timer1_Timer();
-        QCOMPARE(f.game.Timer1->interval(), 2700);
+            f.tick();
+        QCOMPARE(f.game.answerTimer->interval(), 2700);
         QCOMPARE(f.game.view.text1, QStringLiteral("0 %"));
         QVERIFY(!f.game.view.barVisible);
         QVERIFY(f.played().isEmpty());
@@ -298,23 +307,23 @@ private slots:
         f.clearLog();
         State& s = state();
         if (setup == "ticks") {
-            s.ticks = 10;
+            f.game.ticks = 10;
         } else if (setup == "untimed") {
             // No time-out ever comes: twelve ticks still leave the question open.
             s.timeroff = 1;
             for (int t = 0; t < 12; ++t)
-                f.game.Timer1_Timer();
+                f.tick();
         } else if (setup == "stopped") {
-            f.game.Timer1->stop();
+            f.game.answerTimer->stop();
         } else if (setup == "won") {
-            s.winner = 0;
+            f.game.winner = 0;
         } else if (setup == "wrong3") {
-            s.wrongcnt = 3;
+            f.game.wrongCount = 3;
         }
-        f.game.passClicked();
+        f.pass();
         QCOMPARE(f.game.turn() == 1, accepted);
         QCOMPARE(f.played().contains("p.wav"), accepted);
-        QCOMPARE(s.faults1, 0);
+        QCOMPARE(f.game.faults[0], 0);
     }
 
     void passTwiceWithinASecondPassesOnce()
@@ -328,7 +337,7 @@ private slots:
             {36000, 1}, {36000.5, 1}, {36001.2, 0}, {0.3, 1}};
         for (const auto& [tod, turn] : presses) {
             f.ts.clock.tod = tod;
-            f.game.passClicked();
+            f.pass();
             QCOMPARE(f.game.turn(), turn);
         }
     }
@@ -337,12 +346,12 @@ private slots:
     {
         Fixture f(2, 1, 20, 1);
         f.begin();
-        f.game.passClicked();
+        f.pass();
         QCOMPARE(f.game.turn(), 1);
         f.ts.clock.advance(5);
-        f.game.passClicked();
+        f.pass();
         QCOMPARE(f.game.turn(), 1);
-        QVERIFY(f.game.Timer1->running());
+        QVERIFY(f.game.answerTimer->running());
     }
 
     void previews()
@@ -350,29 +359,30 @@ private slots:
         Fixture f(3, 3, 2, 2);
         f.begin();
         f.clearLog();
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         const QStringList stars{"* * *", "* *", "*", ""};
         for (int n = 0; n < 4; ++n) {
             const int i = f.wrong(0);
-            g.cellClicked(0, i, true);
+            f.snaps.clear();
+            f.play(g.cellClicked(0, i, true));
             QCOMPARE(g.view.stars[0], stars[n]);
-            QCOMPARE(state().prev1, n + 1);
+            QCOMPARE(f.game.previewsUsed[0], n + 1);
             // While the symbol shows, the lock is on and the text hidden.
-            QVERIFY(f.snaps.last().shown[0][i].sym);
-            QVERIFY(!f.snaps.last().shown[0][i].text);
-            QVERIFY(f.snaps.last().lock);
+            QVERIFY(f.snaps.first().shown[0][i].sym);
+            QVERIFY(!f.snaps.first().shown[0][i].text);
+            QVERIFY(f.snaps.first().lock);
             QVERIFY(g.board.shown[0][i].text && !g.board.shown[0][i].sym);
             QVERIFY(g.board.cell(0, i).covered);
-            QVERIFY(!g.Timer5->running());
+            QVERIFY(!g.previewLock->running());
         }
-        QCOMPARE(f.ts.clock.pauses, (QList<int>{0, 0, 0, 0}));
+        QCOMPARE(f.waits, (QList<int>{1000, 1000, 1000, 1000}));
         f.clearLog();
-        g.cellClicked(0, f.wrong(0), true);  // a fifth does nothing
-        g.cellClicked(1, f.wrong(1), true);  // nor does the waiting player's grid
-        QVERIFY(f.ts.clock.pauses.isEmpty());
-        QCOMPARE(state().prev2, 0);
+        f.play(g.cellClicked(0, f.wrong(0), true));  // a fifth does nothing
+        f.play(g.cellClicked(1, f.wrong(1), true));  // nor does the waiting player's grid
+        QVERIFY(f.waits.isEmpty());
+        QCOMPARE(f.game.previewsUsed[1], 0);
         QCOMPARE(g.view.stars[1], QStringLiteral("* * * *"));
-        QCOMPARE(state().faults1, 0);
+        QCOMPARE(f.game.faults[0], 0);
         QCOMPARE(g.turn(), 0);
     }
 
@@ -381,9 +391,9 @@ private slots:
         Fixture f(1, 1, 5, 2);
         f.begin();
         f.clearLog();
-        f.game.cellClicked(0, f.wrong(0), true);
-        QVERIFY(f.ts.clock.pauses.isEmpty());
-        QCOMPARE(state().prev1, 3);
+        f.play(f.game.cellClicked(0, f.wrong(0), true));
+        QVERIFY(f.waits.isEmpty());
+        QCOMPARE(f.game.previewsUsed[0], 3);
     }
 
     void countingSaysTheNumber_data()
@@ -400,7 +410,7 @@ private slots:
         f.begin();
         f.clearLog();
         const int answer = int(state().answer);
-        f.game.cellClicked(0, f.matching(0), false);
+        f.play(f.game.cellClicked(0, f.matching(0), false));
         const QString number = QStringLiteral("number%1.wav").arg(answer);
         if (soundoff == 1) {
             // Sound off means no sound at all, spoken numbers included.
@@ -408,31 +418,31 @@ private slots:
         } else {
             QCOMPARE(f.played().mid(0, 2), (QStringList{"r.wav", number}));
         }
-        QCOMPARE(f.ts.clock.pauses.first(), 0);
+        QCOMPARE(f.waits.first(), 1000);
     }
 
     void clicksAreIgnored()
     {
         Fixture f(2, 1, 20, 1);
         f.begin();
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         // The timer stopped.
-        g.Timer1->stop();
-        g.cellClicked(0, f.wrong(0), false);
-        QCOMPARE(state().faults1, 0);
-        g.Timer1->start();
+        g.answerTimer->stop();
+        f.play(g.cellClicked(0, f.wrong(0), false));
+        QCOMPARE(f.game.faults[0], 0);
+        g.answerTimer->start();
         // During a preview.
-        g.Timer5->start();
-        g.cellClicked(0, f.wrong(0), false);
-        QCOMPARE(state().faults1, 0);
-        g.Timer5->stop();
+        g.previewLock->start();
+        f.play(g.cellClicked(0, f.wrong(0), false));
+        QCOMPARE(f.game.faults[0], 0);
+        g.previewLock->stop();
         // An uncovered cell.
         const int i = f.matching(0);
-        g.cellClicked(0, i, false);
+        f.play(g.cellClicked(0, i, false));
         QCOMPARE(g.turn(), 1);
         // The computer's grid, even on its turn.
-        g.cellClicked(1, f.matching(1), false);
-        QCOMPARE(state().faults2, 0);
+        f.play(g.cellClicked(1, f.matching(1), false));
+        QCOMPARE(f.game.faults[1], 0);
         QVERIFY(g.board.cell(1, f.matching(1)).covered);
     }
 
@@ -459,30 +469,30 @@ private slots:
         Fixture f(2, 1, 20, 1);
         state().timeroff = timeroff;
         f.begin();
-        Game& g = f.game;
-        g.cellClicked(0, f.matching(0), false);
+        NumbersGame& g = f.game;
+        f.play(g.cellClicked(0, f.matching(0), false));
         QVERIFY(g.computerTurn());
-        QCOMPARE(g.Timer1->interval(), 2200);
-        state().compwait = qm::compdelay(r);
+        QCOMPARE(g.answerTimer->interval(), 2200);
+        f.game.computerWait = qm::compdelay(r);
         const int target = f.matching(1);
         f.clearLog();
         for (int t = 1; t < tick; ++t) {
-            g.Timer1_Timer();
+            f.tick();
             QVERIFY(g.computerTurn());
         }
         if (timeroff == 0 && tick > 1) {
             QCOMPARE(g.view.text1, percentText(tick - 1, true));
             QCOMPARE(g.view.barTwips, (tick - 1) * 500);
         }
-        g.Timer1_Timer();
+        f.tick();
         QCOMPARE(g.turn(), 0);
         QCOMPARE(!g.board.cell(1, target).covered, answers);
         if (answers) {
             QCOMPARE(g.board.cell(1, target).text, QStringLiteral("111"));
             QVERIFY(f.played().contains("r.wav"));
-            QCOMPARE(state().faults2, 0);
+            QCOMPARE(f.game.faults[1], 0);
         } else {
-            QCOMPARE(state().faults2, 1);
+            QCOMPARE(f.game.faults[1], 1);
             QCOMPARE(f.answerShown().label4Left, 6060);
             QVERIFY(f.played().contains("8.wav"));
         }
@@ -492,13 +502,13 @@ private slots:
     {
         Fixture f(2, 1, 20, 1, 1);
         f.begin();
-        f.game.cellClicked(0, f.matching(0), false);
-        state().compwait = 5.3;
-        QCOMPARE(f.game.Timer1->interval(), 3200);
-        f.game.Timer1_Timer();
-        QCOMPARE(f.game.Timer1->interval(), 2240);
-        f.game.Timer1_Timer();
-        QCOMPARE(f.game.Timer1->interval(), 1568);
+        f.play(f.game.cellClicked(0, f.matching(0), false));
+        f.game.computerWait = 5.3;
+        QCOMPARE(f.game.answerTimer->interval(), 3200);
+        f.tick();
+        QCOMPARE(f.game.answerTimer->interval(), 2240);
+        f.tick();
+        QCOMPARE(f.game.answerTimer->interval(), 1568);
         QCOMPARE(f.game.view.text1, QStringLiteral("40 %"));
     }
 
@@ -524,16 +534,16 @@ private slots:
         f.begin();
         bool& mark = questionArea().label9Visible;
         QCOMPARE(mark, blinks);
-        f.game.Timer4_Timer();  // stays still at first
+        f.game.blinkTick();  // stays still at first
         QCOMPARE(mark, blinks);
-        f.game.Timer4_Timer();
+        f.game.blinkTick();
         QCOMPARE(mark, false);
-        f.game.Timer4_Timer();
+        f.game.blinkTick();
         QCOMPARE(mark, blinks);
         // Only while the answer timer runs.
-        f.game.Timer1->stop();
+        f.game.answerTimer->stop();
         const bool before = mark;
-        f.game.Timer4_Timer();
+        f.game.blinkTick();
         QCOMPARE(mark, before);
     }
 
@@ -559,11 +569,11 @@ private slots:
         Fixture f(2, 1, 20, players);
         state().name2 = name2;
         int asked = 0;
-        f.game.hooks.askPlayAgain = [&] { return ++asked, true; };
+        f.askPlayAgain = [&] { return ++asked, true; };
         f.begin(winner);
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         if (players == 1 && winner == 1)
-            g.cellClicked(0, f.matching(0), false);
+            f.play(g.cellClicked(0, f.matching(0), false));
         // Four uncovered symbols of kind 2, and the answer's cell a fifth.
         const int i = f.matching(winner);
         g.board.cell(winner, i).sym = 2;
@@ -577,16 +587,16 @@ private slots:
         }
         f.clearLog();
         if (players == 1 && winner == 1) {
-            state().compwait = 0.75;
-            g.Timer1_Timer();
+            f.game.computerWait = 0.75;
+            f.tick();
         } else {
-            g.cellClicked(winner, i, false);
+            f.play(g.cellClicked(winner, i, false));
         }
-        QCOMPARE(state().winner, winner);
-        QCOMPARE(f.ts.clock.pauses, QList<int>{1});
+        QCOMPARE(f.game.winner, winner);
+        QCOMPARE(f.waits, QList<int>{2000});
         QCOMPARE(f.played().mid(1), sound);
-        QVERIFY(!g.Timer1->running());
-        QVERIFY(g.Timer3->running());
+        QVERIFY(!g.answerTimer->running());
+        QVERIFY(g.celebrationTimer->running());
         QVERIFY(!g.view.beginagain && !g.view.menu(Menu::GameOptions));
         int shownNow = 0;
         for (int k = 0; k < kCells; ++k) {
@@ -596,21 +606,21 @@ private slots:
         QCOMPARE(shownNow, 5);
 
         for (int t = 1; t < 12; ++t) {
-            g.Timer3_Timer();
+            f.play(g.celebrationTick());
             int shown = 0;
             for (int k = 0; k < kCells; ++k)
                 shown += g.board.shown[winner][k].sym;
             QCOMPARE(shown, t % 2 ? 0 : 5);
-            QVERIFY(!g.Timer4->running());
+            QVERIFY(!g.blinkTimer->running());
             QVERIFY(!g.view.beginagain);
         }
         QCOMPARE(asked, 0);
         f.clearLog();
-        g.Timer3_Timer();
+        f.play(g.celebrationTick());
         QCOMPARE(asked, 1);
         QCOMPARE(f.played(), QStringList{"a.wav"});
-        QVERIFY(!g.Timer3->running());
-        QCOMPARE(state().winner, 10);
+        QVERIFY(!g.celebrationTimer->running());
+        QCOMPARE(f.game.winner, 10);
         QCOMPARE(g.turn(), 0);
         QVERIFY(g.board.cell(0, 1).text.isEmpty());
         QVERIFY(g.view.menu(Menu::Tutorials) && g.view.menu(Menu::TellTime) && g.view.currgam);
@@ -626,13 +636,13 @@ private slots:
     {
         Fixture f(2, 1, 20, 2);
         int closes = 0;
-        f.game.hooks.askPlayAgain = [] { return false; };
-        f.game.hooks.closeMain = [&] { return ++closes, false; };
+        f.askPlayAgain = [] { return false; };
+        f.closeMain = [&] { return ++closes, false; };
         f.begin();
-        state().winner = 0;
-        f.game.Timer3->start();
-        state().ticks = 11;
-        f.game.Timer3_Timer();
+        f.game.winner = 0;
+        f.game.celebrationTimer->start();
+        f.game.ticks = 11;
+        f.play(f.game.celebrationTick());
         QCOMPARE(closes, 1);
         QVERIFY(f.game.board.cell(0, 1).text.isEmpty());
         QVERIFY(f.game.view.menu(Menu::Tutorials));
@@ -653,17 +663,15 @@ private slots:
         QFETCH(int, faults1);
         QFETCH(QList<bool>, bonusGames);
         Fixture f(2, 1, 20, 2);
-        QList<bool> shown;
-        f.game.hooks.showBonusGame = [&](bool pictures) { shown << pictures; };
         f.begin();
         state().alwayspic = 1;
-        state().faults1 = faults1;
-        state().faults2 = 3;
-        state().winner = kPlayer1Won;
-        f.game.Timer3->start();
-        state().ticks = 11;
-        f.game.Timer3_Timer();
-        QCOMPARE(shown, bonusGames);
+        f.game.faults[0] = faults1;
+        f.game.faults[1] = 3;
+        f.game.winner = kPlayer1Won;
+        f.game.celebrationTimer->start();
+        f.game.ticks = 11;
+        f.play(f.game.celebrationTick());
+        QCOMPARE(f.bonusGames, bonusGames);
         const GameResult& r = f.game.result();
         QCOMPARE((QStringList{r.name1, r.name2, r.gamedesc}), (QStringList{"Anna", "Ben", "addition"}));
         QVERIFY(r.player1Won);
@@ -676,9 +684,9 @@ private slots:
     {
         Fixture f(3, 1, 1, 2);
         f.begin();
-        Game& g = f.game;
-        g.beginagain();
-        QVERIFY(!g.Timer1->running());
+        NumbersGame& g = f.game;
+        g.startNewGame();
+        QVERIFY(!g.answerTimer->running());
         QVERIFY(g.board.cell(0, 1).text.isEmpty());
         QVERIFY(g.view.menu(Menu::Tutorials) && g.view.menu(Menu::TellTime));
         QVERIFY(g.view.clockIcon && g.view.calcIcon && g.view.currgam);
@@ -687,7 +695,7 @@ private slots:
         QCOMPARE(g.view.stars[0], QStringLiteral("* * * *"));
         // And a new game begins.
         f.begin();
-        QVERIFY(g.Timer1->running());
+        QVERIFY(g.answerTimer->running());
         QVERIFY(questionArea().pie.visible);
     }
 
@@ -707,7 +715,7 @@ private slots:
         QFETCH(bool, running);
         Fixture f(gamtype, 2, gamtype == 2 ? 20 : 5, 2);
         if (running)
-            f.game.Timer1->start();
+            f.game.answerTimer->start();
         f.game.activated();
         QTEST(f.game.view.calcIcon, "tools");
         QTEST(f.game.view.tablesIcon, "tools");
@@ -718,7 +726,7 @@ private slots:
     void menusLockAndUnlock()
     {
         Fixture f(2, 1, 20, 2);
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         g.menusoff();
         for (int m = 0; m < kMenus; ++m)
             QVERIFY(!g.view.menus[m]);
@@ -754,7 +762,7 @@ private slots:
         QFETCH(QString, suffix);
         Fixture f(gamtype, variant, range, 2);
         f.begin();
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         const int i = f.matching(0);
         const QString text = g.board.cell(0, i).text + suffix;
         for (QChar c : text)
@@ -764,10 +772,9 @@ private slots:
         const int picked = g.cellShowing(text);
         QVERIFY(picked >= 0 && cellmatches(g.board.cell(0, picked)));
         f.clearLog();
-        g.typedEntered();
+        f.play(g.typedEntered());
         QVERIFY(!g.board.cell(0, picked).covered);
-        QCOMPARE(state().cellidx, picked);
-        QCOMPARE(state().faults1, 0);
+        QCOMPARE(f.game.faults[0], 0);
         QCOMPARE(f.played().value(0), QStringLiteral("r.wav"));
         // The next question goes to the other player, with an empty box.
         QCOMPARE(g.turn(), 1);
@@ -787,16 +794,16 @@ private slots:
         QFETCH(bool, onGrid);
         Fixture f(2, 1, 20, 2);
         f.begin();
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         const QString text = onGrid ? g.board.cell(0, f.wrong(0)).text : QStringLiteral("999");
         QCOMPARE(g.cellShowing(text) >= 0, onGrid);
         const auto before = g.board.shown;
         for (QChar c : text)
             g.keyTyped(c);
         f.clearLog();
-        g.typedEntered();
-        QCOMPARE(state().faults1, 1);
-        QCOMPARE(state().wrongcnt, 1);
+        f.play(g.typedEntered());
+        QCOMPARE(f.game.faults[0], 1);
+        QCOMPARE(f.game.wrongCount, 1);
         QCOMPARE(f.played(), QStringList{"w.wav"});
         QVERIFY(!g.view.happy);
         QCOMPARE(g.turn(), 0);
@@ -809,8 +816,8 @@ private slots:
         g.typedBackspace();
         QCOMPARE(g.view.typed, text.chopped(1));
         g.keyTyped(text.back());
-        g.typedEntered();
-        QCOMPARE(state().faults1, 3);
+        f.play(g.typedEntered());
+        QCOMPARE(f.game.faults[0], 3);
         QCOMPARE(f.answerShown().label4, QStringLiteral("The answer is"));
         QCOMPARE(g.turn(), 1);
         QVERIFY(g.view.typed.isEmpty());
@@ -829,23 +836,23 @@ private slots:
         QFETCH(bool, typedAgain);
         Fixture f(2, 1, 20, 2);
         f.begin();
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         const int right = f.pose(QStringLiteral("19"), 19);
         setCellText(g.board.cell(0, (right + 1) % kCells), QStringLiteral("18"));
         for (QChar c : QStringLiteral("18"))
             g.keyTyped(c);
-        g.typedEntered();
-        QCOMPARE(state().faults1, 1);
+        f.play(g.typedEntered());
+        QCOMPARE(f.game.faults[0], 1);
         QVERIFY(g.view.typed.isEmpty());
         if (typedAgain) {
             for (QChar c : QStringLiteral("19"))
                 g.keyTyped(c);
-            g.typedEntered();
+            f.play(g.typedEntered());
         } else {
-            g.enterOnCell(0, right);
+            f.play(g.enterOnCell(0, right));
         }
         QVERIFY(!g.board.cell(0, right).covered);
-        QCOMPARE(state().faults1, 1);
+        QCOMPARE(f.game.faults[0], 1);
         QCOMPARE(g.turn(), 1);
     }
 
@@ -876,14 +883,14 @@ private slots:
         QFETCH(QString, typed);
         Fixture f(gamtype, variant, 3, 2);
         f.begin();
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         const int i = f.pose(cell, answer);
         for (QChar c : typed)
             QVERIFY2(g.keyTyped(c), qPrintable(typed));
         QCOMPARE(g.cellShowing(g.view.typed), i);
-        g.typedEntered();
+        f.play(g.typedEntered());
         QVERIFY(!g.board.cell(0, i).covered);
-        QCOMPARE(state().faults1, 0);
+        QCOMPARE(f.game.faults[0], 0);
     }
 
     // What is no number yet is not judged: it stays to be finished. Every
@@ -892,25 +899,25 @@ private slots:
     {
         Fixture f(3, 1, 3, 2);
         f.begin();
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         f.pose(QStringLiteral("3/4"), 0.75);
         for (QChar c : QStringLiteral("3/"))
             g.keyTyped(c);
-        g.typedEntered();
-        QCOMPARE(state().faults1, 0);
+        f.play(g.typedEntered());
+        QCOMPARE(f.game.faults[0], 0);
         QCOMPARE(g.view.typed, QStringLiteral("3/"));
         QCOMPARE(g.cellShowing(QStringLiteral("3/0")), -1);
 
         // Not even the wait before the next question shows it.
         f.ts.clock.advance(2);
         f.clearLog();
-        g.passClicked();
+        f.pass();
         QVERIFY(!f.snaps.isEmpty());
         for (const Fixture::Snap& snap : f.snaps)
             QVERIFY(snap.typed.isEmpty());
         g.keyTyped(u'1');
         for (int t = 0; t < 100 && f.answerShown().label4.isEmpty(); ++t)
-            g.Timer1_Timer();
+            f.tick();
         QCOMPARE(f.answerShown().label4, QStringLiteral("The answer is"));
         QVERIFY(f.answerShown().typed.isEmpty());
     }
@@ -920,7 +927,7 @@ private slots:
     void typingRules()
     {
         Fixture f(2, 1, 20, 1);
-        Game& g = f.game;
+        NumbersGame& g = f.game;
         QVERIFY(!g.keyTyped(u'5'));  // no game yet
         f.begin();
         for (QChar c : {u'a', u'.', u'/', u'%', u'-', u' '})
@@ -932,12 +939,12 @@ private slots:
         for (int n = 0; n < 9; ++n)
             g.typedBackspace();
         QVERIFY(g.view.typed.isEmpty());
-        g.typedEntered();  // nothing typed: nothing happens
-        QCOMPARE(state().faults1, 0);
+        f.play(g.typedEntered());  // nothing typed: nothing happens
+        QCOMPARE(f.game.faults[0], 0);
 
-        g.enterOnCell(0, f.matching(0));
+        f.play(g.enterOnCell(0, f.matching(0)));
         QCOMPARE(g.turn(), 1);
-        QCOMPARE(state().faults1, 0);
+        QCOMPARE(f.game.faults[0], 0);
         // The computer's turn: nothing is typed, and player 1's grid keeps
         // the keyboard.
         QVERIFY(g.computerTurn());

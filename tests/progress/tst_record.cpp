@@ -2,6 +2,7 @@
 #include "core/clockgame.h"
 #include "halloffame/halloffame.h"
 #include "ui/gametimer.h"
+#include "numbers/playout.h"
 #include "numbers/turns.h"
 #include "progress/record.h"
 #include "progress/recorder.h"
@@ -83,7 +84,8 @@ struct Played {
     QString path = ts.path(QStringLiteral("progress.sqlite"));
     Recorder rec{path, 0, 600000};
     QStringList told;   // what the parents were told
-    Game game;
+    NumbersGame game;
+    test::PlayOut play{game, ts.clock};
 
     Played(int gamtype, int variant, int range, int players)
     {
@@ -99,7 +101,7 @@ struct Played {
     {
         if (state().players == 2)
             ts.rng.script({firstTurn == 1 ? 0.9 : 0.1});
-        game.beginClicked();
+        play(game.begin());
     }
     int cell(int g, bool right) const
     {
@@ -208,7 +210,7 @@ private slots:
         const int i = p.cell(0, true);
         const QString chosen = p.game.board.cell(0, i).text;
         p.ts.clock.advance(3.5);
-        p.game.cellClicked(0, i, false);
+        p.play(p.game.cellClicked(0, i, false));
         const QList<Row> rs = p.written();
         QCOMPARE(rs.size(), 1);
         const Row& r = rs[0];
@@ -256,7 +258,7 @@ private slots:
         Played p(gamtype, variant, range, 1);
         p.begin();
         const QString shown = shownQuestion();
-        p.game.cellClicked(0, p.cell(0, true), false);
+        p.play(p.game.cellClicked(0, p.cell(0, true), false));
         const QList<Row> rs = p.written();
         QCOMPARE(rs.size(), 1);
         const Row& r = rs[0];
@@ -295,15 +297,15 @@ private slots:
             if (q < 3) {
                 for (QChar c : QStringLiteral("999"))
                     QVERIFY(p.game.keyTyped(c));
-                p.game.typedEntered();
+                p.play(p.game.typedEntered());
             } else if (q == 3) {
-                p.game.cellClicked(0, p.cell(0, false), false);
+                p.play(p.game.cellClicked(0, p.cell(0, false), false));
             }
-            p.game.cellClicked(0, p.cell(0, true), false);
+            p.play(p.game.cellClicked(0, p.cell(0, true), false));
             // The computer's turn: it passes the turn back.
-            state().compwait = 1;
+            p.game.computerWait = 1;
             while (p.game.computerTurn())
-                p.game.Timer1_Timer();
+                p.play(p.game.answerTick());
         }
         const QList<Row> rs = p.written();
         ProgressStore s;
@@ -329,7 +331,7 @@ private slots:
         p.begin();
         for (QChar c : correctanstext())
             QVERIFY(p.game.keyTyped(c));
-        p.game.typedEntered();
+        p.play(p.game.typedEntered());
         const QList<Row> rs = p.written();
         QCOMPARE(rs.size(), 1);
         QCOMPARE(rs[0].outcome, QStringLiteral("right"));
@@ -351,8 +353,8 @@ private slots:
         Played p(2, 1, 20, 2);
         p.begin(firstTurn);
         const int w = p.cell(firstTurn, false);
-        p.game.cellClicked(firstTurn, w, false);
-        p.game.cellClicked(firstTurn, w, false);
+        p.play(p.game.cellClicked(firstTurn, w, false));
+        p.play(p.game.cellClicked(firstTurn, w, false));
         const QList<Row> rs = p.written();
         QCOMPARE(outcomes(rs), (QStringList{player + " wrong", player + " wrong"}));
         QCOMPARE(rs[0].first, 1);
@@ -366,10 +368,10 @@ private slots:
         Played p(2, 2, 30, 2);
         p.begin(0);
         for (int t = 0; t < 10; ++t)
-            p.game.Timer1_Timer();
+            p.play(p.game.answerTick());
         QCOMPARE(p.game.turn(), 1);
         p.ts.clock.advance(2);   // Pass takes one press a second
-        p.game.passClicked();
+        p.play(p.game.pass(p.ts.clock.tod));
         QCOMPARE(p.game.turn(), 0);
         const QList<Row> rs = p.written();
         QCOMPARE(outcomes(rs), (QStringList{"Anna timeout", "Ben pass"}));
@@ -384,17 +386,17 @@ private slots:
     {
         Played p(2, 1, 20, 1);
         p.begin();
-        p.game.cellClicked(0, p.cell(0, true), false);
+        p.play(p.game.cellClicked(0, p.cell(0, true), false));
         for (int round = 0; round < 2; ++round) {
             QVERIFY(p.game.computerTurn());
             // The first round the computer answers, the second it runs out of time.
-            state().compwait = round == 0 ? 1 : 99;
+            p.game.computerWait = round == 0 ? 1 : 99;
             while (p.game.computerTurn())
-                p.game.Timer1_Timer();
+                p.play(p.game.answerTick());
             p.ts.clock.advance(2);
-            p.game.passClicked();
+            p.play(p.game.pass(p.ts.clock.tod));
         }
-        QVERIFY(state().faults2 > 0);   // the computer's time-out counted, unrecorded
+        QVERIFY(p.game.faults[1] > 0);   // the computer's time-out counted, unrecorded
         const QList<Row> rs = p.written();
         QCOMPARE(outcomes(rs), (QStringList{"Anna right", "Anna pass", "Anna pass"}));
         QCOMPARE(p.rec.writeSeconds().size(), size_t(3));
@@ -676,7 +678,7 @@ private slots:
         p.begin(0);
         auto answer = [&p] {
             const int g = p.game.turn();
-            p.game.cellClicked(g, p.cell(g, true), false);
+            p.play(p.game.cellClicked(g, p.cell(g, true), false));
             QCOMPARE(p.game.turn(), 1 - g);   // played on
         };
         {

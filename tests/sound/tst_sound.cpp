@@ -19,7 +19,7 @@ const std::map<QString, std::function<void()>>& cues()
     static const std::map<QString, std::function<void()>> all{
         {"clicksnd", clicksnd}, {"passsnd", passsnd}, {"startsnd", startsnd},
         {"opensnd", opensnd},   {"rightsnd", [] { rightsnd(); }}, {"wrongsnd", [] { wrongsnd(); }},
-        {"missnd", missnd},     {"winsnd", winsnd},   {"compwin", compwin},
+        {"winsnd", winsnd},   {"compwin", compwin},
         {"clearsnd", clearsnd}, {"titlesnd", titlesnd},
     };
     return all;
@@ -49,9 +49,6 @@ private slots:
     void cueSounds();
     void feedbackTouchesMainWindowOnlyOutsidePairs_data();
     void feedbackTouchesMainWindowOnlyOutsidePairs();
-    void cuesCountNoFaults();
-    void beat_data();
-    void beat();
     void saynumberWaitsAndIgnoresSoundOff();
     void logNamesEachRecordingStarted();
     void waveLengths_data();
@@ -132,25 +129,17 @@ void tst_sound::cueSounds_data()
     QTest::newRow("clearsnd") << "clearsnd" << 0 << 0 << QStringList{"9.wav"} << true;
     QTest::newRow("clearsnd, sound off") << "clearsnd" << 1 << 0 << QStringList{"9.wav"} << true;
 
-    const QStringList twoTries{"4a.wav", "4b.wav"};
-    QTest::newRow("missnd, time out") << "missnd" << 0 << 0 << QStringList{"8.wav"} << true;
-    QTest::newRow("missnd, one wrong") << "missnd" << 0 << 1 << QStringList{"8.wav"} << true;
-    QTest::newRow("missnd, two wrong") << "missnd" << 0 << 2 << twoTries << true;
-    QTest::newRow("missnd, three wrong") << "missnd" << 0 << 3 << twoTries << true;
-    QTest::newRow("missnd, sound off") << "missnd" << 1 << 2 << none << true;
 }
 
 void tst_sound::cueSounds()
 {
     QFETCH(QString, cue);
     QFETCH(int, soundoff);
-    QFETCH(int, wrongcnt);
     QFETCH(QStringList, played);
     QFETCH(bool, waits);
 
     TestServices t;
     state().soundoff = soundoff;
-    state().wrongcnt = wrongcnt;
     cues().at(cue)();
 
     QCOMPARE(t.sound.played, played);
@@ -203,54 +192,6 @@ void tst_sound::feedbackTouchesMainWindowOnlyOutsidePairs()
 
     QCOMPARE(spy.faces, faces);
     QCOMPARE(t.sound.played, played);
-}
-
-// Faults are the game's to count: the cue only sounds and shows the face.
-void tst_sound::cuesCountNoFaults()
-{
-    TestServices t;
-    state().faults1 = 3;
-    wrongsnd();
-    missnd();
-    QCOMPARE(state().faults1, 3);
-    QCOMPARE(state().faults2, 0);
-}
-
-void tst_sound::beat_data()
-{
-    QTest::addColumn<int>("ticks");
-    QTest::addColumn<int>("tsoundoff");
-    QTest::addColumn<bool>("timerRunning");
-    QTest::addColumn<int>("soundoff");
-    QTest::addColumn<QStringList>("played");
-
-    const QStringList two{"beat2.wav"}, six{"beat6.wav"}, none;
-    for (int ticks : {2, 4, 6, 8})
-        QTest::addRow("ticks %d", ticks) << ticks << 0 << true << 0 << two;
-    for (int ticks : {0, 1, 3, 5, 7, 9, 10, 12})
-        QTest::addRow("ticks %d", ticks) << ticks << 0 << true << 0 << six;
-    QTest::newRow("tick sound off, timer running") << 2 << 1 << true << 0 << none;
-    QTest::newRow("tick sound off, timer stopped") << 2 << 1 << false << 0 << two;
-    QTest::newRow("sound off, timer stopped") << 2 << 0 << false << 1 << none;
-    QTest::newRow("sound off, timer running") << 3 << 0 << true << 1 << none;
-}
-
-void tst_sound::beat()
-{
-    QFETCH(int, ticks);
-    QFETCH(int, tsoundoff);
-    QFETCH(bool, timerRunning);
-    QFETCH(int, soundoff);
-    QFETCH(QStringList, played);
-
-    TestServices t;
-    state().ticks = ticks;
-    state().tsoundoff = tsoundoff;
-    state().soundoff = soundoff;
-    beatsnd(timerRunning);
-
-    QCOMPARE(t.sound.played, played);
-    QCOMPARE(t.sound.waited, QList<bool>(played.size(), true));
 }
 
 void tst_sound::saynumberWaitsAndIgnoresSoundOff()

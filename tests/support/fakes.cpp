@@ -31,6 +31,13 @@ void FakeClock::pause(int n)
 void FakeClock::after(int ms, QObject* context, std::function<void()> fn)
 {
     afters << ms;
+    if (instant) {
+        tod += ms / 1000.0;
+        mono += ms / 1000.0;
+        if (context)
+            fn();
+        return;
+    }
     const Timer t{mono + ms / 1000.0, context, std::move(fn)};
     auto at = std::upper_bound(timers_.begin(), timers_.end(), t.due,
                                [](double due, const Timer& o) { return due < o.due; });
@@ -69,6 +76,10 @@ void RecordingSound::play(const QString& path, bool wait)
 void RecordingSound::playThen(const QString& path, std::function<void()> finished)
 {
     play(path, true);
+    if (instant) {
+        finished();
+        return;
+    }
     ends_.push_back(std::move(finished));
 }
 

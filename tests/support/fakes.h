@@ -40,7 +40,8 @@ public:
     QDateTime now() const override { return date; }
     // Instant: the clock moves on by n + 1 seconds and pending events run.
     void pause(int n) override;
-    // Kept until the clock is moved past its time.
+    // Kept until the clock is moved past its time; with `instant`, the
+    // clock moves on by `ms` and it runs at once.
     void after(int ms, QObject* context, std::function<void()> fn) override;
     // Moves the clock on, running each timer that falls due on the way at
     // its own time.
@@ -48,6 +49,7 @@ public:
     bool timerPending() const { return !timers_.empty(); }
     // Moves the clock to the next timer and runs it.
     void fireNext();
+    bool instant = false;
     double tod = 10 * 3600;   // 10:00:00
     double mono = 1000;
     QDateTime date = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
@@ -66,7 +68,8 @@ private:
 class RecordingSound : public SoundBackend {
 public:
     void play(const QString& path, bool wait) override;
-    // Recorded as a waiting play; it ends when the test says so.
+    // Recorded as a waiting play; it ends when the test says so, or at once
+    // with `instant`.
     void playThen(const QString& path, std::function<void()> finished) override;
     void stop() override { ++stops; }
     bool playing() const { return !ends_.empty(); }
@@ -75,6 +78,7 @@ public:
     // Base names (file name without folder), in the order played.
     QStringList played;
     QList<bool> waited;
+    bool instant = false;
     int stops = 0;
 
 private:
@@ -99,6 +103,9 @@ public:
     QString path(const QString& name) const { return dir.filePath(name); }
     void writeFile(const QString& name, const QByteArray& bytes) const;
     QByteArray readFile(const QString& name) const;
+    // Sounds end and waits pass the moment they start, so a click plays out
+    // its whole turn before it returns, as the window tests expect.
+    void playAtOnce() { clock.instant = sound.instant = true; }
 
 private:
     Services saved_;

@@ -1,4 +1,4 @@
-#include "numbers/main.h"
+#include "numbers/numberswindow.h"
 
 #include "dialogs/dialogs.h"
 #include "dialogs/rules.h"
@@ -35,7 +35,7 @@ const QColor kCell2(192, 255, 255);         // player 2's cells
 const QColor kNames(0, 0, 128);
 const QColor kHint(255, 255, 192);
 constexpr int kAreaHeight = 6360;           // the board below the menu bar, twips
-// Without saved options the option dialogs open at this tick of Timer2, a
+// Without saved options the option dialogs open at this tick of the dialogs timer, a
 // moment after the window shows.
 constexpr int kDialogsTick = 2;
 
@@ -114,7 +114,7 @@ const char* const kStarHint =
 // Window activation's rule for the help tick, the tool icons and "Tell the
 // Time". Also applied when the window shows and after the option dialogs:
 // without a window manager no activation change may come.
-void applyActivation(main& w)
+void applyActivation(NumbersWindow& w)
 {
     {
         const QSignalBlocker block(w.hlp);
@@ -143,11 +143,12 @@ int eyeFor(int x, int y, int left, int top, double xscale, double yscale)
     return col + row;
 }
 
-main::main(QWidget* form1) : form1_(form1)
+NumbersWindow::NumbersWindow(QWidget* form1) : form1_(form1)
 {
     setObjectName("main");
     setWindowTitle(QStringLiteral("Quillomath: The Numbers Game"));
-    game = new Game(this);
+    game = new NumbersGame(this);
+    dialogsTimer = new GameTimer(QStringLiteral("Timer2"), 300, this);
     // The board sits in a backdrop that fills the window; full screen centres
     // the board on it.
     backdrop_ = new QWidget(this);
@@ -172,14 +173,14 @@ main::main(QWidget* form1) : form1_(form1)
     resize(twips(9600), twips(kAreaHeight) + menuBar()->sizeHint().height());
 }
 
-main::~main()
+NumbersWindow::~NumbersWindow()
 {
-    game->hooks = {};
+    runner.cancel();
 }
 
 // ------------------------------------------------------------ building
 
-void main::buildControls()
+void NumbersWindow::buildControls()
 {
     QWidget* a = area_;
     for (int g = 0; g < 2; ++g) {
@@ -294,7 +295,7 @@ void main::buildControls()
     typedBox->hide();
 }
 
-void main::buildBoards()
+void NumbersWindow::buildBoards()
 {
     for (int g = 0; g < 2; ++g) {
         auto* b = new GridFocus(gridPlaces(g), area_);
@@ -310,11 +311,9 @@ void main::buildBoards()
         };
         b->setCurrent(gridMove(0, Qt::Key_Home, gridPlaces(g)));
         connect(b, &GridFocus::activated, this, [this, g](int i, bool enter) {
-            if (enter)
-                game->enterOnCell(g, i);
-            else
-                game->cellClicked(g, i, false);
-            render();
+            runner.act([this, g, i, enter] {
+                return enter ? game->enterOnCell(g, i) : game->cellClicked(g, i, false);
+            });
         });
         boards[g] = b;
     }
@@ -327,7 +326,7 @@ void main::buildBoards()
     setTabOrder(tablesIcon, calculatorIcon);
 }
 
-void main::buildMenus()
+void NumbersWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     auto menu = [bar](const char* name, const QString& text) { return addNamedMenu(bar, name, text); };
@@ -391,65 +390,66 @@ void main::buildMenus()
     AboutItem = addNamedItem(helpmnu, "AboutItem", QStringLiteral("&About"));
 }
 
-void main::wire()
+void NumbersWindow::wire()
 {
-    Game* g = game;
+    NumbersGame* g = game;
     for (int grid = 0; grid < 2; ++grid) {
         for (int i = 0; i < kCells; ++i) {
             CellLabel* cell = (grid ? player2Cells : player1Cells)[i];
             connect(cell, &CellLabel::mouseDown, this, [this, grid, i](bool right) {
                 if (boards[grid]->isVisible())
                     boards[grid]->clickedAt(i);
-                game->cellClicked(grid, i, right);
-                render();
+                runner.act([this, grid, i, right] { return game->cellClicked(grid, i, right); });
             });
         }
     }
     connect(beginButton, &PaintedButton::clicked, this, [this] {
         const bool fromKeys = beginButton->hasFocus();
-        game->beginClicked();
-        render();
+        if (game->view.menu(Menu::Tutorials))
+            state().restarting = 0;   // a game begins: closing asks again
+        runner.act([this] { return game->begin(); });
         // From the keyboard, play goes on where the answers are.
-        if (fromKeys && game->Timer1->running())
-            boards[game->keyboardGrid()]->takeFocus(true);
+        if (fromKeys)
+            focusBoardWhenAsked();
     });
     connect(passButton, &PaintedButton::clicked, this, [this] {
         const bool fromKeys = passButton->hasFocus();
-        game->passClicked();
-        render();
+        runner.act([this] { return game->pass(services().clock->timeOfDay()); });
         if (fromKeys)
-            focusBoard();
+            focusBoardWhenAsked();
     });
-    connect(g->Timer1, &GameTimer::timeout, this, &main::Timer1_Timer);
-    connect(g->Timer2, &GameTimer::timeout, this, &main::Timer2_Timer);
-    connect(g->Timer3, &GameTimer::timeout, this, &main::Timer3_Timer);
-    connect(g->Timer4, &GameTimer::timeout, this, &main::Timer4_Timer);
+    connect(g->answerTimer, &GameTimer::timeout, this,
+            [this] { runner.act([this] { return game->answerTick(); }); });
+    connect(g->celebrationTimer, &GameTimer::timeout, this,
+            [this] { runner.act([this] { return game->celebrationTick(); }); });
+    // A blink changes the "?" alone.
+    connect(g->blinkTimer, &GameTimer::timeout, this, [this] {
+        game->blinkTick();
+        showQuestionMark();
+    });
+    connect(dialogsTimer, &GameTimer::timeout, this, &NumbersWindow::dialogsTick);
 
     connect(calculatorIcon, &Picture::clicked, this, [this] {
-        if (!game->view.menu(Menu::Tutorials))
-            return;
-        clicksnd();
-        open(QStringLiteral("calculator"));
+        if (game->view.menu(Menu::Tutorials))
+            clickThen([this] { open(QStringLiteral("calculator")); });
     });
     connect(tablesIcon, &Picture::clicked, this, [this] {
-        if (!game->view.menu(Menu::Tutorials))
-            return;
-        clicksnd();
-        open(QStringLiteral("timestables"));
+        if (game->view.menu(Menu::Tutorials))
+            clickThen([this] { open(QStringLiteral("timestables")); });
     });
-    connect(clockIcon, &Picture::clicked, this, &main::clockIcon_Click);
+    connect(clockIcon, &Picture::clicked, this, &NumbersWindow::clockIcon_Click);
 
     connect(otherprog, &QAction::triggered, this,
             [this] { withTimerPaused([this] { open(QStringLiteral("otherprog")); }); });
     connect(ExitItem, &QAction::triggered, this, &QWidget::close);
     connect(timersnd, &QAction::toggled, this,
-            [](bool on) { state().tsoundoff = on ? 0 : 1; });
+            [](bool on) { state().tsoundoff = !on; });
     connect(soundon, &QAction::toggled, this, [this](bool on) {
         State& s = state();
-        s.soundoff = on ? 0 : 1;
+        s.soundoff = !on;
         if (!on) {
             timersnd->setChecked(false);
-            s.tsoundoff = 1;
+            s.tsoundoff = true;
         }
         timersnd->setEnabled(on);
     });
@@ -460,9 +460,10 @@ void main::wire()
     connect(progressItem, &QAction::triggered, this,
             [this] { withTimerPaused([this] { open(QStringLiteral("progress")); }); });
     connect(currgam, &QAction::triggered, this, [this] { showElement(this, makedesc()); });
-    connect(chlevel, &QAction::triggered, this, &main::chlevel_Click);
+    connect(chlevel, &QAction::triggered, this, &NumbersWindow::chlevel_Click);
     connect(beginagain, &QAction::triggered, this, [this] {
-        game->beginagain();
+        dropPending();
+        game->startNewGame();
         render();
     });
     connect(whencanplay, &QAction::triggered, this, [this] {
@@ -472,7 +473,7 @@ void main::wire()
             "clicking 'Pass'. For more details, see 'Bonus Game Help'."));
     });
     connect(jigsw, &QAction::toggled, this, [](bool on) { state().alwayspic = on ? 1 : 0; });
-    connect(startim, &QAction::triggered, this, &main::clockIcon_Click);
+    connect(startim, &QAction::triggered, this, &NumbersWindow::clockIcon_Click);
     connect(numbergamhelp, &QAction::triggered, this,
             [this] { withTimerPaused([this] { open(QStringLiteral("help")); }); });
     connect(playgame, &QAction::triggered, this, [this] {
@@ -500,19 +501,13 @@ void main::wire()
         state().pophelp = on ? 1 : 0;
         setPopHelpTick(on);
     });
-    connect(AboutItem, &QAction::triggered, this, &main::aboutbox);
+    connect(AboutItem, &QAction::triggered, this, &NumbersWindow::aboutbox);
     connect(fullscr, &QAction::triggered, this, [this](bool on) {
         setFullScreen(on);
         writeFullScreen(on);
     });
 
-    g->hooks.changed = [this] { render(); };
-    g->hooks.askPlayAgain = [this] { return playAgain(); };
-    g->hooks.closeMain = [this] { return closeFromGame(); };
-    g->hooks.showWinWindow = [this] { open(QStringLiteral("winwindow")); };
-    g->hooks.showBonusGame = [this](bool pictures) {
-        open(pictures ? QStringLiteral("picturepairs") : QStringLiteral("sumpairs"));
-    };
+    runner.show = [this](const Effect& e) { apply(e); };
 
     // Pop-up help and the eyes follow the mouse.
     backdrop_->setMouseTracking(true);
@@ -526,7 +521,7 @@ void main::wire()
 
 // ------------------------------------------------------------ loading
 
-void main::placeFace()
+void NumbersWindow::placeFace()
 {
     // The pictures scale with their boxes, so the eyes keep their place on
     // the face at every screen size.
@@ -537,7 +532,7 @@ void main::placeFace()
                       twips(495 * s.yscale));
 }
 
-void main::Form_Load()
+void NumbersWindow::load()
 {
     State& s = state();
     s.onetable = 0;
@@ -551,9 +546,8 @@ void main::Form_Load()
     beginButton->setCaption(QStringLiteral("Begin"));
     passButton->setCaption(QStringLiteral("Pass"));
 
-    s.gamtype = kArithmeticGame;
-    s.timerwas = 0;
-    s.ticks = 0;
+    s.gamtype = code(Family::arithmetic);
+    dialogTicks_ = 0;
     hlp->setChecked(s.pophelp == 1);
     game->view.eyesVisible = false;
     game->view.setMenu(Menu::Tutorials, true);
@@ -579,14 +573,13 @@ void main::Form_Load()
         show();
     if (form1_)
         form1_->close();
-    QCoreApplication::processEvents();
     if (s.optsread == 0)
-        game->Timer2->start();
+        dialogsTimer->start();
 }
 
 // ------------------------------------------------------------ full screen
 
-void main::setFullScreen(bool on)
+void NumbersWindow::setFullScreen(bool on)
 {
     fullscr->setChecked(on);
     if (on) {
@@ -601,13 +594,13 @@ void main::setFullScreen(bool on)
     fitBoard();
 }
 
-QSize main::normalSize() const
+QSize NumbersWindow::normalSize() const
 {
     const State& s = state();
     return {twips(9600 * s.xscale), twips(kAreaHeight * s.yscale) + menuBar()->sizeHint().height()};
 }
 
-void main::fitBoard()
+void NumbersWindow::fitBoard()
 {
     // A normal window is made for the screen; a full screen's board fills
     // the room below the menu bar, as large as it fits. The menus keep the
@@ -635,18 +628,18 @@ void main::fitBoard()
                        board.height());
 }
 
-void main::syncSoundTicks()
+void NumbersWindow::syncSoundTicks()
 {
     const State& s = state();
     const QSignalBlocker b1(soundon), b2(timersnd);
-    soundon->setChecked(s.soundoff != 1);
-    timersnd->setChecked(s.soundoff != 1 && s.tsoundoff != 1);
-    timersnd->setEnabled(s.soundoff != 1);
+    soundon->setChecked(!s.soundoff);
+    timersnd->setChecked(!s.soundoff && !s.tsoundoff);
+    timersnd->setEnabled(!s.soundoff);
 }
 
 // ------------------------------------------------------------ drawing
 
-void main::render()
+void NumbersWindow::render()
 {
     const State& s = state();
     const MainView& v = game->view;
@@ -673,8 +666,8 @@ void main::render()
     player2Name->setText(s.name2);
     player1Name->setEnabled(turn == 0);
     player2Name->setEnabled(turn == 1);
-    setDescription(player1Name, s.winner == kPlayer1Won ? QStringLiteral("winner") : QString());
-    setDescription(player2Name, s.winner == kPlayer2Won ? QStringLiteral("winner") : QString());
+    setDescription(player1Name, game->winner == kPlayer1Won ? QStringLiteral("winner") : QString());
+    setDescription(player2Name, game->winner == kPlayer2Won ? QStringLiteral("winner") : QString());
     for (int g = 0; g < 2; ++g) {
         QLabel* stars = g ? player2Stars : player1Stars;
         stars->setText(v.stars[g]);
@@ -763,7 +756,7 @@ void main::render()
         b->refresh();
 }
 
-void main::followTurn()
+void NumbersWindow::followTurn()
 {
     const int now = game->keyboardGrid();
     GridFocus* to = boards[now];
@@ -777,53 +770,61 @@ void main::followTurn()
     from->hide();
 }
 
-void main::keyPressEvent(QKeyEvent* e)
+void NumbersWindow::keyPressEvent(QKeyEvent* e)
 {
     const QString text = e->text();
     const GridFocus* board = boards[game->keyboardGrid()];
     if (e->key() == Qt::Key_Backspace)
         game->typedBackspace();
     else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        game->typedEntered();
-        render();
-        focusBoard();
+        runner.act([this] { return game->typedEntered(); });
+        focusBoardWhenAsked();
         return;
-    } else if (e->key() == Qt::Key_Menu || e->keyCombination() == (Qt::ShiftModifier | Qt::Key_F10))
-        game->cellClicked(game->keyboardGrid(), board->current(), true);  // a right click
-    else if (text.size() != 1 || !game->keyTyped(text[0])) {
+    } else if (e->key() == Qt::Key_Menu ||
+               e->keyCombination() == (Qt::ShiftModifier | Qt::Key_F10)) {
+        // A right click.
+        const int grid = game->keyboardGrid(), i = board->current();
+        runner.act([this, grid, i] { return game->cellClicked(grid, i, true); });
+        return;
+    } else if (text.size() != 1 || !game->keyTyped(text[0])) {
         QMainWindow::keyPressEvent(e);
         return;
     }
     render();
 }
 
-void main::focusBoard()
+void NumbersWindow::focusBoard()
 {
     GridFocus* board = boards[game->keyboardGrid()];
-    if (board->isVisible() && !board->hasFocus() && game->Timer1->running())
+    if (board->isVisible() && !board->hasFocus() && game->answerTimer->running())
         board->takeFocus(true);
 }
 
-bool main::enterAnswers(QKeyEvent* e)
+void NumbersWindow::focusBoardWhenAsked()
+{
+    focusWhenAsked_ = !game->answerTimer->running();
+    focusBoard();
+}
+
+bool NumbersWindow::enterAnswers(QKeyEvent* e)
 {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (!enter || game->view.typed.isEmpty() || !game->answering())
         return false;
     // Before the judgement: a shown answer holds the game for five seconds.
     focusBoard();
-    game->typedEntered();
-    render();
-    focusBoard();
+    runner.act([this] { return game->typedEntered(); });
+    focusBoardWhenAsked();
     return true;
 }
 
-void main::hidetimer()
+void NumbersWindow::hidetimer()
 {
     game->hidetimer();
     render();
 }
 
-void main::showtimer()
+void NumbersWindow::showtimer()
 {
     game->showtimer();
     render();
@@ -831,56 +832,36 @@ void main::showtimer()
 
 // ------------------------------------------------------------ timers
 
-void main::Timer1_Timer()
-{
-    game->Timer1_Timer();
-    render();
-}
-
-void main::Timer3_Timer()
-{
-    game->Timer3_Timer();
-    render();
-}
-
-void main::Timer4_Timer()
-{
-    // A blink changes the "?" alone.
-    game->Timer4_Timer();
-    showQuestionMark();
-}
-
-void main::showQuestionMark()
+void NumbersWindow::showQuestionMark()
 {
     questionMark->setLit(questionArea().label9Visible);
 }
 
-void main::Timer2_Timer()
+void NumbersWindow::dialogsTick()
 {
-    State& s = state();
-    ++s.ticks;
-    if (s.ticks != kDialogsTick)
+    const State& s = state();
+    if (++dialogTicks_ != kDialogsTick)
         return;
     showSkillDialog(this);
     if (s.clockchosen != 1) {
         optionDialogs();
-        game->Timer2->stop();
+        dialogsTimer->stop();
         afterDialogs();
         return;
     }
-    game->Timer2->stop();
+    dialogsTimer->stop();
     showClock();
     if (s.quitall == 1) {
         close();
         return;
     }
     // Back from the clock: the skill dialog again at the next tick.
-    s.ticks = kDialogsTick - 1;
-    game->Timer2->start();
+    dialogTicks_ = kDialogsTick - 1;
+    dialogsTimer->start();
 }
 
 // The dialogs changed the state: names, timer display and the help tick.
-void main::afterDialogs()
+void NumbersWindow::afterDialogs()
 {
     const State& s = state();
     if (s.timeroff == 1)
@@ -892,14 +873,15 @@ void main::afterDialogs()
 
 // ------------------------------------------------------------ menus
 
-void main::chlevel_Click()
+void NumbersWindow::chlevel_Click()
 {
     State& s = state();
     s.restarting = 1;
+    dropPending();
     game->view.setMenu(Menu::Tutorials, true);
     game->view.currgam = true;
-    game->Timer1->stop();
-    game->Timer3->stop();
+    game->answerTimer->stop();
+    game->celebrationTimer->stop();
     render();
     showSkillDialog(this);
     if (s.clockchosen != 1) {
@@ -911,81 +893,127 @@ void main::chlevel_Click()
         return;
     }
     showClock();
-    game->beginagain();
+    game->startNewGame();
     s.restarting = 0;
     render();
     if (s.quitall == 1)
         close();
 }
 
-void main::optionDialogs()
+void NumbersWindow::optionDialogs()
 {
     showRangeDialog(this);
     showPlayersDialog(this);
 }
 
-void main::clockIcon_Click()
+void NumbersWindow::clockIcon_Click()
 {
-    clicksnd();
-    showClock();
-    if (state().quitall == 1)
-        close();
+    clickThen([this] {
+        showClock();
+        if (state().quitall == 1)
+            close();
+    });
+}
+
+// The click's sound, then `then`, without holding the click.
+void NumbersWindow::clickThen(std::function<void()> then)
+{
+    runner.act([then = std::move(then)] {
+        return Effects{Effect::play(Cue::Click), Effect::call([then] {
+                           then();
+                           return Effects{};
+                       })};
+    });
 }
 
 // The clock window covers the board while it is open.
-void main::showClock()
+void NumbersWindow::showClock()
 {
     open(QStringLiteral("clock"));
     clockCover->hide();
 }
 
-void main::open(const QString& window)
+void NumbersWindow::open(const QString& window)
 {
     if (openWindow)
         openWindow(window);
 }
 
-void main::withTimerPaused(const std::function<void()>& show)
+void NumbersWindow::withTimerPaused(const std::function<void()>& show)
 {
-    State& s = state();
-    if (game->Timer1->running()) {
-        s.timerwas = 1;
-        game->Timer1->stop();
+    if (game->answerTimer->running()) {
+        timerWasRunning_ = true;
+        game->answerTimer->stop();
     }
     show();
-    if (s.timerwas == 1)
-        game->Timer1->start();
-    s.timerwas = 0;
+    if (timerWasRunning_)
+        game->answerTimer->start();
+    timerWasRunning_ = false;
 }
 
-QMessageBox::StandardButton main::ask(QMessageBox::Icon icon, const QString& text,
+QMessageBox::StandardButton NumbersWindow::ask(QMessageBox::Icon icon, const QString& text,
                                       QMessageBox::StandardButtons buttons, const QString& title)
 {
     return message(icon, title.isEmpty() ? kTitle : title, text, buttons);
 }
 
-void main::info(const QString& text) { ask(QMessageBox::Information, text, QMessageBox::Ok); }
+void NumbersWindow::info(const QString& text) { ask(QMessageBox::Information, text, QMessageBox::Ok); }
 
-void main::aboutbox()
+void NumbersWindow::aboutbox()
 {
     withTimerPaused([this] { open(QStringLiteral("about")); });
 }
 
-bool main::playAgain()
+bool NumbersWindow::playAgain()
 {
     return ask(QMessageBox::Question, QStringLiteral("Do you want to play another game?"),
                QMessageBox::Yes | QMessageBox::No, QStringLiteral("Play again?"))
            == QMessageBox::Yes;
 }
 
-bool main::closeFromGame()
+void NumbersWindow::apply(const Effect& e)
 {
-    return close();
+    switch (e.kind) {
+    case Effect::Kind::Changed:
+        render();
+        if (focusWhenAsked_ && game->answerTimer->running()) {
+            focusWhenAsked_ = false;
+            focusBoard();
+        }
+        break;
+    case Effect::Kind::Note:
+        if (e.data.metaType() == QMetaType::fromType<AnswerNote>())
+            noteAnswer(e.data.value<AnswerNote>());
+        else if (e.data.metaType() == QMetaType::fromType<GameNote>())
+            noteGame(e.data.value<GameNote>());
+        break;
+    case Effect::Kind::Won:
+        open(QStringLiteral("winwindow"));
+        runner.act([this] { return game->afterWin(); });
+        break;
+    case Effect::Kind::BonusGame:
+        open(e.value == 1 ? QStringLiteral("picturepairs") : QStringLiteral("sumpairs"));
+        break;
+    case Effect::Kind::AskPlayAgain:
+        if (!playAgain() && close())
+            return;
+        runner.act([this] { return game->playAgain(); });
+        break;
+    default:
+        break;
+    }
+}
+
+void NumbersWindow::dropPending()
+{
+    runner.cancel();
+    focusWhenAsked_ = false;
+    game->previewLock->stop();
 }
 
 // ------------------------------------------------------------ closing
 
-void main::closeEvent(QCloseEvent* e)
+void NumbersWindow::closeEvent(QCloseEvent* e)
 {
     State& s = state();
     if (s.restarting == 1) {
@@ -993,9 +1021,9 @@ void main::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    if (game->Timer1->running()) {
-        s.timerwas = 1;
-        game->Timer1->stop();
+    if (game->answerTimer->running()) {
+        timerWasRunning_ = true;
+        game->answerTimer->stop();
     }
     QMessageBox::StandardButton answer = QMessageBox::No;
     if (s.speed > 0)
@@ -1003,9 +1031,9 @@ void main::closeEvent(QCloseEvent* e)
                      QStringLiteral("Do you want to save the current game options for next time?"),
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) {
-        if (s.timerwas == 1)
-            game->Timer1->start();
-        s.timerwas = 0;
+        if (timerWasRunning_)
+            game->answerTimer->start();
+        timerWasRunning_ = false;
         e->ignore();
         return;
     }
@@ -1023,21 +1051,22 @@ void main::closeEvent(QCloseEvent* e)
                "time.")
                 .arg(name),
             QMessageBox::Ok);
-    for (GameTimer* t : {game->Timer1, game->Timer2, game->Timer3, game->Timer4, game->Timer5})
-        t->stop();
+    game->stop();
+    dialogsTimer->stop();
+    runner.cancel();
     e->accept();
 }
 
 // ------------------------------------------------------------ mouse and activation
 
-void main::changeEvent(QEvent* e)
+void NumbersWindow::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         applyActivation(*this);
 }
 
-QString main::hintFor(QObject* control) const
+QString NumbersWindow::hintFor(QObject* control) const
 {
     if (control == tablesIcon)
         return QStringLiteral(" Click here to view times tables - BEFORE you begin a game! ");
@@ -1066,7 +1095,7 @@ QString main::hintFor(QObject* control) const
     return QString();
 }
 
-void main::showHint(QObject* control)
+void NumbersWindow::showHint(QObject* control)
 {
     if (!hlp->isChecked())
         return;
@@ -1083,7 +1112,7 @@ void main::showHint(QObject* control)
     hintLabel->raise();
 }
 
-void main::lookat(const QPoint& pos)
+void NumbersWindow::lookat(const QPoint& pos)
 {
     const int n = eyeFor(pos.x(), pos.y(), eyes->x(), eyes->y(), state().xscale, state().yscale);
     if (n == eyePicture)
@@ -1095,7 +1124,7 @@ void main::lookat(const QPoint& pos)
                      QStringLiteral("eyes looking ") + QString::fromLatin1(looks[n - 1]));
 }
 
-bool main::eventFilter(QObject* obj, QEvent* e)
+bool NumbersWindow::eventFilter(QObject* obj, QEvent* e)
 {
     if (obj == this) {
         if (e->type() == QEvent::Show)

@@ -1,9 +1,11 @@
 #pragma once
 // The main window: the Numbers Game board, its question area, the tools and
 // the menus from which every other window is reached. The rules live in
-// `Game`; this window wires its controls to them and shows their state.
+// `NumbersGame`; this window hands each action to its runner, which plays
+// what the game returns, and draws the game at each Changed.
 
 #include "numbers/turns.h"
+#include "ui/effectrunner.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -25,15 +27,18 @@ class PaintedButton;
 class PieBox;
 class Picture;
 
-class main : public QMainWindow {
+class NumbersWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `form1` is the title window, closed once this window shows.
-    explicit main(QWidget* form1 = nullptr);
-    ~main() override;
-    void Form_Load();
+    explicit NumbersWindow(QWidget* form1 = nullptr);
+    ~NumbersWindow() override;
+    void load();
 
-    Game* game;
+    NumbersGame* game;
+    EffectRunner runner;
+    // Opens the option dialogs a moment after the first showing.
+    GameTimer* dialogsTimer;   // Timer2
 
     // Message boxes go through here, so tests can answer them.
     using MessageFn = std::function<QMessageBox::StandardButton(
@@ -128,11 +133,8 @@ public:
     void setFullScreen(bool on);
 
 public slots:
-    // The timers' ticks: the game's rules, then a redraw.
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
-    void Timer4_Timer();
+    void dialogsTick();
+    int dialogTicks() const { return dialogTicks_; }
     void chlevel_Click();
     void clockIcon_Click();
 
@@ -151,6 +153,8 @@ private:
     // After an answer or a pass from the keyboard, the focus goes back to the
     // board a person answers on, with its ring.
     void focusBoard();
+    // The same once the next question is asked, when none waits now.
+    void focusBoardWhenAsked();
     // Enter while an answer is typed: the answer, not the focused control.
     bool enterAnswers(QKeyEvent* e);
     // The "?" lit or dark as the question area has it.
@@ -168,17 +172,24 @@ private:
     void withTimerPaused(const std::function<void()>& show);
     void open(const QString& window);
     void showClock();
+    void clickThen(std::function<void()> then);
     void afterDialogs();
     void optionDialogs();
     void syncSoundTicks();
     void showHint(QObject* control);
     QString hintFor(QObject* control) const;
     bool playAgain();
-    bool closeFromGame();
+    // What the game asks for that only the window can do.
+    void apply(const Effect& effect);
+    // Drops what the game still had to play, as a new board comes.
+    void dropPending();
 
     QWidget* form1_;
     QWidget* backdrop_;
     QWidget* area_;
+    int dialogTicks_ = 0;
+    bool timerWasRunning_ = false;   // the answer timer, while another window shows
+    bool focusWhenAsked_ = false;
 };
 
 // The eye picture (1..9) for the mouse at (x, y) with the eyes' box at
