@@ -65,8 +65,8 @@ void openWindow(NumbersWindow* hub, const QString& name)
         openWinWindow(hub);
     // The main window's menus are off while the clock is open, so its help
     // is the bonus games' or the Numbers Game's.
-    else if (name == QLatin1String("help"))
-        showHelpIndex(hub, helpFileFor(0, state().bonushelp));
+    else if (name == QLatin1String("help") || name == QLatin1String("bonushelp"))
+        showHelpIndex(hub, helpFileFor(0, name == QLatin1String("bonushelp") ? 1 : 0));
     else if (name == QLatin1String("clock"))
         openClock(hub);
     else if (name == QLatin1String("sumpairs"))

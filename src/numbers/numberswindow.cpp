@@ -485,12 +485,8 @@ void NumbersWindow::wire()
             "the game, view the 'Help Index' or switch on 'Pop up Help', both from the 'Help' "
             "menu."));
     });
-    connect(bonushlp, &QAction::triggered, this, [this] {
-        // The help index reads the flag to pick the bonus-game help file.
-        state().bonushelp = 1;
-        withTimerPaused([this] { open(QStringLiteral("help")); });
-        state().bonushelp = 0;
-    });
+    connect(bonushlp, &QAction::triggered, this,
+            [this] { withTimerPaused([this] { open(QStringLiteral("bonushelp")); }); });
     connect(timhlp, &QAction::triggered, this, [this] {
         info(QStringLiteral(
             "The clock module will teach your child to tell the time. Start the clock module "

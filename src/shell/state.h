@@ -62,7 +62,6 @@ struct State {
     int pophelp = 0;
     int clockchosen = 0;
     int quitall = 0;
-    int bonushelp = 0;    // the help index shows the bonus-game help file
 };
 
 // The range bar of question family `gamtype` (1..3), or nullptr.

@@ -693,36 +693,30 @@ private slots:
     }
 
     // Secondary windows open with the answer timer paused, and it runs
-    // again after; the help index learns from `bonushelp` which file to show.
+    // again after; the bonus games' help is a window name of its own.
     void secondaryWindowsPauseTheTimer_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("bonushelp");
-        QTest::newRow("help index") << "numbergamhelp" << "help" << 0;
-        QTest::newRow("bonus game help") << "bonushlp" << "help" << 1;
-        QTest::newRow("other programs") << "otherprog" << "otherprog" << 0;
-        QTest::newRow("about") << "AboutItem" << "about" << 0;
+        QTest::newRow("help index") << "numbergamhelp" << "help";
+        QTest::newRow("bonus game help") << "bonushlp" << "bonushelp";
+        QTest::newRow("other programs") << "otherprog" << "otherprog";
+        QTest::newRow("about") << "AboutItem" << "about";
     }
     void secondaryWindowsPauseTheTimer()
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
-        QFETCH(int, bonushelp);
         Window t(gameOpt(2, 1, 20, 2));
         t.click(t.w->beginButton);
         bool paused = false;
-        int flag = -1;
         t.w->openWindow = [&](const QString& name) {
             t.opened << name;
             paused = !t.game().answerTimer->running();
-            flag = state().bonushelp;
         };
         t.w->findChild<QAction*>(item)->trigger();
         QCOMPARE(t.opened, QStringList{window});
         QVERIFY(paused);
-        QCOMPARE(flag, bonushelp);
-        QCOMPARE(state().bonushelp, 0);
         QVERIFY(t.game().answerTimer->running());
     }
 
