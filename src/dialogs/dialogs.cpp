@@ -82,7 +82,7 @@ bool skillHintsTicked()
 {
     if (const SkillDialog* s = kept().skill)
         return s->popHelpBox->isChecked();
-    return state().pophelp == 1;
+    return state().pophelp;
 }
 
 void showSkillDialog(QWidget* parent)
@@ -95,7 +95,7 @@ void showSkillDialog(QWidget* parent)
     }
     runModal(d);
     // A clock choice unloads it: the next show starts from its load steps.
-    if (state().clockchosen == 1)
+    if (state().clockchosen)
         delete d;
 }
 

@@ -74,7 +74,7 @@ void chooseCounting(State& s, int cnttype)
 
 void applySavedRange(const State& s, RangeBar& b)
 {
-    if (s.optsread == 1 && s.rngmax >= b.min && s.rngmax <= b.max)
+    if (s.optsread && s.rngmax >= b.min && s.rngmax <= b.max)
         b.value = s.rngmax;
 }
 

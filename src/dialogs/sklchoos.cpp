@@ -168,8 +168,8 @@ void SkillDialog::okClick()
         return;
     clicksnd();
     State& s = state();
-    s.clockchosen = clockChoice->isChecked() ? 1 : 0;
-    s.pophelp = popHelpBox->isChecked() ? 1 : 0;
+    s.clockchosen = clockChoice->isChecked();
+    s.pophelp = popHelpBox->isChecked();
     accept();
 }
 

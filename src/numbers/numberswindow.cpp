@@ -118,7 +118,7 @@ void applyActivation(NumbersWindow& w)
 {
     {
         const QSignalBlocker block(w.hlp);
-        w.hlp->setChecked(state().pophelp == 1);
+        w.hlp->setChecked(state().pophelp);
     }
     w.game->activated();
     w.render();
@@ -406,7 +406,7 @@ void NumbersWindow::wire()
     connect(beginButton, &PaintedButton::clicked, this, [this] {
         const bool fromKeys = beginButton->hasFocus();
         if (game->view.menu(Menu::Tutorials))
-            state().restarting = 0;   // a game begins: closing asks again
+            state().restarting = false;   // a game begins: closing asks again
         runner.act([this] { return game->begin(); });
         // From the keyboard, play goes on where the answers are.
         if (fromKeys)
@@ -494,7 +494,7 @@ void NumbersWindow::wire()
             "icon at the bottom of the main screen."));
     });
     connect(hlp, &QAction::toggled, this, [](bool on) {
-        state().pophelp = on ? 1 : 0;
+        state().pophelp = on;
         setPopHelpTick(on);
     });
     connect(AboutItem, &QAction::triggered, this, &NumbersWindow::aboutbox);
@@ -544,18 +544,18 @@ void NumbersWindow::load()
 
     s.gamtype = code(Family::arithmetic);
     dialogTicks_ = 0;
-    hlp->setChecked(s.pophelp == 1);
+    hlp->setChecked(s.pophelp);
     game->view.eyesVisible = false;
     game->view.setMenu(Menu::Tutorials, true);
     game->view.currgam = true;
     syncSoundTicks();
 
-    s.optsread = 0;
+    s.optsread = false;
     const GameOptionsRead read = readGameOptions(dataFileToRead(QStringLiteral("numgame.opt")), s);
     if (read.rangeAccepted)
         setlimits();
     if (read.accepted)
-        s.optsread = 1;
+        s.optsread = true;
     jigsw->setChecked(s.alwayspic == 1);
     loadRangeDialog(this);
     if (s.timeroff == 1)
@@ -569,7 +569,7 @@ void NumbersWindow::load()
         show();
     if (form1_)
         form1_->close();
-    if (s.optsread == 0)
+    if (!s.optsread)
         dialogsTimer->start();
 }
 
@@ -839,7 +839,7 @@ void NumbersWindow::dialogsTick()
     if (++dialogTicks_ != kDialogsTick)
         return;
     showSkillDialog(this);
-    if (s.clockchosen != 1) {
+    if (!s.clockchosen) {
         optionDialogs();
         dialogsTimer->stop();
         afterDialogs();
@@ -847,7 +847,7 @@ void NumbersWindow::dialogsTick()
     }
     dialogsTimer->stop();
     showClock();
-    if (s.quitall == 1) {
+    if (s.quitall) {
         close();
         return;
     }
@@ -872,7 +872,7 @@ void NumbersWindow::afterDialogs()
 void NumbersWindow::chlevel_Click()
 {
     State& s = state();
-    s.restarting = 1;
+    s.restarting = true;
     dropPending();
     game->view.setMenu(Menu::Tutorials, true);
     game->view.currgam = true;
@@ -880,19 +880,19 @@ void NumbersWindow::chlevel_Click()
     game->celebrationTimer->stop();
     render();
     showSkillDialog(this);
-    if (s.clockchosen != 1) {
+    if (!s.clockchosen) {
         game->clearboard();
         render();
         optionDialogs();
-        s.restarting = 0;
+        s.restarting = false;
         afterDialogs();
         return;
     }
     showClock();
     game->startNewGame();
-    s.restarting = 0;
+    s.restarting = false;
     render();
-    if (s.quitall == 1)
+    if (s.quitall)
         close();
 }
 
@@ -906,7 +906,7 @@ void NumbersWindow::clockIcon_Click()
 {
     clickThen([this] {
         showClock();
-        if (state().quitall == 1)
+        if (state().quitall)
             close();
     });
 }
@@ -1012,8 +1012,8 @@ void NumbersWindow::dropPending()
 void NumbersWindow::closeEvent(QCloseEvent* e)
 {
     State& s = state();
-    if (s.restarting == 1) {
-        s.restarting = 0;
+    if (s.restarting) {
+        s.restarting = false;
         e->accept();
         return;
     }

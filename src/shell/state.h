@@ -57,11 +57,11 @@ struct State {
     QString speedtext;
 
     // The shell.
-    int restarting = 0;
-    int optsread = 0;
-    int pophelp = 0;
-    int clockchosen = 0;
-    int quitall = 0;
+    bool restarting = false;
+    bool optsread = false;     // the saved game options were accepted
+    bool pophelp = false;
+    bool clockchosen = false;
+    bool quitall = false;
 };
 
 // The range bar of question family `gamtype` (1..3), or nullptr.
