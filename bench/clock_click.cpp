@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     std::map<const char*, std::vector<Figure>> figures;
     for (int r = 0; r < rounds; ++r) {
         ClockWindow w;
-        w.Form_Load();
+        w.load();
         w.show();
         // Ready for an answer: OK takes presses and "Click Me" shows.
         auto answering = [&] {

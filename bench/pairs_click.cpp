@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     std::map<const char*, std::vector<Figure>> figures;
     for (int r = 0; r < rounds; ++r) {
         PicturePairsWindow w;
-        w.Form_Load();
+        w.load();
         w.show();
         std::map<int, std::vector<int>> at;
         for (int p = 0; p < kPairCards; ++p)

@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/org.quillomath.quillomath.svg")));
         mainWindow = new qm::NumbersWindow(title1);
         qm::connectWindows(mainWindow);
-        mainWindow->Form_Load();
+        mainWindow->load();
     });
     title1->setAttribute(Qt::WA_DeleteOnClose);
     title1->show();

@@ -162,7 +162,7 @@ void applySettings(const Options& o)
     if (o.onetable == 1 && !(o.gamtype == 2 && o.variant == 3))
         fail(QStringLiteral("--onetable: allowed only with --gamtype 2 --variant 3"));
     const VariantInfo* v = o.variant >= 1 && o.variant <= 4
-                               ? findVariant(int(o.gamtype), int(o.variant), o.onetable)
+                               ? findVariant(Family(o.gamtype), int(o.variant), o.onetable == 1)
                                : nullptr;
     if (!v) {
         const int top = o.gamtype == 1 ? 3 : 4;

@@ -131,7 +131,7 @@ void TablesWindow::okClicked()
 
 void TablesWindow::hint(const QString& text)
 {
-    if (state().pophelp == 1)
+    if (state().pophelp)
         hintLabel->showHint(text);
 }
 

@@ -24,7 +24,7 @@ namespace {
 template <class Window> void showLoaded(QWidget* parent)
 {
     Window w(parent);
-    w.Form_Load();
+    w.load();
     runModal(&w);
 }
 
@@ -46,7 +46,7 @@ void openClock(NumbersWindow* hub)
         if (on)
             hub->clockCover->raise();
     };
-    w.Form_Load();
+    w.load();
     runModal(&w);
 }
 
@@ -65,8 +65,8 @@ void openWindow(NumbersWindow* hub, const QString& name)
         openWinWindow(hub);
     // The main window's menus are off while the clock is open, so its help
     // is the bonus games' or the Numbers Game's.
-    else if (name == QLatin1String("help"))
-        showHelpIndex(hub, helpFileFor(0, state().bonushelp));
+    else if (name == QLatin1String("help") || name == QLatin1String("bonushelp"))
+        showHelpIndex(hub, helpFileFor(0, name == QLatin1String("bonushelp") ? 1 : 0));
     else if (name == QLatin1String("clock"))
         openClock(hub);
     else if (name == QLatin1String("sumpairs"))

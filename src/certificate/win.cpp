@@ -73,7 +73,7 @@ Picture* picture(QWidget* parent, const char* name, WinItem item, const QString&
 
 }  // namespace
 
-win::win(const GameResult& result, bool bonus, bool printable, QWidget* parent)
+WinWindow::WinWindow(const GameResult& result, bool bonus, bool printable, QWidget* parent)
     : QDialog(parent), result_(result), bonus_(bonus), printable_(printable)
 {
     setObjectName("win");
@@ -85,15 +85,15 @@ win::win(const GameResult& result, bool bonus, bool printable, QWidget* parent)
     setAutoFillBackground(true);
     resize(twips(7290), twips(3885));
 
-    Label1 = label(this, "Label1", WinItem::Title, QStringLiteral("Well done"));
-    Label2 = label(this, "Label2", WinItem::Name);
-    Label3 = label(this, "Label3", WinItem::Game);
-    Label4 = label(this, "Label4", WinItem::Date);
-    Label5 = itemLabel(new BlinkLabel(QStringLiteral("Bonus !"), this), "Label5", WinItem::Bonus);
-    Label5->setLit(false);
-    Label22 = colouredLabel(new QLabel(QStringLiteral("Printing  --  please be patient."), this),
+    titleLabel = label(this, "Label1", WinItem::Title, QStringLiteral("Well done"));
+    nameLabel = label(this, "Label2", WinItem::Name);
+    gameLabel = label(this, "Label3", WinItem::Game);
+    dateLabel = label(this, "Label4", WinItem::Date);
+    bonusLabel = itemLabel(new BlinkLabel(QStringLiteral("Bonus !"), this), "Label5", WinItem::Bonus);
+    bonusLabel->setLit(false);
+    printingLabel = colouredLabel(new QLabel(QStringLiteral("Printing  --  please be patient."), this),
                             "Label22", {2685, 3390, 4275, 315}, 10, Qt::black);
-    Label22->hide();
+    printingLabel->hide();
     // Practice's news takes a line each below the buttons; without any the
     // window is as it always was.
     const QStringList& moved = result.practiceMoved;
@@ -103,11 +103,11 @@ win::win(const GameResult& result, bool bonus, bool printable, QWidget* parent)
     practiceLines->setVisible(!moved.isEmpty());
     if (!moved.isEmpty())
         resize(twips(7290), twips(3885 + 60 + kLineTwips * int(moved.size())));
-    picture1 = picture(this, "picture1", WinItem::WellDone,
+    wellDonePicture = picture(this, "picture1", WinItem::WellDone,
                        QStringLiteral("a gold cup with a star: well done"));
-    Image1 = picture(this, "Image1", WinItem::HardLuck,
+    hardLuckPicture = picture(this, "Image1", WinItem::HardLuck,
                      QStringLiteral("a rain cloud with a rainbow behind it: hard luck"));
-    Image1->hide();
+    hardLuckPicture->hide();
 
     okButton = new PaintedButton(this);
     okButton->setObjectName("Picture5(1)");
@@ -122,15 +122,15 @@ win::win(const GameResult& result, bool bonus, bool printable, QWidget* parent)
     printButton->hide();
 
     bonusBlinker = new GameTimer(QStringLiteral("Timer1"), 500, this);
-    connect(bonusBlinker, &GameTimer::timeout, this, &win::blinkBonus);
+    connect(bonusBlinker, &GameTimer::timeout, this, &WinWindow::blinkBonus);
     connect(okButton, &PaintedButton::clicked, this, [this] {
         clicksnd();
         accept();
     });
-    connect(printButton, &PaintedButton::clicked, this, &win::printClick);
+    connect(printButton, &PaintedButton::clicked, this, &WinWindow::printClick);
 }
 
-void win::Form_Load()
+void WinWindow::load()
 {
     scaleform(this);
     centreform(this);
@@ -139,48 +139,48 @@ void win::Form_Load()
 
     content_ = winContent(result_, printable_);
 
-    Label1->setText(content_.label1);
-    Label2->setText(content_.label2);
-    Label3->setText(content_.label3);
-    Label4->setText(content_.dateLine
+    titleLabel->setText(content_.label1);
+    nameLabel->setText(content_.label2);
+    gameLabel->setText(content_.label3);
+    dateLabel->setText(content_.dateLine
                         ? QStringLiteral("on ") + dateText(services().clock->now().date())
                         : QString());
-    picture1->setVisible(!content_.hardLuck);
-    Image1->setVisible(content_.hardLuck);
+    wellDonePicture->setVisible(!content_.hardLuck);
+    hardLuckPicture->setVisible(content_.hardLuck);
     printButton->setVisible(content_.printButton);
     setAccessibleName(content_.label1);
     if (bonus_)
         bonusBlinker->start();
 }
 
-void win::blinkBonus() { Label5->setLit(!Label5->lit()); }
+void WinWindow::blinkBonus() { bonusLabel->setLit(!bonusLabel->lit()); }
 
-void win::printClick()
+void WinWindow::printClick()
 {
     if (!printerName().isEmpty())
         message(this, MsgIcon::Information, QStringLiteral("Please check that your printer is ready. "),
                 QStringLiteral("Print"));
     if (bonus_) {
         bonusBlinker->stop();
-        Label5->setLit(true);
+        bonusLabel->setLit(true);
     }
     printfrm();
-    Label22->hide();
+    printingLabel->hide();
     if (bonus_)
         bonusBlinker->start();
 }
 
-Certificate win::certificate() const
+Certificate WinWindow::certificate() const
 {
     return certificatePage(content_, services().clock->now().date(), bonus_);
 }
 
-void win::printfrm()
+void WinWindow::printfrm()
 {
     const Certificate page = certificate();
-    Label22->show();
+    printingLabel->show();
     // Paint the line now: the printer may keep us waiting.
-    Label22->repaint();
+    printingLabel->repaint();
     const QString printer = printerName();
     const QString winner = result_.player1Won ? result_.name1 : result_.name2;
     const PrintingModule* module = printingModule();
@@ -200,7 +200,7 @@ void win::printfrm()
                     out.savedTo);
 }
 
-void win::offerOtherFolder(const PrintingModule* module, const Certificate& page, PrintOutcome out)
+void WinWindow::offerOtherFolder(const PrintingModule* module, const Certificate& page, PrintOutcome out)
 {
     const SaveDialog& choose = saveDialog() ? saveDialog() : SaveDialog(realSaveDialog);
     while (!out.ok) {
@@ -226,7 +226,7 @@ void win::offerOtherFolder(const PrintingModule* module, const Certificate& page
 
 void setSaveDialog(SaveDialog dialog) { saveDialog() = std::move(dialog); }
 
-void win::hideEvent(QHideEvent* e)
+void WinWindow::hideEvent(QHideEvent* e)
 {
     bonusBlinker->stop();
     QDialog::hideEvent(e);
@@ -234,8 +234,8 @@ void win::hideEvent(QHideEvent* e)
 
 void showWinWindow(QWidget* parent, const GameResult& result, bool bonus, bool printable)
 {
-    win w(result, bonus, printable, parent);
-    w.Form_Load();
+    WinWindow w(result, bonus, printable, parent);
+    w.load();
     runModal(&w);
 }
 

@@ -19,23 +19,24 @@ class BlinkLabel;
 class PaintedButton;
 class Picture;
 
-class win : public QDialog {
+class WinWindow : public QDialog {
     Q_OBJECT
 public:
     // `bonus`: the game's decision, shown by a blinking "Bonus !";
     // `printable`: "&Certificate" is ticked.
-    win(const GameResult& result, bool bonus, bool printable, QWidget* parent = nullptr);
-    void Form_Load();
+    WinWindow(const GameResult& result, bool bonus, bool printable, QWidget* parent = nullptr);
+    void load();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    BlinkLabel* Label5;        // "Bonus !"
-    QLabel* Label22;           // shown while printing
-    QLabel* practiceLines;     // what practice moved, under the buttons; not on the certificate
-    Picture* picture1;         // well done
-    Picture* Image1;           // hard luck
+    // Controls; the program's own names are their object names.
+    QLabel* titleLabel;          // Label1
+    QLabel* nameLabel;           // Label2
+    QLabel* gameLabel;           // Label3
+    QLabel* dateLabel;           // Label4
+    BlinkLabel* bonusLabel;      // Label5 "Bonus !"
+    QLabel* printingLabel;       // Label22, shown while printing
+    QLabel* practiceLines;       // what practice moved, under the buttons; not on the certificate
+    Picture* wellDonePicture;    // picture1
+    Picture* hardLuckPicture;    // Image1
     PaintedButton* okButton;     // Picture5(1)
     PaintedButton* printButton;  // Picture5(6)
     GameTimer* bonusBlinker;   // blinks "Bonus !"

@@ -21,9 +21,10 @@ WinContent winContent(const GameResult& r, bool printable)
     }
     if (r.player1Won || r.players == 2) {
         c.printButton = printable;
-        if (r.gamtype == 2 && r.optype == 3 && r.onetable == 1)
+        const Family family = Family(r.gamtype);
+        if (family == Family::arithmetic && Operation(r.optype) == Operation::multiply && r.onetable == 1)
             c.label3 = QStringLiteral("You won a game of multiplication (%1 times table)").arg(r.qmax);
-        else if (r.gamtype < 3)
+        else if (code(family) < code(Family::fractions))
             c.label3 = QStringLiteral("You won a game of ") + r.gamedesc +
                        QStringLiteral(" up to ") + QString::number(r.qmax);
         else

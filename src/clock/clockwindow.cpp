@@ -309,7 +309,7 @@ void ClockWindow::wire()
     });
     connect(helpIndexItem, &QAction::triggered, this, &ClockWindow::helpIndex);
     connect(popUpHelpItem, &QAction::triggered, this, [](bool on) {
-        state().pophelp = on ? 1 : 0;
+        state().pophelp = on;
         setPopHelpTick(on);
     });
     connect(playingItem, &QAction::triggered, this, [this] {
@@ -343,10 +343,10 @@ void ClockWindow::wire()
 
 // ------------------------------------------------------------ loading and closing
 
-void ClockWindow::Form_Load()
+void ClockWindow::load()
 {
     State& s = state();
-    s.quitall = 0;
+    s.quitall = false;
     scaleform(this);
     reduced_ = s.xscale0 > 1.1 && qFuzzyCompare(s.xscale, s.xscale0 * 0.938);
     area_->setFixedSize(twips(kAreaWidth * s.xscale), twips(kAreaHeight * s.yscale));
@@ -363,13 +363,13 @@ void ClockWindow::Form_Load()
     nowButton->setCaption(QStringLiteral("Time Now"), {.wrap = -1});
     showExit(false);
 
-    popUpHelpItem->setChecked(s.pophelp == 1);
+    popUpHelpItem->setChecked(s.pophelp);
     clockopen() = 1;
     learningSelector->setChecked(true);
     gameSelector->setChecked(false);
 
     core.gameMode = false;
-    core.soundOff = s.soundoff == 1;
+    core.soundOff = s.soundoff;
     core.xscale = s.xscale;
     core.yscale = s.yscale;
     model.clockflag = kFaceOther;
@@ -499,7 +499,7 @@ void ClockWindow::leave()
                  [this](bool yes) {
                      if (!yes)
                          return;
-                     state().clockchosen = 0;
+                     state().clockchosen = false;
                      close();
                  });
 }
@@ -511,10 +511,10 @@ void ClockWindow::quitProgram()
                     if (!yes)
                         return;
                     State& s = state();
-                    s.quitall = 1;
-                    s.restarting = 0;
+                    s.quitall = true;
+                    s.restarting = false;
                     close();
-                    s.clockchosen = 0;
+                    s.clockchosen = false;
                 });
 }
 
@@ -908,7 +908,7 @@ bool ClockWindow::eventFilter(QObject* o, QEvent* e)
 
 void ClockWindow::hoverControl(QWidget* c, QPoint pos)
 {
-    if (state().pophelp != 1 || !popUpHelpItem->isChecked() || helpBalloon->isVisible())
+    if (!state().pophelp || !popUpHelpItem->isChecked() || helpBalloon->isVisible())
         return;
     const double xs = state().xscale;
     const double x = pos.x() * kTwipsPerPixel;

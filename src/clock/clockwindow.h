@@ -47,7 +47,7 @@ class ClockWindow : public QDialog {
 public:
     explicit ClockWindow(QWidget* parent = nullptr);
     ~ClockWindow() override;
-    void Form_Load();
+    void load();
 
     // What the clock does to the window that opened it (the main window).
     struct Host {

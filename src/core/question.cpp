@@ -16,6 +16,8 @@ bool reduced(int n, int d, int by, QString& out)
     return true;
 }
 
+}  // namespace
+
 QString familyCode(Family f)
 {
     switch (f) {
@@ -24,8 +26,6 @@ QString familyCode(Family f)
     default: return family::fractions;
     }
 }
-
-}  // namespace
 
 QString promptText(Prompt p)
 {

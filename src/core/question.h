@@ -20,6 +20,8 @@ enum class Prompt { none, howMany, whatFraction, whatDecimal, whatPercent };
 
 // The prompt's words: "How Many ?", "What fraction?", ...; empty for none.
 QString promptText(Prompt prompt);
+// The family's code in the progress record.
+QString familyCode(Family family);
 
 struct Question {
     Family family = Family::arithmetic;

@@ -26,11 +26,11 @@ namespace {
 // The kept dialogs. A QPointer forgets a dialog its parent window took with
 // it, so the next use loads a fresh one.
 struct Kept {
-    QPointer<sklchoos> skill;
-    QPointer<names> players;
-    QPointer<ranges> numbers;
-    QPointer<rngcount> counting;
-    QPointer<franges> fractions;
+    QPointer<SkillDialog> skill;
+    QPointer<PlayersDialog> players;
+    QPointer<NumberRangeDialog> numbers;
+    QPointer<CountingRangeDialog> counting;
+    QPointer<FractionRangeDialog> fractions;
     // The pop-up help menu's tick, set while the skill dialog was not
     // loaded: its check box takes it when it loads.
     std::optional<bool> popHelpTick;
@@ -43,17 +43,17 @@ template <class D> D* loaded(QPointer<D>& slot, QWidget* parent)
 {
     if (!slot) {
         slot = new D(parent);
-        slot->Form_Load();
+        slot->load();
     }
     return slot;
 }
 
 RangeDialog* rangeDialog(QWidget* parent)
 {
-    switch (state().gamtype) {
-    case kCountingGame:
+    switch (Family(state().gamtype)) {
+    case Family::counting:
         return loaded(kept().counting, parent);
-    case kFractionGame:
+    case Family::fractions:
         return loaded(kept().fractions, parent);
     default:
         return loaded(kept().numbers, parent);
@@ -80,22 +80,22 @@ QString keepBracketsTogether(QString text)
 
 bool skillHintsTicked()
 {
-    if (const sklchoos* s = kept().skill)
+    if (const SkillDialog* s = kept().skill)
         return s->popHelpBox->isChecked();
-    return state().pophelp == 1;
+    return state().pophelp;
 }
 
 void showSkillDialog(QWidget* parent)
 {
     Kept& k = kept();
-    sklchoos* d = loaded(k.skill, parent);
+    SkillDialog* d = loaded(k.skill, parent);
     if (k.popHelpTick) {
         d->popHelpBox->setChecked(*k.popHelpTick);
         k.popHelpTick.reset();
     }
     runModal(d);
     // A clock choice unloads it: the next show starts from its load steps.
-    if (state().clockchosen == 1)
+    if (state().clockchosen)
         delete d;
 }
 
@@ -120,15 +120,15 @@ void showProgramOptions(QWidget* parent)
 {
     // Loaded afresh each time: its hint line and password button follow
     // the files and state of the moment.
-    optionn d(parent);
-    d.Form_Load();
+    ProgramOptionsDialog d(parent);
+    d.load();
     runModal(&d);
 }
 
 void showElement(QWidget* parent, const QString& text)
 {
-    element d(parent);
-    d.Form_Load();
+    GameOptionsWindow d(parent);
+    d.load();
     d.messageText->setText(keepBracketsTogether(text));
     d.messageText->setAccessibleName(text);
     d.setAccessibleName(d.heading->text());
@@ -137,11 +137,11 @@ void showElement(QWidget* parent, const QString& text)
 
 namespace {
 
-element* makeElement(QWidget* parent, const QString& text, const QString& heading, double headingPt,
+GameOptionsWindow* makeElement(QWidget* parent, const QString& text, const QString& heading, double headingPt,
                      double textPt)
 {
-    auto* d = new element(parent);
-    d->Form_Load();
+    auto* d = new GameOptionsWindow(parent);
+    d->load();
     const double x = state().xscale;
     d->heading->setText(heading);
     d->heading->setFont(dialogFont(headingPt * x, true));
@@ -157,7 +157,7 @@ element* makeElement(QWidget* parent, const QString& text, const QString& headin
 void showElement(QWidget* parent, const QString& text, const QString& heading, double headingPt,
                  double textPt)
 {
-    std::unique_ptr<element> d(makeElement(parent, text, heading, headingPt, textPt));
+    std::unique_ptr<GameOptionsWindow> d(makeElement(parent, text, heading, headingPt, textPt));
     runModal(d.get());
 }
 
@@ -173,7 +173,7 @@ void openElement(QWidget* parent, const QString& text, const QString& heading, d
 
 void setPopHelpTick(bool on)
 {
-    if (sklchoos* s = kept().skill)
+    if (SkillDialog* s = kept().skill)
         s->popHelpBox->setChecked(on);
     else
         kept().popHelpTick = on;

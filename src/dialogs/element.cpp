@@ -8,7 +8,7 @@
 namespace qm {
 
 // 90 twips of room below the OK button, which would otherwise touch the edge.
-element::element(QWidget* parent)
+GameOptionsWindow::GameOptionsWindow(QWidget* parent)
     : OptionDialog("element", 4200, 1770 + 90, QColor(255, 255, 192), parent)
 {
     heading = addLabel("Label2", QStringLiteral("Current Game Options"), {0, 90, 4185, 330}, 12.75,
@@ -21,23 +21,23 @@ element::element(QWidget* parent)
     placeTwips(okButton, 1710, 1395, 765, 285);
     okButton->setFont(dialogFont(8));
     okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &element::accept);
+    connect(okButton, &QPushButton::clicked, this, &GameOptionsWindow::accept);
 }
 
-void element::Form_Load()
+void GameOptionsWindow::load()
 {
     place();
 }
 
-void element::Form_Activate()
+void GameOptionsWindow::activate()
 {
     okButton->setFocus(Qt::OtherFocusReason);
 }
 
-bool element::event(QEvent* e)
+bool GameOptionsWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
-        Form_Activate();
+        activate();
     return OptionDialog::event(e);
 }
 

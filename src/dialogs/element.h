@@ -9,11 +9,11 @@ class QPushButton;
 
 namespace qm {
 
-class element : public OptionDialog {
+class GameOptionsWindow : public OptionDialog {
     Q_OBJECT
 public:
-    explicit element(QWidget* parent = nullptr);
-    void Form_Load();
+    explicit GameOptionsWindow(QWidget* parent = nullptr);
+    void load();
 
     // Controls; the program's own names are their object names.
     QLabel* messageText;    // Label1
@@ -24,7 +24,7 @@ public:
     void reject() override { accept(); }
 
 public slots:
-    void Form_Activate();
+    void activate();
 
 protected:
     bool event(QEvent* e) override;

@@ -6,7 +6,7 @@ namespace qm {
 
 // 90 twips of room below the OK button, which would otherwise sit on the
 // window's edge.
-franges::franges(QWidget* parent)
+FractionRangeDialog::FractionRangeDialog(QWidget* parent)
     : RangeDialog("franges", 5820, 3660 + 90, state().fracRange, parent)
 {
     keepFirstHint = true;
@@ -58,13 +58,13 @@ franges::franges(QWidget* parent)
     }
 }
 
-void franges::Form_Load()
+void FractionRangeDialog::load()
 {
-    loadVariant(state().frtype, 4);
+    loadVariant(state().frtype, code(FractionKind::percent));
     applySaved();
 }
 
-void franges::chooseVariant(int frtype)
+void FractionRangeDialog::chooseVariant(int frtype)
 {
     selectVariant(frtype);
     state().frtype = frtype;

@@ -6,11 +6,11 @@
 
 namespace qm {
 
-class franges : public RangeDialog {
+class FractionRangeDialog : public RangeDialog {
     Q_OBJECT
 public:
-    explicit franges(QWidget* parent = nullptr);
-    void Form_Load();
+    explicit FractionRangeDialog(QWidget* parent = nullptr);
+    void load();
 
     // Controls; the program's own names are their object names.
     Selector* recognisingChoice;  // image3

@@ -35,7 +35,7 @@ void focusAtEnd(QLineEdit* t)
 
 // 90 twips of room below the OK button, which would otherwise sit on the
 // window's edge.
-names::names(QWidget* parent) : OptionDialog("names", 4395, 4080 + 90, kLightGreen, parent)
+PlayersDialog::PlayersDialog(QWidget* parent) : OptionDialog("names", 4395, 4080 + 90, kLightGreen, parent)
 {
     heading = addLabel("Label1", QStringLiteral("How many players?"), {885, 60, 2535, 315}, 12,
                        true, kCentreTop);
@@ -87,7 +87,7 @@ names::names(QWidget* parent) : OptionDialog("names", 4395, 4080 + 90, kLightGre
     addHint(speedLabel, QStringLiteral(" Choose a speed to suit your child. "));
 }
 
-QLineEdit* names::addTextBox(const char* name, const QString& accessibleName, int topTw)
+QLineEdit* PlayersDialog::addTextBox(const char* name, const QString& accessibleName, int topTw)
 {
     auto* t = new QLineEdit(this);
     t->setObjectName(name);
@@ -104,7 +104,7 @@ QLineEdit* names::addTextBox(const char* name, const QString& accessibleName, in
     return t;
 }
 
-void names::Form_Load()
+void PlayersDialog::load()
 {
     place();
     speed_.select(Medium);
@@ -128,7 +128,7 @@ void names::Form_Load()
         name2Box->setText(s.name2);
 }
 
-void names::choosePlayers(int n)
+void PlayersDialog::choosePlayers(int n)
 {
     players_.select(n - 1);
     name2Label->setText(n == 1 ? QStringLiteral("Computer name?")
@@ -138,7 +138,7 @@ void names::choosePlayers(int n)
     state().players = n;
 }
 
-void names::chooseSpeed(int i)
+void PlayersDialog::chooseSpeed(int i)
 {
     speed_.select(i);
     // "No timer" is read at OK; the speed keeps its last value.
@@ -146,19 +146,19 @@ void names::chooseSpeed(int i)
         state().speed = i;
 }
 
-void names::Form_Activate()
+void PlayersDialog::activate()
 {
     focusAtEnd(name1Box);
 }
 
-bool names::event(QEvent* e)
+bool PlayersDialog::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
-        Form_Activate();
+        activate();
     return OptionDialog::event(e);
 }
 
-bool names::eventFilter(QObject* o, QEvent* e)
+bool PlayersDialog::eventFilter(QObject* o, QEvent* e)
 {
     if (o == name1Box && isEnter(e)) {
         focusAtEnd(name2Box);
@@ -174,7 +174,7 @@ bool names::eventFilter(QObject* o, QEvent* e)
     return OptionDialog::eventFilter(o, e);
 }
 
-void names::okClick()
+void PlayersDialog::okClick()
 {
     raiseOk(okButton);
     clicksnd();

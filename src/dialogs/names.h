@@ -9,11 +9,11 @@ class QLineEdit;
 
 namespace qm {
 
-class names : public OptionDialog {
+class PlayersDialog : public OptionDialog {
     Q_OBJECT
 public:
-    explicit names(QWidget* parent = nullptr);
-    void Form_Load();
+    explicit PlayersDialog(QWidget* parent = nullptr);
+    void load();
 
     // Controls; the program's own names are their object names.
     QLabel* heading;          // Label1 "How many players?"
@@ -44,7 +44,7 @@ public slots:
     void choosePlayers(int n);
     // A Speed.
     void chooseSpeed(int i);
-    void Form_Activate();
+    void activate();
 
 protected:
     bool event(QEvent* e) override;

@@ -174,7 +174,7 @@ void OptionDialog::addClickTarget(QWidget* w, QAbstractButton* choice)
 
 bool OptionDialog::hintsOn() const
 {
-    return state().pophelp == 1;
+    return state().pophelp;
 }
 
 void OptionDialog::place()

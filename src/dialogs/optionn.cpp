@@ -31,7 +31,7 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text, Q
 }  // namespace
 
 // The standard window colour: it opens over the green skill dialog.
-optionn::optionn(QWidget* parent)
+ProgramOptionsDialog::ProgramOptionsDialog(QWidget* parent)
     : OptionDialog("optionn", 5250, 2475 + kMargin, QApplication::palette().color(QPalette::Window),
                    parent)
 {
@@ -59,37 +59,37 @@ optionn::optionn(QWidget* parent)
 
     addGroup(spelling_, {usChoice, ukChoice},
              [this](int i) { i == 0 ? chooseUsSpelling() : chooseUkSpelling(); });
-    connect(okButton, &QPushButton::clicked, this, &optionn::saveAndClose);
-    connect(helpButton, &QPushButton::clicked, this, &optionn::showPasswordHelp);
-    connect(passwordButton, &QPushButton::clicked, this, &optionn::askPassword);
+    connect(okButton, &QPushButton::clicked, this, &ProgramOptionsDialog::saveAndClose);
+    connect(helpButton, &QPushButton::clicked, this, &ProgramOptionsDialog::showPasswordHelp);
+    connect(passwordButton, &QPushButton::clicked, this, &ProgramOptionsDialog::askPassword);
 }
 
-void optionn::Form_Load()
+void ProgramOptionsDialog::load()
 {
     place();
     laterNote->setVisible(noProgramOptions());
     spelling_.select(0);
-    if (state().usspell == 0)
+    if (!state().usspell)
         chooseUkSpelling();
     if (!state().unpass.isEmpty())
         passwordButton->setEnabled(false);
 }
 
-void optionn::chooseUsSpelling()
+void ProgramOptionsDialog::chooseUsSpelling()
 {
     spelling_.select(0);
-    state().usspell = 1;
+    state().usspell = true;
     setColsuf();
 }
 
-void optionn::chooseUkSpelling()
+void ProgramOptionsDialog::chooseUkSpelling()
 {
     spelling_.select(1);
-    state().usspell = 0;
+    state().usspell = false;
     setColsuf();
 }
 
-void optionn::showPasswordHelp()
+void ProgramOptionsDialog::showPasswordHelp()
 {
     message(this, MsgIcon::Information,
             QStringLiteral("If you want, you can enter a password here, so that your child can't "
@@ -98,7 +98,7 @@ void optionn::showPasswordHelp()
                            "the online manual."));
 }
 
-void optionn::askPassword()
+void ProgramOptionsDialog::askPassword()
 {
     for (;;) {
         const QString newpw = inputText(this, QStringLiteral("Please enter a memorable password"),
@@ -138,10 +138,10 @@ void optionn::askPassword()
     }
 }
 
-void optionn::saveAndClose()
+void ProgramOptionsDialog::saveAndClose()
 {
     const State& s = state();
-    const ProgramOptions o {s.soundoff, s.tsoundoff, s.unpass, s.usspell};
+    const ProgramOptions o = programOptions(s);
     if (!writeProgramOptions(dataFile(QStringLiteral("numopt.dat")), o))
         message(this, MsgIcon::Exclamation, QStringLiteral("Error writing data to disc."));
     accept();

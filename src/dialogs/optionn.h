@@ -9,11 +9,11 @@ class QPushButton;
 
 namespace qm {
 
-class optionn : public OptionDialog {
+class ProgramOptionsDialog : public OptionDialog {
     Q_OBJECT
 public:
-    explicit optionn(QWidget* parent = nullptr);
-    void Form_Load();
+    explicit ProgramOptionsDialog(QWidget* parent = nullptr);
+    void load();
 
     // Controls; the program's own names are their object names.
     QLabel* heading;              // Label7

@@ -7,7 +7,7 @@
 
 namespace qm {
 
-ranges::ranges(QWidget* parent) : RangeDialog("ranges", 4830, 4035, state().numRange, parent)
+NumberRangeDialog::NumberRangeDialog(QWidget* parent) : RangeDialog("ranges", 4830, 4035, state().numRange, parent)
 {
     heading = addLabel("Label2", QStringLiteral("Choose the type of sum"), {450, 150, 3975, 405},
                        12, true, kCentreTop);
@@ -66,20 +66,20 @@ ranges::ranges(QWidget* parent) : RangeDialog("ranges", 4830, 4035, state().numR
     addHint(dividePicture, QStringLiteral(" Division with numbers up to 12. "));
 }
 
-void ranges::Form_Load()
+void NumberRangeDialog::load()
 {
     State& s = state();
     // Only multiplication asks single tables; a stray onetable from the file
     // would otherwise come back with multiplication behind an unticked box.
-    if (s.optype != kMultiplication)
+    if (Operation(s.optype) != Operation::multiply)
         s.onetable = 0;
-    loadVariant(s.optype, kDivision);
-    if (s.optype == kMultiplication && s.onetable == 1)
+    loadVariant(s.optype, code(Operation::divide));
+    if (Operation(s.optype) == Operation::multiply && s.onetable == 1)
         tablemode();
     applySaved();
 }
 
-void ranges::showTableBox(bool on)
+void NumberRangeDialog::showTableBox(bool on)
 {
     tableBox->setVisible(on);
     tableLine1->setVisible(on);
@@ -88,24 +88,25 @@ void ranges::showTableBox(bool on)
         tableBox->setChecked(false);
 }
 
-void ranges::setCaptions(bool table)
+void NumberRangeDialog::setCaptions(bool table)
 {
     rangeLabel->setText(table ? QStringLiteral("Which multiplication table?")
                               : QStringLiteral("Select the number range"));
     setMaxLbl(table ? QStringLiteral("Multiplication Table:") : QStringLiteral("Highest number:"));
 }
 
-void ranges::chooseVariant(int optype)
+void NumberRangeDialog::chooseVariant(int optype)
 {
     selectVariant(optype);
     qm::chooseOperation(state(), optype);
-    showTableBox(optype == kMultiplication);
-    if (optype != kMultiplication)
+    const bool multiply = Operation(optype) == Operation::multiply;
+    showTableBox(multiply);
+    if (!multiply)
         setCaptions(false);
     rangeScroll->pull();
 }
 
-void ranges::tablemode()
+void NumberRangeDialog::tablemode()
 {
     const bool on = !tableBox->isChecked();
     tableBox->setChecked(on);
@@ -114,9 +115,9 @@ void ranges::tablemode()
     rangeScroll->pull();
 }
 
-void ranges::okClick()
+void NumberRangeDialog::okClick()
 {
-    if (state().optype != kMultiplication)
+    if (Operation(state().optype) != Operation::multiply)
         state().onetable = 0;
     RangeDialog::okClick();
 }

@@ -6,11 +6,11 @@
 
 namespace qm {
 
-class ranges : public RangeDialog {
+class NumberRangeDialog : public RangeDialog {
     Q_OBJECT
 public:
-    explicit ranges(QWidget* parent = nullptr);
-    void Form_Load();
+    explicit NumberRangeDialog(QWidget* parent = nullptr);
+    void load();
 
     // Controls; the program's own names are their object names.
     Selector* additionChoice;        // image3

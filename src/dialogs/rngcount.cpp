@@ -5,7 +5,7 @@
 
 namespace qm {
 
-rngcount::rngcount(QWidget* parent) : RangeDialog("rngcount", 4800, 3375, state().cntRange, parent)
+CountingRangeDialog::CountingRangeDialog(QWidget* parent) : RangeDialog("rngcount", 4800, 3375, state().cntRange, parent)
 {
     heading = addLabel("Label2", QStringLiteral("Choose the type of game"), {390, 120, 3975, 330},
                        12, true, kCentreTop);
@@ -38,13 +38,13 @@ rngcount::rngcount(QWidget* parent) : RangeDialog("rngcount", 4800, 3375, state(
     addHint(minusPicture, QStringLiteral(" Simple subtraction with the aid of pictures. "));
 }
 
-void rngcount::Form_Load()
+void CountingRangeDialog::load()
 {
-    loadVariant(state().cnttype, 3);
+    loadVariant(state().cnttype, code(CountingKind::subtract));
     applySaved();
 }
 
-void rngcount::chooseVariant(int cnttype)
+void CountingRangeDialog::chooseVariant(int cnttype)
 {
     selectVariant(cnttype);
     chooseCounting(state(), cnttype);

@@ -6,11 +6,11 @@
 
 namespace qm {
 
-class rngcount : public RangeDialog {
+class CountingRangeDialog : public RangeDialog {
     Q_OBJECT
 public:
-    explicit rngcount(QWidget* parent = nullptr);
-    void Form_Load();
+    explicit CountingRangeDialog(QWidget* parent = nullptr);
+    void load();
 
     // Controls; the program's own names are their object names.
     Selector* countingChoice;     // Image3

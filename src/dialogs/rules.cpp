@@ -39,12 +39,12 @@ void chooseOperation(State& s, int optype)
     s.optype = optype;
     // onetable stays with multiplication: choosing it again in times-table
     // mode keeps table 1 and 2 within reach.
-    if (optype != kMultiplication)
+    if (Operation(optype) != Operation::multiply)
         s.onetable = 0;
-    const VariantInfo* v = findVariant(kArithmeticGame, optype, s.onetable == 1 ? 1 : 0);
+    const VariantInfo* v = findVariant(Family::arithmetic, optype, s.onetable == 1);
     if (!v)
         return;
-    if (optype >= kMultiplication) {
+    if (Operation(optype) == Operation::multiply || Operation(optype) == Operation::divide) {
         setBarMin(b, v->min);
         setBarValue(b, 4);
         b.smallChange = v->step;
@@ -59,19 +59,22 @@ void chooseOperation(State& s, int optype)
 void setTableMode(State& s, bool on)
 {
     s.onetable = on ? 1 : 0;
-    setBarMin(s.numRange, findVariant(kArithmeticGame, kMultiplication, s.onetable)->min);
+    setBarMin(s.numRange, findVariant(Family::arithmetic, code(Operation::multiply), s.onetable != 0)->min);
 }
 
 void chooseCounting(State& s, int cnttype)
 {
     s.cnttype = cnttype;
     // Counting goes to 14; sums and differences of two groups to 7.
-    setBarMax(s.cntRange, findVariant(kCountingGame, cnttype == kCountingAlone ? 1 : 2, 0)->max);
+    setBarMax(s.cntRange, findVariant(Family::counting,
+                                     code(CountingKind(cnttype) == CountingKind::count ? CountingKind::count
+                                                                                      : CountingKind::add),
+                                     false)->max);
 }
 
 void applySavedRange(const State& s, RangeBar& b)
 {
-    if (s.optsread == 1 && s.rngmax >= b.min && s.rngmax <= b.max)
+    if (s.optsread && s.rngmax >= b.min && s.rngmax <= b.max)
         b.value = s.rngmax;
 }
 

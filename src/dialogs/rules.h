@@ -9,16 +9,6 @@
 
 namespace qm {
 
-// The question families (`gamtype`), one for each skill of the skill dialog.
-constexpr int kCountingGame = 1;  // counting, simple sums with pictures
-constexpr int kArithmeticGame = 2;
-constexpr int kFractionGame = 3;  // fractions, decimals and percentages
-// Arithmetic operations (`optype`): multiplication alone offers single tables.
-constexpr int kMultiplication = 3;
-constexpr int kDivision = 4;
-// Counting variants (`cnttype`): counting alone, or sums of two groups.
-constexpr int kCountingAlone = 1;
-
 // A scroll bar keeps its value within its limits: a limit changed past the
 // value takes the value with it.
 void setBarMin(RangeBar& b, int v);

@@ -19,16 +19,16 @@ namespace qm {
 namespace {
 
 // The question family of a skill other than the clock.
-int familyOf(sklchoos::Skill k)
+Family familyOf(SkillDialog::Skill k)
 {
-    if (k == sklchoos::Lower)
-        return kCountingGame;
-    return k == sklchoos::Higher ? kFractionGame : kArithmeticGame;
+    if (k == SkillDialog::Lower)
+        return Family::counting;
+    return k == SkillDialog::Higher ? Family::fractions : Family::arithmetic;
 }
 
 }  // namespace
 
-sklchoos::sklchoos(QWidget* parent) : OptionDialog("sklchoos", 7350, 3450, kLightGreen, parent)
+SkillDialog::SkillDialog(QWidget* parent) : OptionDialog("sklchoos", 7350, 3450, kLightGreen, parent)
 {
     heading = addLabel("Label4", QStringLiteral("Which Skills?"), {2145, 105, 3255, 375}, 14, true,
                        kCentreTop);
@@ -85,7 +85,7 @@ sklchoos::sklchoos(QWidget* parent) : OptionDialog("sklchoos", 7350, 3450, kLigh
         if (isVisible())
             clicksnd();
     });
-    connect(firstRunTimer, &QTimer::timeout, this, &sklchoos::firstRunTick);
+    connect(firstRunTimer, &QTimer::timeout, this, &SkillDialog::firstRunTick);
 
     const QString lower =
         QStringLiteral(" Counting, adding and subtracting with the help of pictures. ");
@@ -105,34 +105,35 @@ sklchoos::sklchoos(QWidget* parent) : OptionDialog("sklchoos", 7350, 3450, kLigh
     addHint(clockText, clock);
 }
 
-void sklchoos::Form_Load()
+void SkillDialog::load()
 {
     place();
     group_.select(Intermediate);
     if (noProgramOptions())
         firstRunTimer->start();
     State& s = state();
-    if (s.gamtype != kCountingGame && s.gamtype != kFractionGame)
-        s.gamtype = kArithmeticGame;
-    if (s.gamtype == kCountingGame)
+    const Family family = Family(s.gamtype);
+    if (family == Family::counting)
         choose(Lower);
-    else if (s.gamtype == kFractionGame)
+    else if (family == Family::fractions)
         choose(Higher);
+    else
+        s.gamtype = code(Family::arithmetic);
 }
 
-void sklchoos::choose(int i)
+void SkillDialog::choose(int i)
 {
     group_.select(i);
     if (i != ClockModule)
-        state().gamtype = familyOf(Skill(i));
+        state().gamtype = code(familyOf(Skill(i)));
 }
 
-bool sklchoos::hintsOn() const
+bool SkillDialog::hintsOn() const
 {
     return popHelpBox->isChecked();
 }
 
-void sklchoos::firstRunTick()
+void SkillDialog::firstRunTick()
 {
     // Stopped before showing: the options dialog's own modal loop must not
     // let this tick open it a second time.
@@ -140,7 +141,7 @@ void sklchoos::firstRunTick()
     showProgramOptions(this);
 }
 
-void sklchoos::showHelp()
+void SkillDialog::showHelp()
 {
     // The program options must not open over the help index; they follow
     // a second after it closes.
@@ -151,7 +152,7 @@ void sklchoos::showHelp()
         firstRunTimer->start();
 }
 
-void sklchoos::keyPressEvent(QKeyEvent* e)
+void SkillDialog::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
         showHelp();
@@ -160,15 +161,15 @@ void sklchoos::keyPressEvent(QKeyEvent* e)
     OptionDialog::keyPressEvent(e);
 }
 
-void sklchoos::okClick()
+void SkillDialog::okClick()
 {
     raiseOk(okButton);
     if (firstRunTimer->isActive())
         return;
     clicksnd();
     State& s = state();
-    s.clockchosen = clockChoice->isChecked() ? 1 : 0;
-    s.pophelp = popHelpBox->isChecked() ? 1 : 0;
+    s.clockchosen = clockChoice->isChecked();
+    s.pophelp = popHelpBox->isChecked();
     accept();
 }
 

@@ -10,14 +10,14 @@ class QTimer;
 
 namespace qm {
 
-class sklchoos : public OptionDialog {
+class SkillDialog : public OptionDialog {
     Q_OBJECT
 public:
     // The selectors in their row.
     enum Skill { Lower, Intermediate, Higher, ClockModule };
 
-    explicit sklchoos(QWidget* parent = nullptr);
-    void Form_Load();
+    explicit SkillDialog(QWidget* parent = nullptr);
+    void load();
 
     // Controls; the program's own names are their object names.
     QLabel* heading;               // Label4 "Which Skills?"

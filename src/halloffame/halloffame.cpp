@@ -2,6 +2,7 @@
 
 #include "dialogs/modal.h"
 #include "halloffame/hiscorpair.h"
+#include "questions/result.h"
 #include "shell/optfile.h"
 #include "shell/services.h"
 #include "shell/state.h"
@@ -25,12 +26,14 @@ bool noEntries(const QString& path)
 
 ScoreList pairsScores(const State& s)
 {
+    // One list for picture matching, one per operation and per fraction kind.
+    const GameSettings g = gameSettings(s);
     int n = 1;
-    if (s.gamtype == 2)
-        n = s.optype + 1;
-    if (s.gamtype == 3)
-        n = s.frtype + 5;
-    if (s.gamtype == 1 || s.alwayspic == 1 || (s.gamtype == 3 && s.frtype == 1))
+    if (g.family == Family::arithmetic)
+        n = code(g.operation) + 1;
+    if (g.family == Family::fractions)
+        n = code(g.fraction) + 5;
+    if (pictureBonus(g.family, g.fraction, g.alwaysPictures))
         n = 1;
     return {QStringLiteral("pairs%1.hsc").arg(n), Ranking::FewerIsBetter};
 }

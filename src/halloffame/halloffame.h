@@ -32,7 +32,7 @@ QString askname(QWidget* parent);
 // Hall of Fame are window-modal over `parent`, and `done` follows once the
 // offer is over, whatever came of it.
 void offerScore(QWidget* parent, const ScoreList& list, int score, std::function<void()> done = {});
-// The `hiscorpair` window for `list`, modal.
+// The Hall of Fame window for `list`, modal.
 void showHallOfFame(QWidget* parent, const ScoreList& list);
 // The same window-modal, without waiting: `closed` follows its OK.
 void openHallOfFame(QWidget* parent, const ScoreList& list, std::function<void()> closed = {});

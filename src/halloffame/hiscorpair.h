@@ -11,17 +11,17 @@ class QPushButton;
 
 namespace qm {
 
-class hiscorpair : public QDialog {
+class HallOfFameWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit hiscorpair(const ScoreList& list, QWidget* parent = nullptr);
+    explicit HallOfFameWindow(const ScoreList& list, QWidget* parent = nullptr);
     // Fills the lists from the list's file; with no file, says so and
     // leaves them empty.
-    void Form_Load();
+    void load();
 
-    QListWidget* List1;   // scores
-    QListWidget* List2;   // rank and name
-    QPushButton* OK;
+    QListWidget* scoreList;   // List1
+    QListWidget* rankList;    // List2: rank and name
+    QPushButton* okButton;
 
 private:
     ScoreList list_;

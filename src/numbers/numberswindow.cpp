@@ -119,7 +119,7 @@ void applyActivation(NumbersWindow& w)
 {
     {
         const QSignalBlocker block(w.hlp);
-        w.hlp->setChecked(state().pophelp == 1);
+        w.hlp->setChecked(state().pophelp);
     }
     w.game->activated();
     w.render();
@@ -416,7 +416,7 @@ void NumbersWindow::wire()
     connect(beginButton, &PaintedButton::clicked, this, [this] {
         const bool fromKeys = beginButton->hasFocus();
         if (game->view.menu(Menu::Tutorials))
-            state().restarting = 0;   // a game begins: closing asks again
+            state().restarting = false;   // a game begins: closing asks again
         runner.act([this] { return game->begin(); });
         // From the keyboard, play goes on where the answers are.
         if (fromKeys)
@@ -453,13 +453,13 @@ void NumbersWindow::wire()
             [this] { withTimerPaused([this] { open(QStringLiteral("otherprog")); }); });
     connect(ExitItem, &QAction::triggered, this, &QWidget::close);
     connect(timersnd, &QAction::toggled, this,
-            [](bool on) { state().tsoundoff = on ? 0 : 1; });
+            [](bool on) { state().tsoundoff = !on; });
     connect(soundon, &QAction::toggled, this, [this](bool on) {
         State& s = state();
-        s.soundoff = on ? 0 : 1;
+        s.soundoff = !on;
         if (!on) {
             timersnd->setChecked(false);
-            s.tsoundoff = 1;
+            s.tsoundoff = true;
         }
         timersnd->setEnabled(on);
     });
@@ -495,12 +495,8 @@ void NumbersWindow::wire()
             "the game, view the 'Help Index' or switch on 'Pop up Help', both from the 'Help' "
             "menu."));
     });
-    connect(bonushlp, &QAction::triggered, this, [this] {
-        // The help index reads the flag to pick the bonus-game help file.
-        state().bonushelp = 1;
-        withTimerPaused([this] { open(QStringLiteral("help")); });
-        state().bonushelp = 0;
-    });
+    connect(bonushlp, &QAction::triggered, this,
+            [this] { withTimerPaused([this] { open(QStringLiteral("bonushelp")); }); });
     connect(timhlp, &QAction::triggered, this, [this] {
         info(QStringLiteral(
             "The clock module will teach your child to tell the time. Start the clock module "
@@ -508,7 +504,7 @@ void NumbersWindow::wire()
             "icon at the bottom of the main screen."));
     });
     connect(hlp, &QAction::toggled, this, [](bool on) {
-        state().pophelp = on ? 1 : 0;
+        state().pophelp = on;
         setPopHelpTick(on);
     });
     connect(AboutItem, &QAction::triggered, this, &NumbersWindow::aboutbox);
@@ -547,7 +543,7 @@ void NumbersWindow::placeFace()
                       twips(495 * s.yscale));
 }
 
-void NumbersWindow::Form_Load()
+void NumbersWindow::load()
 {
     State& s = state();
     s.onetable = 0;
@@ -561,20 +557,20 @@ void NumbersWindow::Form_Load()
     beginButton->setCaption(QStringLiteral("Begin"));
     passButton->setCaption(QStringLiteral("Pass"));
 
-    s.gamtype = kArithmeticGame;
+    s.gamtype = code(Family::arithmetic);
     dialogTicks_ = 0;
-    hlp->setChecked(s.pophelp == 1);
+    hlp->setChecked(s.pophelp);
     game->view.eyesVisible = false;
     game->view.setMenu(Menu::Tutorials, true);
     game->view.currgam = true;
     syncSoundTicks();
 
-    s.optsread = 0;
+    s.optsread = false;
     const GameOptionsRead read = readGameOptions(dataFileToRead(QStringLiteral("numgame.opt")), s);
     if (read.rangeAccepted)
         setlimits();
     if (read.accepted)
-        s.optsread = 1;
+        s.optsread = true;
     jigsw->setChecked(s.alwayspic == 1);
     loadRangeDialog(this);
     if (s.timeroff == 1)
@@ -588,7 +584,7 @@ void NumbersWindow::Form_Load()
         show();
     if (form1_)
         form1_->close();
-    if (s.optsread == 0)
+    if (!s.optsread)
         dialogsTimer->start();
     else
         askWeakFacts();
@@ -665,9 +661,9 @@ void NumbersWindow::syncSoundTicks()
 {
     const State& s = state();
     const QSignalBlocker b1(soundon), b2(timersnd);
-    soundon->setChecked(s.soundoff != 1);
-    timersnd->setChecked(s.soundoff != 1 && s.tsoundoff != 1);
-    timersnd->setEnabled(s.soundoff != 1);
+    soundon->setChecked(!s.soundoff);
+    timersnd->setChecked(!s.soundoff && !s.tsoundoff);
+    timersnd->setEnabled(!s.soundoff);
 }
 
 // ------------------------------------------------------------ drawing
@@ -877,7 +873,7 @@ void NumbersWindow::dialogsTick()
     if (++dialogTicks_ != kDialogsTick)
         return;
     showSkillDialog(this);
-    if (s.clockchosen != 1) {
+    if (!s.clockchosen) {
         optionDialogs();
         dialogsTimer->stop();
         afterDialogs();
@@ -885,7 +881,7 @@ void NumbersWindow::dialogsTick()
     }
     dialogsTimer->stop();
     showClock();
-    if (s.quitall == 1) {
+    if (s.quitall) {
         close();
         return;
     }
@@ -911,7 +907,7 @@ void NumbersWindow::afterDialogs()
 void NumbersWindow::chlevel_Click()
 {
     State& s = state();
-    s.restarting = 1;
+    s.restarting = true;
     dropPending();
     game->view.setMenu(Menu::Tutorials, true);
     game->view.currgam = true;
@@ -919,19 +915,19 @@ void NumbersWindow::chlevel_Click()
     game->celebrationTimer->stop();
     render();
     showSkillDialog(this);
-    if (s.clockchosen != 1) {
+    if (!s.clockchosen) {
         game->clearboard();
         render();
         optionDialogs();
-        s.restarting = 0;
+        s.restarting = false;
         afterDialogs();
         return;
     }
     showClock();
     game->startNewGame();
-    s.restarting = 0;
+    s.restarting = false;
     render();
-    if (s.quitall == 1)
+    if (s.quitall)
         close();
 }
 
@@ -945,7 +941,7 @@ void NumbersWindow::clockIcon_Click()
 {
     clickThen([this] {
         showClock();
-        if (state().quitall == 1)
+        if (state().quitall)
             close();
     });
 }
@@ -1053,8 +1049,8 @@ void NumbersWindow::dropPending()
 void NumbersWindow::closeEvent(QCloseEvent* e)
 {
     State& s = state();
-    if (s.restarting == 1) {
-        s.restarting = 0;
+    if (s.restarting) {
+        s.restarting = false;
         e->accept();
         return;
     }

@@ -33,7 +33,7 @@ public:
     // `form1` is the title window, closed once this window shows.
     explicit NumbersWindow(QWidget* form1 = nullptr);
     ~NumbersWindow() override;
-    void Form_Load();
+    void load();
 
     NumbersGame* game;
     EffectRunner runner;

@@ -41,23 +41,12 @@ QString starsText(int used)
 
 QString shownQuestion() { return currentQuestion().shown(); }
 
-QString familyCode(int gamtype)
-{
-    switch (gamtype) {
-    case 1: return family::counting;
-    case 2: return family::arithmetic;
-    default: return family::fractions;
-    }
-}
-
 int variantCode()
 {
     const State& s = state();
-    switch (s.gamtype) {
-    case 1: return s.cnttype;
-    case 2: return s.optype == 3 && s.onetable == 1 ? 5 : s.optype;
-    default: return s.frtype;
-    }
+    const GameSettings g = gameSettings(s);
+    // The record gives the times tables a code of their own.
+    return g.timesTable() ? 5 : g.variant();
 }
 
 Asked askedQuestion() { return currentQuestion().asked(); }
@@ -65,7 +54,13 @@ Asked askedQuestion() { return currentQuestion().asked(); }
 bool showsQuestionMark()
 {
     const State& s = state();
-    return s.gamtype == 2 || (s.gamtype == 3 && s.frtype == 2) || (s.gamtype == 1 && s.cnttype != 1);
+    const GameSettings g = gameSettings(s);
+    switch (g.family) {
+    case Family::counting: return g.counting != CountingKind::count;
+    case Family::arithmetic: return true;
+    case Family::fractions: return g.fraction == FractionKind::of;
+    }
+    return false;
 }
 
 NumbersGame::NumbersGame(QObject* parent)
@@ -91,11 +86,13 @@ Effects NumbersGame::begin()
     keepTurn = true;
     if (computerTurn())
         swapTurn();
-    const bool noPreview2 = s.players == 1 || s.gamtype == 1;
+    // Counting shows its pictures: nothing to preview.
+    const bool counting = Family(s.gamtype) == Family::counting;
+    const bool noPreview2 = s.players == 1 || counting;
     view.starsVisible[1] = !noPreview2;
     previewsUsed[1] = noPreview2 ? 3 : 0;
-    view.starsVisible[0] = s.gamtype != 1;
-    previewsUsed[0] = s.gamtype == 1 ? 3 : 0;
+    view.starsVisible[0] = !counting;
+    previewsUsed[0] = counting ? 3 : 0;
 
     QuestionArea& a = questionArea();
     blinkTimer->start();
@@ -176,7 +173,7 @@ Effects NumbersGame::nextQuestion(bool thenComputer)
                 if (!keepTurn)
                     swapTurn();
                 view.text1 = QStringLiteral("0 %");
-                if (s.gamtype < 3 && !a.math0Visible)
+                if (Family(s.gamtype) != Family::fractions && !a.math0Visible)
                     a.math0Visible = true;
                 view.barVisible = false;
                 answerTimer->start();
@@ -247,7 +244,7 @@ Effects NumbersGame::cellClicked(int grid, int index, bool rightButton)
         return {};
     if (!rightButton)
         return checkAnswer(grid, index, false);
-    if (s.gamtype != 1)
+    if (Family(s.gamtype) != Family::counting)
         return preview(grid, index);
     return {};
 }
@@ -266,10 +263,11 @@ int NumbersGame::keyboardGrid() const
 bool NumbersGame::keyTyped(QChar c)
 {
     const State& s = state();
-    const bool fractions = s.gamtype == 3;
-    const bool typable = c.isDigit() || (c == u'.' && fractions && s.frtype == 3) ||
-                         (c == u'/' && fractions && s.frtype == 1) ||
-                         (c == u'%' && fractions && s.frtype == 4);
+    const bool fractions = Family(s.gamtype) == Family::fractions;
+    const FractionKind kind = FractionKind(s.frtype);
+    const bool typable = c.isDigit() || (c == u'.' && fractions && kind == FractionKind::decimal) ||
+                         (c == u'/' && fractions && kind == FractionKind::pie) ||
+                         (c == u'%' && fractions && kind == FractionKind::percent);
     // Longer than any answer the grids show.
     if (!typable || !answering() || view.typed.size() >= 8)
         return false;
@@ -329,7 +327,7 @@ static void sayAnswer(Effects& fx)
 {
     fx.push_back(Effect::changed());
     fx.push_back(Effect::wait(1000));
-    if (state().soundoff != 1)
+    if (!state().soundoff)
         fx.push_back(Effect::sayNumber(int(state().answer)));
 }
 
@@ -360,7 +358,7 @@ Effects NumbersGame::rightAnswerShown(int grid)
     menusoff();
     view.happy = true;
     Effects fx{Effect::changed(), Effect::play(Cue::Right)};
-    if (state().gamtype == 1)
+    if (Family(state().gamtype) == Family::counting)
         sayAnswer(fx);
     const bool computerNext = grid == 0 && state().players == 1;
     fx.push_back(Effect::call([this, grid, computerNext] {
@@ -518,7 +516,7 @@ Effects NumbersGame::answerTick()
     }
     // The beat plays before the new time shows.
     Effects fx;
-    if (!(s.tsoundoff == 1 && answerTimer->running())) {
+    if (!(s.tsoundoff && answerTimer->running())) {
         const bool even = ticks == 2 || ticks == 4 || ticks == 6 || ticks == 8;
         fx.push_back(Effect::play(even ? Cue::BeatEven : Cue::BeatOdd));
     }
@@ -574,7 +572,7 @@ Effects NumbersGame::celebrate(int grid)
     Effects fx;
     for (int p = 0; p < s.players; ++p)
         fx.push_back(Effect::note(QVariant::fromValue(GameNote{
-            p == 0 ? s.name1 : s.name2, {}, familyCode(s.gamtype), variantCode(), p == grid})));
+            p == 0 ? s.name1 : s.name2, {}, familyCode(Family(s.gamtype)), variantCode(), p == grid})));
     if (grid == 0)
         fx.push_back(Effect::play(Cue::Win));
     markWin(board, grid, countGrid(board.board.grid[grid]));
@@ -634,7 +632,7 @@ Effects NumbersGame::playAgain()
     view.currgam = true;
     celebrationTimer->stop();
     clearboard();
-    if (s.gamtype > 1)
+    if (Family(s.gamtype) != Family::counting)
         view.calcIcon = view.tablesIcon = true;
     view.clockIcon = true;
     view.setMenu(Menu::TellTime, true);
@@ -665,7 +663,7 @@ void NumbersGame::startNewGame()
     view.setMenu(Menu::Tutorials, true);
     view.clockIcon = true;
     view.setMenu(Menu::TellTime, true);
-    if (state().gamtype > 1)
+    if (Family(state().gamtype) != Family::counting)
         view.calcIcon = view.tablesIcon = true;
     view.currgam = true;
     answerTimer->stop();
@@ -683,7 +681,7 @@ void NumbersGame::stop()
 void NumbersGame::activated()
 {
     const bool idle = !questionArea().pie.visible && !answerTimer->running();
-    view.calcIcon = view.tablesIcon = state().gamtype > 1 && idle;
+    view.calcIcon = view.tablesIcon = Family(state().gamtype) != Family::counting && idle;
     view.clockIcon = idle;
     view.setMenu(Menu::TellTime, idle);
 }

@@ -180,9 +180,7 @@ private:
 
 // The question as the board shows it, for the progress record.
 QString shownQuestion();
-// The family's code and the variant's, and the question now asked, for the
-// progress record.
-QString familyCode(int gamtype);
+// The variant's code and the question now asked, for the progress record.
 int variantCode();
 Asked askedQuestion();
 

@@ -10,7 +10,7 @@ namespace qm {
 QString sumInstruction()
 {
     QString text = QStringLiteral("Match sums with answers of the same color.");
-    if (state().usspell != 1)
+    if (!state().usspell)
         text.replace(text.indexOf(QLatin1String("or")), 2, QStringLiteral("our"));
     return text;
 }
@@ -19,11 +19,13 @@ void easeRange()
 {
     const State& st = state();
     QuestionVars& q = qs();
-    if (st.gamtype != 2 || st.onetable == 1)
+    const GameSettings g = gameSettings(st);
+    if (g.family != Family::arithmetic || st.onetable == 1)
         return;
-    if (st.optype < 3 && q.qmax > 20)
+    const bool addOrSubtract = code(g.operation) < code(Operation::multiply);
+    if (addOrSubtract && q.qmax > 20)
         q.qmax = 20 + (q.qmax - 20) / 2;
-    else if (st.optype > 2 && q.qmax > 6)
+    else if (!addOrSubtract && q.qmax > 6)
         q.qmax = int(q.qmax * 0.9);
 }
 
@@ -33,7 +35,7 @@ void cardFont(SumCard& card)
     const qsizetype len = card.text.size();
     card.pt = len > 6 ? 13.5 : len >= 5 ? 15 : 16.5;
     card.lowered = false;
-    if (len > 4 && st.gamtype == 3 && st.frtype == 2) {
+    if (len > 4 && Family(st.gamtype) == Family::fractions && FractionKind(st.frtype) == FractionKind::of) {
         card.pt = 12.75;
         card.lowered = card.pt < 14;
     }
@@ -70,7 +72,7 @@ SumBoard buildSumBoard()
             card.cardval = value.value;
         } else {
             card.text = q.sumans;
-            if (st.gamtype == 3 && st.frtype == 4)
+            if (Family(st.gamtype) == Family::fractions && FractionKind(st.frtype) == FractionKind::percent)
                 card.text += QLatin1Char('%');
         }
         cardFont(card);

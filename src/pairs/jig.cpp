@@ -60,7 +60,7 @@ QString PicturePairsWindow::faceName(int i) const
     return pairPictureName(board[i]);
 }
 
-void PicturePairsWindow::Form_Load()
+void PicturePairsWindow::load()
 {
     opensnd();
     beginRound();

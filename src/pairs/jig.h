@@ -13,7 +13,7 @@ class PicturePairsWindow : public PairsGame {
     Q_OBJECT
 public:
     explicit PicturePairsWindow(QWidget* parent = nullptr);
-    void Form_Load();
+    void load();
 
     std::array<Picture*, kPairCards> faces;   // Image1(0..15)
     PictureBoard board{};

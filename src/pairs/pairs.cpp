@@ -159,7 +159,7 @@ SumPairsWindow::SumPairsWindow(QWidget* parent) : PairsGame("pairs", kLayout, Fi
     }
 }
 
-void SumPairsWindow::Form_Load()
+void SumPairsWindow::load()
 {
     const State& s = state();
     opensnd();

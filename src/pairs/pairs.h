@@ -48,7 +48,7 @@ class SumPairsWindow : public PairsGame {
     Q_OBJECT
 public:
     explicit SumPairsWindow(QWidget* parent = nullptr);
-    void Form_Load();
+    void load();
 
     std::array<CardFace*, kPairCards> faces;   // Label1(0..15)
     SumBoard board;

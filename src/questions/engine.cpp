@@ -102,7 +102,7 @@ Question posequestion(const Board& b, Practice* practice)
 
 // ---------------------------------------------------------------- matching
 
-bool singleanswer() { return state().gamtype == 3; }
+bool singleanswer() { return Family(state().gamtype) == Family::fractions; }
 
 bool cellmatches(const Cell& c) { return currentQuestion().matches(c); }
 

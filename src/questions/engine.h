@@ -38,7 +38,7 @@ struct VariantInfo {
 // All twelve variants, in the order families and codes are numbered.
 const std::array<VariantInfo, 12>& variants();
 // The variant of these settings, or nullptr when the codes are out of range.
-const VariantInfo* findVariant(int gamtype, int code, int onetable);
+const VariantInfo* findVariant(Family family, int variant, bool oneTable);
 // The variant of these settings, or nullptr.
 const VariantInfo* currentVariant(const State& settings);
 

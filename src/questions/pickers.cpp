@@ -25,8 +25,9 @@ void keep(QuestionVars& q, const Recent& r)
 
 PairRules pairRules(const State& st, const QuestionVars& q)
 {
-    return {q.qmin, q.qmax, st.gamtype == 1 && st.cnttype == 3,
-            st.onetable == 1 && st.gamtype == 2 && st.optype == 3};
+    const GameSettings g = gameSettings(st);
+    return {q.qmin, q.qmax, g.family == Family::counting && g.counting == CountingKind::subtract,
+            g.timesTable()};
 }
 
 void store(QuestionVars& q, const Pair& p)
@@ -57,7 +58,7 @@ void pickpair()
 void picksmall()
 {
     pairInto([](const QuestionVars& q, Draw& d) {
-        return picksmall(q.qmax, state().cnttype == 3, recentOf(q), d);
+        return picksmall(q.qmax, CountingKind(state().cnttype) == CountingKind::subtract, recentOf(q), d);
     });
 }
 
@@ -93,7 +94,7 @@ void pickdec()
     State& st = state();
     QuestionVars& q = qs();
     Draw d(*services().rng);
-    const Decimal dec = pickdec(level(), q.qmax, st.frtype == 4, recentOf(q), d);
+    const Decimal dec = pickdec(level(), q.qmax, FractionKind(st.frtype) == FractionKind::percent, recentOf(q), d);
     q.num1 = dec.num1;
     q.num2 = dec.num2;
     q.spin = dec.spin;

@@ -2,9 +2,10 @@
 
 namespace qm {
 
-bool pictureBonus(int gamtype, int frtype, bool alwaysPictures)
+bool pictureBonus(Family family, FractionKind fraction, bool alwaysPictures)
 {
-    return alwaysPictures || gamtype == 1 || (gamtype == 3 && frtype == 1);
+    return alwaysPictures || family == Family::counting
+           || (family == Family::fractions && fraction == FractionKind::pie);
 }
 
 bool earnsBonus(int players, bool player1Won, int faults1, int faults2)
@@ -17,7 +18,7 @@ bool earnsBonus(int players, bool player1Won, int faults1, int faults2)
 Bonus bonusFor(const GameResult& r, bool alwaysPictures)
 {
     return {earnsBonus(r.players, r.player1Won, r.faults1, r.faults2),
-            pictureBonus(r.gamtype, r.frtype, alwaysPictures)};
+            pictureBonus(Family(r.gamtype), FractionKind(r.frtype), alwaysPictures)};
 }
 
 }  // namespace qm

@@ -2,6 +2,8 @@
 // How a Numbers Game ended, as a value, and the bonus game it earns: the
 // game decides the bonus, the win window shows the result.
 
+#include "core/gamesettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,7 +36,7 @@ struct Bonus {
 // Whether a bonus game is picture matching: always in counting games and
 // in fractions shown as pies (variant 1), otherwise when "&Always use
 // Picture Matching" is ticked.
-bool pictureBonus(int gamtype, int frtype, bool alwaysPictures);
+bool pictureBonus(Family family, FractionKind fraction, bool alwaysPictures);
 
 // Whether the winner earned a bonus game: a person who won without a
 // wrong answer or a time-out. Passes are not faults; the computer never

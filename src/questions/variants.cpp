@@ -42,22 +42,24 @@ QString speedphrase(const QString& previous)
 
 const std::array<VariantInfo, 12>& variants() { return kVariants; }
 
-const VariantInfo* findVariant(int gamtype, int code, int onetable)
+const VariantInfo* findVariant(Family family, int variant, bool oneTable)
 {
     for (const VariantInfo& v : kVariants)
-        if (v.gamtype == gamtype && v.code == code && v.onetable == onetable)
+        if (v.gamtype == code(family) && v.code == variant && (v.onetable == 1) == oneTable)
             return &v;
     return nullptr;
 }
 
 const VariantInfo* currentVariant(const State& st)
 {
-    switch (st.gamtype) {
-    case 1: return findVariant(1, st.cnttype, 0);
-    case 2: return findVariant(2, st.optype, st.optype == 3 && st.onetable != 0 ? 1 : 0);
-    case 3: return findVariant(3, st.frtype, 0);
-    default: return nullptr;
+    const GameSettings g = gameSettings(st);
+    switch (g.family) {
+    case Family::counting: return findVariant(g.family, st.cnttype, false);
+    case Family::arithmetic:
+        return findVariant(g.family, st.optype, g.operation == Operation::multiply && st.onetable != 0);
+    case Family::fractions: return findVariant(g.family, st.frtype, false);
     }
+    return nullptr;
 }
 
 QString gamename(const State& st)
@@ -70,17 +72,21 @@ QString gamename(const State& st)
 // to the neighbouring variant, as the bar's own rules do ("below 2", "3 or 4").
 const VariantInfo* limitsVariant(const State& st)
 {
-    switch (st.gamtype) {
-    case 1: return findVariant(1, st.cnttype < 2 ? 1 : 2, 0);
-    case 2:
-        if (st.optype < 3)
-            return findVariant(2, 1, 0);
-        if (st.optype == 3 && st.onetable == 1)
-            return findVariant(2, 3, 1);
-        return findVariant(2, 4, 0);
-    case 3: return findVariant(3, 1, 0);
-    default: return nullptr;
+    const GameSettings g = gameSettings(st);
+    switch (g.family) {
+    case Family::counting:
+        return findVariant(g.family, code(st.cnttype < code(CountingKind::add) ? CountingKind::count
+                                                                              : CountingKind::add),
+                           false);
+    case Family::arithmetic:
+        if (st.optype < code(Operation::multiply))
+            return findVariant(g.family, code(Operation::add), false);
+        if (g.timesTable())
+            return findVariant(g.family, code(Operation::multiply), true);
+        return findVariant(g.family, code(Operation::divide), false);
+    case Family::fractions: return findVariant(g.family, code(FractionKind::pie), false);
     }
+    return nullptr;
 }
 
 RangeBar setlimits(RangeBar bar, const VariantInfo& v)
@@ -105,11 +111,12 @@ QString makedesc()
 {
     State& st = state();
     st.gamedesc = gamename(st);
-    if (st.gamtype < 3)
+    const GameSettings g = gameSettings(st);
+    if (code(g.family) < code(Family::fractions))
         st.gamedesc += QStringLiteral(" up to %1, ").arg(st.rngmax);
     else
         st.gamedesc += QStringLiteral(", level %1, ").arg(st.fracRange.value);
-    if (st.gamtype == 2 && st.optype == 3 && st.onetable == 1)
+    if (g.timesTable())
         st.gamedesc = QStringLiteral("multiplication (%1 times table) ").arg(st.rngmax);
     st.gamedesc += st.players == 1 ? QStringLiteral("with 1 player")
                                    : QStringLiteral("with 2 players");

@@ -185,10 +185,11 @@ void readopts()
     State& s = state();
     ProgramOptions o = programOptions(s);
     readProgramOptions(dataFileToRead(QStringLiteral("numopt.dat")), o);
-    s.soundoff = o.soundoff;
-    s.tsoundoff = o.tsoundoff;
+    // Only 1 switches a choice on; the file may hold any number.
+    s.soundoff = o.soundoff == 1;
+    s.tsoundoff = o.tsoundoff == 1;
     s.unpass = o.unpass;
-    s.usspell = o.usspell;
+    s.usspell = o.usspell == 1;
 }
 
 }  // namespace qm

@@ -157,7 +157,7 @@ bool writeGameOptions(const QString& path, const State& s)
 
 ProgramOptions programOptions(const State& s)
 {
-    return {s.soundoff, s.tsoundoff, s.unpass, s.usspell};
+    return {s.soundoff ? 1 : 0, s.tsoundoff ? 1 : 0, s.unpass, s.usspell ? 1 : 0};
 }
 
 // Deletes the data file `name`; true when nothing read in its place next

@@ -58,7 +58,7 @@ GameSettings gameSettings(const State& s)
 
 void setColsuf()
 {
-    state().colsuf = state().usspell == 1 ? QStringLiteral("o") : QStringLiteral("ou");
+    state().colsuf = state().usspell ? QStringLiteral("o") : QStringLiteral("ou");
 }
 
 }  // namespace qm

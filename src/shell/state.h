@@ -27,10 +27,10 @@ struct State {
     int speed = 0;        // 1 slow, 2 medium, 3 fast
     int timeroff = 0;
     int alwayspic = 0;
-    int soundoff = 0;
-    int tsoundoff = 0;
+    bool soundoff = false;
+    bool tsoundoff = false;  // the timer's tick
     QString unpass;       // uninstall password, stored (scrambled) form
-    int usspell = 0;
+    bool usspell = false;
     QString colsuf = QStringLiteral("ou");
 
     // The range dialogs' scroll bars (counting, numbers, fractions).
@@ -57,12 +57,11 @@ struct State {
     QString speedtext;
 
     // The shell.
-    int restarting = 0;
-    int optsread = 0;
-    int pophelp = 0;
-    int clockchosen = 0;
-    int quitall = 0;
-    int bonushelp = 0;    // the help index shows the bonus-game help file
+    bool restarting = false;
+    bool optsread = false;     // the saved game options were accepted
+    bool pophelp = false;
+    bool clockchosen = false;
+    bool quitall = false;
 };
 
 // The range bar of question family `gamtype` (1..3), or nullptr.

@@ -20,8 +20,6 @@ Q_LOGGING_CATEGORY(lcSound, "quillomath.sound", QtInfoMsg)
 
 CueHooks& hooks() { return program().seam<CueHooks>(); }
 
-bool on(int flag) { return flag == 1; }
-
 void logPlay(const QString& base)
 {
     qCDebug(lcSound).nospace().noquote() << "play \"" << base << '"';
@@ -41,7 +39,7 @@ void say(const char* name) { playwav(QString::fromLatin1(name)); }
 // Most cues stay quiet while sound is off.
 void cue(const char* name)
 {
-    if (!on(state().soundoff))
+    if (!state().soundoff)
         say(name);
 }
 
@@ -100,7 +98,7 @@ void compwin() { cue("3"); }
 void clearsnd() { say("9"); }
 bool titlesnd()
 {
-    if (on(state().soundoff))
+    if (state().soundoff)
         return false;
     playasync(QStringLiteral("Numbers1"));
     return true;
@@ -108,7 +106,7 @@ bool titlesnd()
 
 void opensnd()
 {
-    if (on(state().soundoff))
+    if (state().soundoff)
         return;
     playasync(QStringLiteral("fx1"));
 }
@@ -129,7 +127,7 @@ void wrongsnd(bool pairs)
 
 void winsnd()
 {
-    if (on(state().soundoff))
+    if (state().soundoff)
         return;
     say("v");
     say("7");

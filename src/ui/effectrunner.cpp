@@ -110,7 +110,7 @@ void EffectRunner::run()
         case Effect::Kind::Cue:
         case Effect::Kind::Say:
             recordings_ = e.kind == Effect::Kind::Say ? e.recordings
-                                                      : cueRecordings(e.cue, state().soundoff == 1);
+                                                      : cueRecordings(e.cue, state().soundoff);
             if (playNextRecording())
                 return;
             break;

@@ -57,7 +57,7 @@ struct Hub : TestServices {
         w->message = [](QMessageBox::Icon, const QString&, const QString&,
                         QMessageBox::StandardButtons) { return QMessageBox::No; };
         connectWindows(w.get());
-        w->Form_Load();
+        w->load();
     }
     ~Hub()
     {

@@ -52,7 +52,7 @@ class tst_helpindex : public QObject {
     Q_OBJECT
 private slots:
     // The main window's two help items: the Numbers Game's help, and the
-    // bonus games' with the flag down again afterwards.
+    // bonus games'.
     void mainWindow()
     {
         Help h;
@@ -66,7 +66,6 @@ private slots:
         QCOMPARE(h.seen[0].topic, "numbers");
         QCOMPARE(h.seen[1].topic, "bonus");
         QCOMPARE(h.seen[0].parent, w.get());
-        QCOMPARE(state().bonushelp, 0);
         QVERIFY(h.messages.isEmpty());
     }
 
@@ -78,8 +77,8 @@ private slots:
         GameTimer::setLive(false);
         auto w = std::make_unique<NumbersWindow>();
         connectWindows(w.get());
-        sklchoos d;
-        d.Form_Load();
+        SkillDialog d;
+        d.load();
         d.show();
         QTest::keyClick(&d, Qt::Key_F1);
         QWidget clockWindow;

@@ -43,9 +43,9 @@ private slots:
         QStringList titles; // main's message boxes
         setDialogHooks(
             {[&](QDialog* d) {
-                 if (auto* w = qobject_cast<win*>(d)) {
-                     seen << QStringLiteral("win: %1 %2 / %3").arg(w->Label1->text(), w->Label2->text(),
-                                                                   w->Label3->text());
+                 if (auto* w = qobject_cast<WinWindow*>(d)) {
+                     seen << QStringLiteral("win: %1 %2 / %3").arg(w->titleLabel->text(), w->nameLabel->text(),
+                                                                   w->gameLabel->text());
                      QVERIFY(w->bonusBlinker->running());   // "Bonus !" blinks
                      QVERIFY(!w->printButton->isHidden());
                      QTest::mousePress(w->okButton, Qt::LeftButton);
@@ -53,12 +53,12 @@ private slots:
                  } else if (auto* p = qobject_cast<SumPairsWindow*>(d)) {
                      seen << QStringLiteral("sum pairs: ") + p->instruction->text();
                      playPairs(*p);
-                 } else if (auto* h = qobject_cast<hiscorpair*>(d)) {
+                 } else if (auto* h = qobject_cast<HallOfFameWindow*>(d)) {
                      QStringList rows;
-                     for (int i = 0; i < h->List2->count(); ++i)
-                         rows << h->List2->item(i)->text() + QStringLiteral(" | ") + h->List1->item(i)->text();
+                     for (int i = 0; i < h->rankList->count(); ++i)
+                         rows << h->rankList->item(i)->text() + QStringLiteral(" | ") + h->scoreList->item(i)->text();
                      seen << QStringLiteral("hall of fame: ") + rows.join(QStringLiteral("; "));
-                     QTest::mouseClick(h->OK, Qt::LeftButton);
+                     QTest::mouseClick(h->okButton, Qt::LeftButton);
                  } else {
                      seen << d->objectName();
                  }
@@ -87,7 +87,7 @@ private slots:
             seen << QStringLiteral("open ") + name;
             route(name);
         };
-        w->Form_Load();
+        w->load();
         w->printcert->setChecked(true);
         NumbersGame& g = *w->game;
 

@@ -36,9 +36,9 @@ struct Fixture {
         };
         play.askPlayAgain = [this] { return ++askedAgain, true; };
         setDialogHooks({[this](QDialog* d) {
-                            auto* w = qobject_cast<win*>(d);
+                            auto* w = qobject_cast<WinWindow*>(d);
                             QVERIFY(w);
-                            seen << w->Label1->text() << w->Label3->text();
+                            seen << w->titleLabel->text() << w->gameLabel->text();
                             bonusShown << w->bonusBlinker->running();
                             QTest::mousePress(w->okButton, Qt::LeftButton);
                             QTest::mouseRelease(w->okButton, Qt::LeftButton);

@@ -32,7 +32,7 @@ struct Fixture {
         bool printingShown;   // "Printing  --  please be patient."
     };
     QList<Msg> messages;
-    win* current = nullptr;
+    WinWindow* current = nullptr;
 
     Fixture()
     {
@@ -40,7 +40,7 @@ struct Fixture {
         setDialogHooks({nullptr,
                         [this](MsgIcon icon, const QString& text) {
                             const bool buttons = current && current->okButton->isVisible();
-                            const bool printing = current && current->Label22->isVisible();
+                            const bool printing = current && current->printingLabel->isVisible();
                             messages << Msg{icon, text, buttons, printing};
                             return true;
                         },
@@ -105,36 +105,36 @@ private slots:
     void wellDoneWithBonus()
     {
         Fixture f;
-        win w(anna(), true, true);
-        w.Form_Load();
-        QCOMPARE(w.Label1->text(), QStringLiteral("Well done"));
-        QCOMPARE(w.Label2->text(), QStringLiteral("Anna !"));
-        QCOMPARE(w.Label3->text(), QStringLiteral("You won a game of addition up to 20"));
-        QCOMPARE(w.Label4->text(), QStringLiteral("on Monday, 14  December"));
-        QVERIFY(!w.picture1->isHidden() && w.Image1->isHidden());
+        WinWindow w(anna(), true, true);
+        w.load();
+        QCOMPARE(w.titleLabel->text(), QStringLiteral("Well done"));
+        QCOMPARE(w.nameLabel->text(), QStringLiteral("Anna !"));
+        QCOMPARE(w.gameLabel->text(), QStringLiteral("You won a game of addition up to 20"));
+        QCOMPARE(w.dateLabel->text(), QStringLiteral("on Monday, 14  December"));
+        QVERIFY(!w.wellDonePicture->isHidden() && w.hardLuckPicture->isHidden());
         QVERIFY(!w.printButton->isHidden());
         // "Bonus !" blinks every half second where it stands; a screen
         // reader finds it only while it shows.
         QVERIFY(w.bonusBlinker->running());
         QCOMPARE(w.bonusBlinker->interval(), 500);
         w.show();
-        QAccessibleInterface* bonus = QAccessible::queryAccessibleInterface(w.Label5);
+        QAccessibleInterface* bonus = QAccessible::queryAccessibleInterface(w.bonusLabel);
         QCOMPARE(bonus->role(), QAccessible::StaticText);
         QCOMPARE(bonus->text(QAccessible::Name), QStringLiteral("Bonus !"));
         for (bool lit : {false, true, false}) {
-            QVERIFY(w.Label5->isVisible());
-            QCOMPARE(w.Label5->lit(), lit);
+            QVERIFY(w.bonusLabel->isVisible());
+            QCOMPARE(w.bonusLabel->lit(), lit);
             QCOMPARE(bonus->state().invisible, !lit);
             w.blinkBonus();
         }
-        QVERIFY(w.Label22->isHidden());
+        QVERIFY(w.printingLabel->isHidden());
     }
 
     void faultNoBonusNoCertificate()
     {
         Fixture f;
-        win w(anna(), false, false);
-        w.Form_Load();
+        WinWindow w(anna(), false, false);
+        w.load();
         QVERIFY(!w.bonusBlinker->running());
         QVERIFY(w.printButton->isHidden());
         QVERIFY(w.practiceLines->isHidden());
@@ -145,13 +145,13 @@ private slots:
     void practiceSaysWhatMoved()
     {
         Fixture f;
-        win plain(anna(), false, false);
-        plain.Form_Load();
+        WinWindow plain(anna(), false, false);
+        plain.load();
         GameResult r = anna();
         r.practiceMoved = {QStringLiteral("7 x 8: right first time 3 days running, learnt!"),
                            QStringLiteral("6 x 9: missed, back to box 1")};
-        win w(r, false, false);
-        w.Form_Load();
+        WinWindow w(r, false, false);
+        w.load();
         QVERIFY(!w.practiceLines->isHidden());
         QCOMPARE(w.practiceLines->text(),
                  QStringLiteral("7 x 8: right first time 3 days running, learnt!\n6 x 9: missed, back to box 1"));
@@ -163,13 +163,13 @@ private slots:
     void hardLuck()
     {
         Fixture f;
-        win w(anna(QStringLiteral("Anna"), false), false, true);
-        w.Form_Load();
-        QCOMPARE(w.Label1->text(), QStringLiteral("Hard Luck"));
-        QCOMPARE(w.Label2->text(), QStringLiteral("Anna !"));
-        QCOMPARE(w.Label3->text(), QStringLiteral("Why not have another try?"));
-        QVERIFY(w.Label4->text().isEmpty());
-        QVERIFY(w.picture1->isHidden() && !w.Image1->isHidden());
+        WinWindow w(anna(QStringLiteral("Anna"), false), false, true);
+        w.load();
+        QCOMPARE(w.titleLabel->text(), QStringLiteral("Hard Luck"));
+        QCOMPARE(w.nameLabel->text(), QStringLiteral("Anna !"));
+        QCOMPARE(w.gameLabel->text(), QStringLiteral("Why not have another try?"));
+        QVERIFY(w.dateLabel->text().isEmpty());
+        QVERIFY(w.wellDonePicture->isHidden() && !w.hardLuckPicture->isHidden());
         QVERIFY(w.printButton->isHidden());
         QVERIFY(!w.bonusBlinker->running());
         QCOMPARE(w.accessibleName(), QStringLiteral("Hard Luck"));
@@ -181,7 +181,7 @@ private slots:
         Fixture f;
         bool shown = false;
         setDialogHooks({[&](QDialog* d) {
-                            auto* w = qobject_cast<win*>(d);
+                            auto* w = qobject_cast<WinWindow*>(d);
                             QVERIFY(w);
                             shown = w->isVisible();
                             f.ts.sound.played.clear();
@@ -201,9 +201,9 @@ private slots:
     {
         Fixture f;
         f.noPrinter();
-        win w(anna(), true, true);
+        WinWindow w(anna(), true, true);
         f.current = &w;
-        w.Form_Load();
+        w.load();
         w.show();
 
         Fixture::click(w.printButton);
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(m.printingShown);
         // The window is as it was.
         QVERIFY(w.okButton->isVisible() && w.printButton->isVisible());
-        QVERIFY(w.Label22->isHidden());
+        QVERIFY(w.printingLabel->isHidden());
         QVERIFY(w.bonusBlinker->running());
 
         QFile pdf(file);
@@ -238,9 +238,9 @@ private slots:
         Fixture f;
         f.noPrinter();
         QDir().mkpath(f.folder());
-        win w(anna(), true, true);
+        WinWindow w(anna(), true, true);
         f.current = &w;
-        w.Form_Load();
+        w.load();
         w.show();
         {
             test::DiscFullAt full(8192);
@@ -275,9 +275,9 @@ private slots:
         QLocale::setDefault(QLocale(locale));
         Fixture f;
         f.noPrinter();
-        win w(anna(name), true, true);
+        WinWindow w(anna(name), true, true);
         f.current = &w;
-        w.Form_Load();
+        w.load();
         Fixture::click(w.printButton);
         QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
         QCOMPARE(f.messages.size(), 1);
@@ -334,9 +334,9 @@ private slots:
         Fixture f;
         f.noPrinter();
         const QString longName(200, QChar(0xe9));
-        win w(anna(longName), true, true);
+        WinWindow w(anna(longName), true, true);
         f.current = &w;
-        w.Form_Load();
+        w.load();
         w.show();
         Fixture::click(w.printButton);
         Fixture::click(w.printButton);
@@ -379,9 +379,9 @@ private slots:
             suggested << s;
             return choose ? chosen : QString();
         });
-        win w(anna(), true, true);
+        WinWindow w(anna(), true, true);
         f.current = &w;
-        w.Form_Load();
+        w.load();
         w.show();
         Fixture::click(w.printButton);
         QCOMPARE(suggested.size(), 1);
@@ -405,7 +405,7 @@ private slots:
             QVERIFY(!QFile::exists(chosen));
         }
         QVERIFY(w.okButton->isVisible() && w.printButton->isVisible());
-        QVERIFY(w.Label22->isHidden());
+        QVERIFY(w.printingLabel->isHidden());
     }
 
     // A printer that cannot take the page: the two messages, once each, and
@@ -414,9 +414,9 @@ private slots:
     {
         Fixture f;
         f.printerTo(f.ts.path(QStringLiteral("no/such/folder/page.pdf")));
-        win w(anna(), true, true);
+        WinWindow w(anna(), true, true);
         f.current = &w;
-        w.Form_Load();
+        w.load();
         w.show();
         Fixture::click(w.printButton);
         QCOMPARE(f.messages.size(), 2);
@@ -426,7 +426,7 @@ private slots:
         QCOMPARE(f.messages[1].icon, MsgIcon::Exclamation);
         QCOMPARE(f.messages[1].text, QStringLiteral("Error - unable to print certificate."));
         QVERIFY(w.okButton->isVisible() && w.printButton->isVisible());
-        QVERIFY(w.Label22->isHidden());
+        QVERIFY(w.printingLabel->isHidden());
         QVERIFY(!QDir(f.folder()).exists());
     }
 
@@ -436,9 +436,9 @@ private slots:
         Fixture f;
         const QString out = f.ts.path(QStringLiteral("printed.pdf"));
         f.printerTo(out);
-        win w(anna(), true, true);
+        WinWindow w(anna(), true, true);
         f.current = &w;
-        w.Form_Load();
+        w.load();
         w.show();
         Fixture::click(w.printButton);
         QCOMPARE(f.messages.size(), 1);

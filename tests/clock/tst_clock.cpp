@@ -75,7 +75,7 @@ struct Opened : test::DialogTest {
         w->host.menusoff = [this] { ++menusOff; };
         w->host.menuson = [this] { ++menusOn; };
         w->host.cover = [this](bool on) { covers << on; };
-        w->Form_Load();
+        w->load();
         w->show();
     }
     // Clicks and plays out what follows.

@@ -20,7 +20,7 @@ inline void click(QWidget* w)
 template <class D> struct Shown : D {
     Shown()
     {
-        this->Form_Load();
+        this->load();
         this->show();
     }
 };

@@ -21,7 +21,7 @@ private slots:
     {
         test::DialogTest ts;
         for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
-            test::Shown<element> d;
+            test::Shown<GameOptionsWindow> d;
             QVERIFY(QTest::qWaitForWindowActive(&d));
             QCOMPARE(QApplication::focusWidget(), d.okButton);
             QVERIFY(d.rect().contains(d.okButton->geometry()));
@@ -29,7 +29,7 @@ private slots:
             QVERIFY2(!d.isVisible(), qPrintable(QKeySequence(k).toString()));
             QCOMPARE(d.result(), int(QDialog::Accepted));
         }
-        test::Shown<element> d;
+        test::Shown<GameOptionsWindow> d;
         click(d.okButton);
         QVERIFY(!d.isVisible());
     }
@@ -40,7 +40,7 @@ private slots:
         QString heading, text;
         double headingPt = 0;
         ts.onModal = [&](QDialog* dlg) {
-            auto* d = static_cast<element*>(dlg);
+            auto* d = static_cast<GameOptionsWindow*>(dlg);
             heading = d->heading->text();
             headingPt = d->heading->font().pointSizeF();
             // Shown with the blanks of a bracket unbreakable, read out as given.
@@ -70,7 +70,7 @@ private slots:
         QString name;
         bool closed = false;
         ts.onModal = [&](QDialog* dlg) {
-            auto* d = static_cast<element*>(dlg);
+            auto* d = static_cast<GameOptionsWindow*>(dlg);
             d->show();
             QVERIFY(QTest::qWaitForWindowActive(d));
             QWidget* f = QApplication::focusWidget();

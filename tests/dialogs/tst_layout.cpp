@@ -72,7 +72,7 @@ QStringList lines(const QLabel* label, const QString& text)
 template <class D> void checkRoles(const QString& heading, int radios)
 {
     D d;
-    d.Form_Load();
+    d.load();
     d.show();
     QAccessibleInterface* win = QAccessible::queryAccessibleInterface(&d);
     QCOMPARE(win->object(), &d);
@@ -141,19 +141,19 @@ private slots:
             d.show();
             QVERIFY2(clearOfBorder(&d, ok->geometry()), d.objectName().toLatin1());
         };
-        test::Shown<sklchoos> skill;
+        test::Shown<SkillDialog> skill;
         check(skill, skill.okButton);
-        test::Shown<names> players;
+        test::Shown<PlayersDialog> players;
         check(players, players.okButton);
-        test::Shown<ranges> numbers;
+        test::Shown<NumberRangeDialog> numbers;
         check(numbers, numbers.okButton);
-        test::Shown<rngcount> counting;
+        test::Shown<CountingRangeDialog> counting;
         check(counting, counting.okButton);
-        test::Shown<franges> fractions;
+        test::Shown<FractionRangeDialog> fractions;
         check(fractions, fractions.okButton);
-        test::Shown<optionn> options;
+        test::Shown<ProgramOptionsDialog> options;
         check(options, options.okButton);
-        test::Shown<element> current;
+        test::Shown<GameOptionsWindow> current;
         check(current, current.okButton);
     }
 
@@ -165,7 +165,7 @@ private slots:
         QFETCH(QSize, screen);
         test::DialogTest ts;
         services().screen = screen;
-        test::Shown<franges> d;
+        test::Shown<FractionRangeDialog> d;
         for (QLabel* l :
              {d.recognisingLabel, d.workingLabel, d.decimalsLabel, d.percentagesLabel}) {
             QCOMPARE(l->y(), d.recognisingLabel->y());
@@ -197,7 +197,7 @@ private slots:
         services().screen = screen;
         state().pophelp = 1;
         state().players = players;
-        test::Shown<names> d;
+        test::Shown<PlayersDialog> d;
         for (QLabel* l : {d.slowLabel, d.mediumLabel, d.fastLabel})
             QCOMPARE(textRect(l).bottom(), textRect(d.noTimerLabel).bottom());
         for (QLabel* hinted : {d.heading, d.namesLabel, d.name1Label, d.name2Label, d.speedLabel}) {
@@ -221,7 +221,7 @@ private slots:
         services().screen = screen;
         QList<QStringList> broken;
         ts.onModal = [&](QDialog* dlg) {
-            auto* d = static_cast<element*>(dlg);
+            auto* d = static_cast<GameOptionsWindow*>(dlg);
             broken << lines(d->messageText, d->messageText->text());
             d->accept();
         };
@@ -256,23 +256,23 @@ private slots:
     {
         test::DialogTest ts;
         ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");  // no program options timer
-        checkFocusable<sklchoos>();
-        checkFocusable<names>();
-        checkFocusable<ranges>();
-        checkFocusable<rngcount>();
-        checkFocusable<franges>();
-        checkFocusable<optionn>();
-        checkFocusable<element>();
+        checkFocusable<SkillDialog>();
+        checkFocusable<PlayersDialog>();
+        checkFocusable<NumberRangeDialog>();
+        checkFocusable<CountingRangeDialog>();
+        checkFocusable<FractionRangeDialog>();
+        checkFocusable<ProgramOptionsDialog>();
+        checkFocusable<GameOptionsWindow>();
     }
     void screenReaderRoles()
     {
         test::DialogTest ts;
-        checkRoles<sklchoos>(QStringLiteral("Which Skills?"), 4);
-        checkRoles<names>(QStringLiteral("How many players?"), 6);
-        checkRoles<ranges>(QStringLiteral("Choose the type of sum"), 4);
-        checkRoles<rngcount>(QStringLiteral("Choose the type of game"), 3);
-        checkRoles<franges>(QStringLiteral("Choose the type of game"), 4);
-        checkRoles<optionn>(QStringLiteral("Please select your program options"), 2);
+        checkRoles<SkillDialog>(QStringLiteral("Which Skills?"), 4);
+        checkRoles<PlayersDialog>(QStringLiteral("How many players?"), 6);
+        checkRoles<NumberRangeDialog>(QStringLiteral("Choose the type of sum"), 4);
+        checkRoles<CountingRangeDialog>(QStringLiteral("Choose the type of game"), 3);
+        checkRoles<FractionRangeDialog>(QStringLiteral("Choose the type of game"), 4);
+        checkRoles<ProgramOptionsDialog>(QStringLiteral("Please select your program options"), 2);
     }
 };
 

@@ -62,7 +62,7 @@ private slots:
         QFETCH(QString, name1);
         QFETCH(QString, name2);
         test::DialogTest ts;
-        test::Shown<names> d;
+        test::Shown<PlayersDialog> d;
         if (twoPlayers)
             click(d.twoPlayers);
         type(d.name1Box, typed1);
@@ -103,8 +103,8 @@ private slots:
         s.players = players;
         s.speed = speed;
         s.timeroff = timeroff;
-        names d;
-        d.Form_Load();
+        PlayersDialog d;
+        d.load();
         QCOMPARE(d.twoPlayers->isChecked(), players == 2);
         QCOMPARE(d.onePlayer->isChecked(), players != 2);
         // "Computer  name?" only before a player selector ran.
@@ -120,7 +120,7 @@ private slots:
     void timerChoice()
     {
         test::DialogTest ts;
-        test::Shown<names> d;
+        test::Shown<PlayersDialog> d;
         click(d.noTimer);
         click(d.fast);
         click(d.okButton);
@@ -137,7 +137,7 @@ private slots:
     void playerLabels()
     {
         test::DialogTest ts;
-        test::Shown<names> d;
+        test::Shown<PlayersDialog> d;
         click(d.twoPlayers);
         QCOMPARE(d.name2Label->text(), "Player 2  name?");
         click(d.onePlayer);
@@ -155,7 +155,7 @@ private slots:
     void enterKey()
     {
         test::DialogTest ts;
-        test::Shown<names> d;
+        test::Shown<PlayersDialog> d;
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QCOMPARE(QApplication::focusWidget(), d.name1Box);
         QTest::keyClick(d.name2Box, Qt::Key_Return);
@@ -178,7 +178,7 @@ private slots:
         test::DialogTest ts;
         const QString saved = QStringLiteral("Maximilian-Alexander");
         state().name1 = saved;
-        test::Shown<names> d;
+        test::Shown<PlayersDialog> d;
         QCOMPARE(d.name1Box->text(), saved);
         const QString typed(40, QLatin1Char('"'));
         type(d.name2Box, typed);
@@ -196,9 +196,9 @@ private slots:
         state().name2 = "Teddy";
         bool seen = false;
         ts.onModal = [&](QDialog* dlg) {
-            auto* d = static_cast<names*>(dlg);
+            auto* d = static_cast<PlayersDialog*>(dlg);
             seen = d->name1Box->text() == "Ann" && d->name2Box->text() == "Teddy";
-            d->Form_Activate();
+            d->activate();
             QCOMPARE(d->name1Box->cursorPosition(), 3);
             d->name2Box->clear();
             click(d->okButton);
@@ -211,7 +211,7 @@ private slots:
     void hints()
     {
         test::DialogTest ts;
-        test::Shown<names> d;
+        test::Shown<PlayersDialog> d;
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QTest::mouseMove(d.name2Label);
         QVERIFY(!d.hint->isVisible());

@@ -58,7 +58,7 @@ private slots:
         QFETCH(int, unasked);
         test::DialogTest ts;
         ts.inputs = inputs;
-        test::Shown<optionn> d;
+        test::Shown<ProgramOptionsDialog> d;
         click(d.passwordButton);
         QCOMPARE(ts.messages, messages);
         QCOMPARE(ts.inputs.size(), unasked);
@@ -83,7 +83,7 @@ private slots:
             return true;
         };
         setDialogHooks(h);
-        test::Shown<optionn> d;
+        test::Shown<ProgramOptionsDialog> d;
         int boxes = 0;
         std::function<void()> answer = [&] {
             QInputDialog* box = nullptr;
@@ -111,8 +111,8 @@ private slots:
     {
         test::DialogTest ts;
         state().unpass = "BDF";
-        optionn d;
-        d.Form_Load();
+        ProgramOptionsDialog d;
+        d.load();
         QVERIFY(!d.passwordButton->isEnabled());
     }
 
@@ -133,15 +133,15 @@ private slots:
         test::DialogTest ts;
         if (create)
             ts.writeFile("numopt.dat", content);
-        test::Shown<optionn> d;
+        test::Shown<ProgramOptionsDialog> d;
         QCOMPARE(d.laterNote->isVisible(), visible);
     }
 
     void spelling()
     {
         test::DialogTest ts;
-        optionn d;
-        d.Form_Load();
+        ProgramOptionsDialog d;
+        d.load();
         QVERIFY(d.ukChoice->isChecked());
         QVERIFY(!d.usChoice->isChecked());
         QCOMPARE(state().colsuf, "ou");
@@ -155,8 +155,8 @@ private slots:
         QCOMPARE(ts.readFile("numopt.dat"), "1\r\n0\r\n\"\"\r\n1\r\n");
         QCOMPARE(ts.sound.played.size(), 0);
 
-        optionn again;
-        again.Form_Load();
+        ProgramOptionsDialog again;
+        again.load();
         QVERIFY(again.usChoice->isChecked());
         QVERIFY(!again.laterNote->isVisibleTo(&again));
     }
@@ -165,7 +165,7 @@ private slots:
     {
         test::DialogTest ts;
         QDir(ts.dir.path()).mkdir("numopt.dat");  // a folder in the way
-        test::Shown<optionn> d;
+        test::Shown<ProgramOptionsDialog> d;
         click(d.okButton);
         QCOMPARE(ts.messages, QStringList {"Error writing data to disc."});
         QVERIFY(!d.isVisible());
@@ -174,8 +174,8 @@ private slots:
     void help()
     {
         test::DialogTest ts;
-        optionn d;
-        d.Form_Load();
+        ProgramOptionsDialog d;
+        d.load();
         click(d.helpButton);
         QCOMPARE(ts.messages.size(), 1);
         QVERIFY(ts.messages[0].startsWith("If you want, you can enter a password here, so that "

@@ -31,12 +31,12 @@ private slots:
     void initialValues()
     {
         test::DialogTest ts;
-        ranges r;
-        r.Form_Load();
-        rngcount c;
-        c.Form_Load();
-        franges f;
-        f.Form_Load();
+        NumberRangeDialog r;
+        r.load();
+        CountingRangeDialog c;
+        c.load();
+        FractionRangeDialog f;
+        f.load();
         QCOMPARE(r.maxValue->text(), "6");
         QCOMPARE(c.maxValue->text(), "3");
         QCOMPARE(f.maxValue->text(), "1");
@@ -55,7 +55,7 @@ private slots:
     void switchingOperations()
     {
         test::DialogTest ts;
-        test::Shown<ranges> r;
+        test::Shown<NumberRangeDialog> r;
         r.rangeScroll->setValue(50);
         QCOMPARE(state().numRange.value, 50);
         QCOMPARE(r.maxValue->text(), "50");
@@ -76,7 +76,7 @@ private slots:
     void timesTableMode()
     {
         test::DialogTest ts;
-        test::Shown<ranges> r;
+        test::Shown<NumberRangeDialog> r;
         click(r.multiplicationChoice);
         click(r.tableBox);
         QVERIFY(r.tableBox->isChecked());
@@ -104,7 +104,7 @@ private slots:
     void tickBoxTakesADoubleClickAsOne()
     {
         test::DialogTest ts;
-        test::Shown<ranges> r;
+        test::Shown<NumberRangeDialog> r;
         click(r.multiplicationChoice);
         test::doubleClick(r.tableBox);
         QVERIFY(r.tableBox->isChecked());
@@ -115,7 +115,7 @@ private slots:
     void subtractionAfterTableMode()
     {
         test::DialogTest ts;
-        test::Shown<ranges> r;
+        test::Shown<NumberRangeDialog> r;
         click(r.multiplicationChoice);
         click(r.tableBox);
         click(r.subtractionChoice);
@@ -161,7 +161,7 @@ private slots:
         // The engine reads the bar without the dialog ever showing.
         QCOMPARE(s.numRange.value, value);
         ts.onModal = [&](QDialog* d) {
-            auto* r = static_cast<ranges*>(d);
+            auto* r = static_cast<NumberRangeDialog*>(d);
             QCOMPARE(r->tableBox->isChecked(), ticked);
             QCOMPARE(r->maxValue->text(), QString::number(value));
             click(r->okButton);
@@ -177,13 +177,13 @@ private slots:
     void boundToState()
     {
         test::DialogTest ts;
-        ts.onModal = [](QDialog* d) { click(static_cast<ranges*>(d)->okButton); };
+        ts.onModal = [](QDialog* d) { click(static_cast<NumberRangeDialog*>(d)->okButton); };
         showRangeDialog(nullptr);
         State& s = state();
         s.numRange = {9, 3, 12, 1};
         int shown = 0;
         ts.onModal = [&](QDialog* d) {
-            auto* r = static_cast<ranges*>(d);
+            auto* r = static_cast<NumberRangeDialog*>(d);
             shown = r->rangeScroll->value();
             QCOMPARE(r->rangeScroll->maximum(), 12);
             QTest::keyClick(r->rangeScroll, Qt::Key_Right);
@@ -199,7 +199,7 @@ private slots:
     void largeChange()
     {
         test::DialogTest ts;
-        test::Shown<ranges> r;
+        test::Shown<NumberRangeDialog> r;
         r.rangeScroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(state().numRange.value, 16);
         r.rangeScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -212,7 +212,7 @@ private slots:
     void counting()
     {
         test::DialogTest ts;
-        test::Shown<rngcount> c;
+        test::Shown<CountingRangeDialog> c;
         c.rangeScroll->setValue(12);
         click(c.additionChoice);
         checkBar(c.rangeScroll, 7, 3, 7);
@@ -249,7 +249,7 @@ private slots:
         s.frtype = 4;
         s.rngmax = 3;
         ts.onModal = [&](QDialog* d) {
-            auto* f = static_cast<franges*>(d);
+            auto* f = static_cast<FractionRangeDialog*>(d);
             QVERIFY(f->percentagesChoice->isChecked());
             QCOMPARE(f->maxValue->text(), "3");
             click(f->workingChoice);
@@ -270,7 +270,7 @@ private slots:
         test::DialogTest ts;
         state().pophelp = 1;
         {
-            test::Shown<ranges> r;
+            test::Shown<NumberRangeDialog> r;
             QVERIFY(QTest::qWaitForWindowExposed(&r));
             QTest::mouseMove(r.dividePicture);
             test::click(r.dividePicture);
@@ -288,7 +288,7 @@ private slots:
             r.hide();
         }
         state().pophelp = 0;
-        test::Shown<rngcount> c;
+        test::Shown<CountingRangeDialog> c;
         test::click(c.minusPicture);
         QCOMPARE(state().cnttype, 3);
         test::click(c.plusPicture);
@@ -296,7 +296,7 @@ private slots:
         test::click(c.countingLabel);
         QCOMPARE(state().cnttype, 1);
         c.hide();
-        test::Shown<franges> f;
+        test::Shown<FractionRangeDialog> f;
         test::click(f.percentagesLabel);
         QCOMPARE(state().frtype, 4);
         test::click(f.workingLabel);
@@ -310,7 +310,7 @@ private slots:
     {
         test::DialogTest ts;
         state().pophelp = 1;
-        test::Shown<franges> f;
+        test::Shown<FractionRangeDialog> f;
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTest::mouseMove(f.recognisingLabel);
         QCOMPARE(f.hint->text(), " Recognising fractions from segments of circles. ");
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(f.hint->text(), " Calculating fractions of whole numbers. ");
 
         f.hide();
-        test::Shown<ranges> r;
+        test::Shown<NumberRangeDialog> r;
         QVERIFY(QTest::qWaitForWindowExposed(&r));
         QTest::mouseMove(r.timesPicture);
         QCOMPARE(r.hint->text(), " Multiplication with numbers up to 12. ");

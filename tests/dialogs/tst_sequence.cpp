@@ -27,18 +27,18 @@ private slots:
         QStringList shown;
         ts.onModal = [&](QDialog* dlg) {
             shown << dlg->objectName();
-            if (auto* s = qobject_cast<sklchoos*>(dlg)) {
+            if (auto* s = qobject_cast<SkillDialog*>(dlg)) {
                 s->firstRunTick();  // one second later: the program options
                 click(s->lowerChoice);
                 click(s->okButton);
-            } else if (auto* o = qobject_cast<optionn*>(dlg)) {
+            } else if (auto* o = qobject_cast<ProgramOptionsDialog*>(dlg)) {
                 click(o->usChoice);
                 click(o->okButton);
-            } else if (auto* c = qobject_cast<rngcount*>(dlg)) {
+            } else if (auto* c = qobject_cast<CountingRangeDialog*>(dlg)) {
                 click(c->additionChoice);
                 c->rangeScroll->setValue(5);
                 click(c->okButton);
-            } else if (auto* n = qobject_cast<names*>(dlg)) {
+            } else if (auto* n = qobject_cast<PlayersDialog*>(dlg)) {
                 QTest::keyClicks(n->name1Box, "Ann");
                 click(n->fast);
                 click(n->okButton);
@@ -69,7 +69,7 @@ private slots:
         test::DialogTest ts;
         ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
         ts.onModal = [&](QDialog* dlg) {
-            if (auto* n = qobject_cast<names*>(dlg)) {
+            if (auto* n = qobject_cast<PlayersDialog*>(dlg)) {
                 click(n->twoPlayers);
                 QTest::keyClicks(n->name2Box, "Bo");
                 click(n->okButton);
@@ -84,7 +84,7 @@ private slots:
 
         QStringList seen;
         ts.onModal = [&](QDialog* dlg) {
-            if (auto* n = qobject_cast<names*>(dlg))
+            if (auto* n = qobject_cast<PlayersDialog*>(dlg))
                 seen << n->name2Box->text() << QString::number(n->twoPlayers->isChecked());
             click(dlg->findChild<PaintedButton*>());
         };

@@ -40,7 +40,7 @@ private slots:
         test::DialogTest ts;
         saved(ts);
         services().screen = screen;
-        test::Shown<sklchoos> d;
+        test::Shown<SkillDialog> d;
         QCOMPARE(d.popHelpBox->width(), qRound(25 * screen.width() / 640.0));
         const QRect r = d.popHelpBox->rect();
         bool ticked = false;
@@ -79,8 +79,8 @@ private slots:
         test::DialogTest ts;
         saved(ts);
         state().gamtype = gamtype;
-        sklchoos d;
-        d.Form_Load();
+        SkillDialog d;
+        d.load();
         const Selector* sel[] = {d.lowerChoice, d.intermediateChoice, d.higherChoice,
                                  d.clockChoice};
         for (int i = 0; i < 4; ++i)
@@ -95,7 +95,7 @@ private slots:
     {
         test::DialogTest ts;
         saved(ts);
-        test::Shown<sklchoos> d;
+        test::Shown<SkillDialog> d;
         click(d.intermediateChoice);  // already selected
         QCOMPARE(clicks(ts), 0);
         QCOMPARE(state().gamtype, 2);
@@ -113,7 +113,7 @@ private slots:
         test::DialogTest ts;
         saved(ts);
         state().gamtype = 3;
-        test::Shown<sklchoos> d;
+        test::Shown<SkillDialog> d;
         click(d.clockChoice);
         QCOMPARE(state().gamtype, 3);
         click(d.okButton);
@@ -128,7 +128,7 @@ private slots:
     {
         test::DialogTest ts;
         saved(ts);
-        test::Shown<sklchoos> d;
+        test::Shown<SkillDialog> d;
         click(d.popHelpBox);
         click(d.okButton);
         QCOMPARE(state().pophelp, 1);
@@ -140,8 +140,8 @@ private slots:
     void firstRunOpensProgramOptions()
     {
         test::DialogTest ts;
-        sklchoos d;
-        d.Form_Load();
+        SkillDialog d;
+        d.load();
         QVERIFY(d.firstRunTimer->isActive());
         QCOMPARE(d.firstRunTimer->interval(), 1000);
         d.show();
@@ -169,8 +169,8 @@ private slots:
     void f1OpensHelp()
     {
         test::DialogTest ts;
-        sklchoos d;
-        d.Form_Load();
+        SkillDialog d;
+        d.load();
         d.show();
         QTest::keyClick(&d, Qt::Key_F1);  // no opener: nothing happens
         QVERIFY(d.isVisible());
@@ -199,7 +199,7 @@ private slots:
     {
         test::DialogTest ts;
         saved(ts);
-        test::Shown<sklchoos> d;
+        test::Shown<SkillDialog> d;
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QCOMPARE(QApplication::focusWidget(), d.lowerChoice);
@@ -219,7 +219,7 @@ private slots:
     {
         test::DialogTest ts;
         saved(ts);
-        test::Shown<sklchoos> d;
+        test::Shown<SkillDialog> d;
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         click(d.popHelpBox);
         const QList<std::pair<QLabel*, Selector*>> targets{
@@ -235,9 +235,9 @@ private slots:
             QCOMPARE(d.hint->text(), hint);
             QVERIFY(d.hint->isVisible());
         }
-        QCOMPARE(state().gamtype, kCountingGame);  // the clock leaves it
+        QCOMPARE(Family(state().gamtype), Family::counting);  // the clock leaves it
         click(d.higherText);
-        QCOMPARE(state().gamtype, kFractionGame);
+        QCOMPARE(Family(state().gamtype), Family::fractions);
     }
 
     // Hints follow the check box at once, before OK; the background hides them.
@@ -245,7 +245,7 @@ private slots:
     {
         test::DialogTest ts;
         saved(ts);
-        test::Shown<sklchoos> d;
+        test::Shown<SkillDialog> d;
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QTest::mouseMove(d.higherText);
         QVERIFY(!d.hint->isVisible());
@@ -269,7 +269,7 @@ private slots:
         test::DialogTest ts;
         saved(ts);
         ts.onModal = [](QDialog* d) {
-            auto* s = static_cast<sklchoos*>(d);
+            auto* s = static_cast<SkillDialog*>(d);
             click(s->higherChoice);
             click(s->popHelpBox);
             click(s->okButton);
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(state().gamtype, 3);
         bool kept = false;
         ts.onModal = [&](QDialog* d) {
-            auto* s = static_cast<sklchoos*>(d);
+            auto* s = static_cast<SkillDialog*>(d);
             kept = s->higherChoice->isChecked() && s->popHelpBox->isChecked();
             click(s->clockChoice);
             click(s->okButton);
@@ -289,7 +289,7 @@ private slots:
         state().gamtype = 2;
         bool fresh = false;
         ts.onModal = [&](QDialog* d) {
-            auto* s = static_cast<sklchoos*>(d);
+            auto* s = static_cast<SkillDialog*>(d);
             fresh = s->intermediateChoice->isChecked() && !s->popHelpBox->isChecked();
             click(s->okButton);
         };
@@ -321,7 +321,7 @@ private slots:
         saved(ts);
         if (before != "none") {
             ts.onModal = [&](QDialog* d) {
-                auto* s = static_cast<sklchoos*>(d);
+                auto* s = static_cast<SkillDialog*>(d);
                 if (before == "ticked" || before == "clock")
                     click(s->popHelpBox);
                 if (before == "clock")
@@ -336,7 +336,7 @@ private slots:
         }
         bool shown = !ticked;
         ts.onModal = [&](QDialog* d) {
-            auto* s = static_cast<sklchoos*>(d);
+            auto* s = static_cast<SkillDialog*>(d);
             shown = s->popHelpBox->isChecked();
             click(s->okButton);
         };

@@ -40,13 +40,13 @@ struct HofTest : test::DialogTest {
     HofTest()
     {
         onModal = [this](QDialog* d) {
-            auto* w = qobject_cast<hiscorpair*>(d);
+            auto* w = qobject_cast<HallOfFameWindow*>(d);
             QVERIFY(w);
             QStringList rows;
-            for (int i = 0; i < w->List2->count(); ++i)
-                rows << w->List2->item(i)->text() + " | " + w->List1->item(i)->text();
+            for (int i = 0; i < w->rankList->count(); ++i)
+                rows << w->rankList->item(i)->text() + " | " + w->scoreList->item(i)->text();
             shown << rows;
-            QTest::mouseClick(w->OK, Qt::LeftButton);
+            QTest::mouseClick(w->okButton, Qt::LeftButton);
         };
     }
     // The pairs list of that game's bonus.
@@ -345,24 +345,24 @@ private slots:
         t.writeFile("pairs2.hsc", "12,\"" + w20 + "\"\r\n13,\"" + m20 + "\"\r\n14,\"" + at20
                                       + "\"\r\n"
                                       + records({{0, "****"}, {0, "****"}, {0, "****"}}));
-        hiscorpair w(list);
-        w.Form_Load();
+        HallOfFameWindow w(list);
+        w.load();
         w.show();
         QVERIFY(t.messages.isEmpty());
-        QCOMPARE(w.List2->count(), kRanks);
-        QCOMPARE(w.List2->item(0)->text(), QStringLiteral(" 1.  ") + QString::fromLatin1(w20));
+        QCOMPARE(w.rankList->count(), kRanks);
+        QCOMPARE(w.rankList->item(0)->text(), QStringLiteral(" 1.  ") + QString::fromLatin1(w20));
         // The view needs no more room than it has, so nothing is elided.
-        QVERIFY2(w.List2->sizeHintForColumn(0) <= w.List2->viewport()->width(),
-                 qPrintable(QStringLiteral("%1 > %2").arg(w.List2->sizeHintForColumn(0))
-                                .arg(w.List2->viewport()->width())));
+        QVERIFY2(w.rankList->sizeHintForColumn(0) <= w.rankList->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(w.rankList->sizeHintForColumn(0))
+                                .arg(w.rankList->viewport()->width())));
         for (int k = 0; k < kRanks; ++k) {
-            const QListWidgetItem* it = w.List2->item(k);
-            QVERIFY(w.List2->fontMetrics().horizontalAdvance(it->text())
-                    < w.List2->visualItemRect(it).width());
+            const QListWidgetItem* it = w.rankList->item(k);
+            QVERIFY(w.rankList->fontMetrics().horizontalAdvance(it->text())
+                    < w.rankList->visualItemRect(it).width());
         }
-        QVERIFY(!w.List2->geometry().intersects(w.List1->geometry()));
-        for (QWidget* c : {static_cast<QWidget*>(w.List1), static_cast<QWidget*>(w.List2),
-                           static_cast<QWidget*>(w.OK)})
+        QVERIFY(!w.rankList->geometry().intersects(w.scoreList->geometry()));
+        for (QWidget* c : {static_cast<QWidget*>(w.scoreList), static_cast<QWidget*>(w.rankList),
+                           static_cast<QWidget*>(w.okButton)})
             QVERIFY(w.rect().contains(c->geometry()));
         QVERIFY(w.width() <= screen.width());
     }

@@ -43,17 +43,17 @@ private slots:
         DialogHooks hooks;
         hooks.modal = [&](QDialog* dlg) {
             shown << dlg->objectName();
-            if (auto* s = qobject_cast<sklchoos*>(dlg)) {
+            if (auto* s = qobject_cast<SkillDialog*>(dlg)) {
                 QVERIFY(s->firstRunTimer->isActive());  // first run: program options follow
                 s->firstRunTick();
                 click(s->okButton);  // Intermediate, as offered
-            } else if (auto* o = qobject_cast<optionn*>(dlg)) {
+            } else if (auto* o = qobject_cast<ProgramOptionsDialog*>(dlg)) {
                 click(o->okButton);
-            } else if (auto* r = qobject_cast<ranges*>(dlg)) {
+            } else if (auto* r = qobject_cast<NumberRangeDialog*>(dlg)) {
                 click(r->subtractionChoice);  // subtraction
                 r->rangeScroll->setValue(20);
                 click(r->okButton);
-            } else if (auto* n = qobject_cast<names*>(dlg)) {
+            } else if (auto* n = qobject_cast<PlayersDialog*>(dlg)) {
                 QTest::keyClicks(n->name1Box, "Ann");
                 click(n->twoPlayers);  // two players
                 QTest::keyClicks(n->name2Box, "Ben");
@@ -72,7 +72,7 @@ private slots:
                                                                              : QMessageBox::Ok;
             };
             w.openWindow = [](const QString&) {};
-            w.Form_Load();
+            w.load();
             QCOMPARE(state().optsread, 0);
             w.dialogsTick();
             w.dialogsTick();
@@ -131,7 +131,7 @@ private slots:
             NumbersWindow w;
             w.message = [](auto...) { return QMessageBox::No; };
             w.openWindow = [](const QString&) {};
-            w.Form_Load();
+            w.load();
             QCOMPARE(state().optsread, 1);
             const State& s = state();
             QCOMPARE(familyBar(s, s.gamtype)->value, value);

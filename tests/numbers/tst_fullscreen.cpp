@@ -89,7 +89,7 @@ private slots:
         QFETCH(QSize, room);
         Window t;
         NumbersWindow& w = *t.w;
-        w.Form_Load();
+        w.load();
         t.moveTo(room);
         auto* board = w.findChild<QWidget*>(QStringLiteral("board"));
         auto* backdrop = w.findChild<QWidget*>(QStringLiteral("backdrop"));
@@ -149,7 +149,7 @@ private slots:
                   QStringLiteral("Quillomath"))
             .setValue(QStringLiteral("window/fullScreen"), true);
         NumbersWindow& w = *t.w;
-        w.Form_Load();
+        w.load();
         QVERIFY(w.isFullScreen() && w.fullscr->isChecked());
         QCOMPARE(w.fullscr->shortcut(), QKeySequence(Qt::Key_F11));
         w.optmnu->menuAction()->setEnabled(false);

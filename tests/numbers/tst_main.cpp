@@ -96,7 +96,7 @@ struct Window {
         };
         w->openWindow = [this](const QString& name) { opened << name; };
         if (load)
-            w->Form_Load();
+            w->load();
     }
     ~Window()
     {
@@ -704,36 +704,30 @@ private slots:
     }
 
     // Secondary windows open with the answer timer paused, and it runs
-    // again after; the help index learns from `bonushelp` which file to show.
+    // again after; the bonus games' help is a window name of its own.
     void secondaryWindowsPauseTheTimer_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("bonushelp");
-        QTest::newRow("help index") << "numbergamhelp" << "help" << 0;
-        QTest::newRow("bonus game help") << "bonushlp" << "help" << 1;
-        QTest::newRow("other programs") << "otherprog" << "otherprog" << 0;
-        QTest::newRow("about") << "AboutItem" << "about" << 0;
+        QTest::newRow("help index") << "numbergamhelp" << "help";
+        QTest::newRow("bonus game help") << "bonushlp" << "bonushelp";
+        QTest::newRow("other programs") << "otherprog" << "otherprog";
+        QTest::newRow("about") << "AboutItem" << "about";
     }
     void secondaryWindowsPauseTheTimer()
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
-        QFETCH(int, bonushelp);
         Window t(gameOpt(2, 1, 20, 2));
         t.click(t.w->beginButton);
         bool paused = false;
-        int flag = -1;
         t.w->openWindow = [&](const QString& name) {
             t.opened << name;
             paused = !t.game().answerTimer->running();
-            flag = state().bonushelp;
         };
         t.w->findChild<QAction*>(item)->trigger();
         QCOMPARE(t.opened, QStringList{window});
         QVERIFY(paused);
-        QCOMPARE(flag, bonushelp);
-        QCOMPARE(state().bonushelp, 0);
         QVERIFY(t.game().answerTimer->running());
     }
 
@@ -822,7 +816,7 @@ private slots:
         t.ts.writeFile("numopt.dat", numopt);
         readopts();
         state().pophelp = pophelp;
-        t.w->Form_Load();
+        t.w->load();
         QCOMPARE(t.w->soundon->isChecked(), sound);
         QCOMPARE(t.w->timersnd->isChecked(), timerTicked);
         QCOMPARE(t.w->timersnd->isEnabled(), timerEnabled);
@@ -1011,7 +1005,7 @@ private slots:
             NumbersWindow& w = *t.w;
             NoActivation none;
             w.installEventFilter(&none);
-            w.Form_Load();
+            w.load();
             QVERIFY(w.calculatorIcon->isHidden() && w.tablesIcon->isHidden());
             QVERIFY(w.clockIcon->isVisible() && w.teltim->menuAction()->isEnabled());
             w.chlevel->trigger();
@@ -1088,7 +1082,7 @@ private slots:
         Window t(gameOpt(2, 1, 20, 2), false);
         QDir(t.ts.dir.path()).mkdir(QStringLiteral("user"));
         services().dataDir = t.ts.path("user");
-        t.w->Form_Load();
+        t.w->load();
         QCOMPARE(state().optsread, 1);
         QVERIFY(!t.w->dialogsTimer->running());
         QVERIFY(!noProgramOptions());
@@ -1223,7 +1217,7 @@ private slots:
             ts.playAtOnce();
             NumbersWindow w;
             w.message = [](auto...) { return QMessageBox::No; };
-            w.Form_Load();
+            w.load();
             QCOMPARE(state().xscale, 1.6);
             QCOMPARE(w.player1Cells[0]->geometry(), QRect(64, 45, 53, 53));
             QCOMPARE(w.player1Name->font().pointSizeF(), 24.0);

@@ -55,7 +55,7 @@ struct Begun {
                      "2\r\n1\r\n20\r\n2\r\n\"Anna\"\r\n\"Ben\"\r\n0\r\n2\r\n0\r\n0\r\n");
         ts.playAtOnce();
         w = std::make_unique<NumbersWindow>();
-        w->Form_Load();
+        w->load();
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));

@@ -79,7 +79,7 @@ void tst_render::questionMarkBlinkRepaintsOnlyItself()
     NumbersWindow w;
     w.message = [](auto...) { return QMessageBox::No; };
     w.openWindow = [](const QString&) {};
-    w.Form_Load();
+    w.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Picture2(5)")), Qt::LeftButton);

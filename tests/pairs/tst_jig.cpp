@@ -24,7 +24,7 @@ struct PictureGame : PairsTest {
         state().gamtype = gamtype;
         state().optype = 1;
         w = std::make_unique<PicturePairsWindow>();
-        w->Form_Load();
+        w->load();
         w->show();
     }
     // The two places of each picture, in picture order.

@@ -29,7 +29,7 @@ struct SumGame : PairsTest {
         rng.seed(seed);
         startGame(gamtype, variant, 0, range);
         w = std::make_unique<SumPairsWindow>();
-        w->Form_Load();
+        w->load();
         w->show();
     }
     // Places of the sum and of the answer made as pair k.

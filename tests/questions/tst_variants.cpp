@@ -153,11 +153,11 @@ void TestVariants::setlimits()
 void TestVariants::everyVariantHasItsLimits()
 {
     // The table the dialogs, the saved options and the simulator check against.
-    QCOMPARE(findVariant(2, 3, 1)->min, 1);
-    QCOMPARE(findVariant(1, 1, 0)->max, 14);
-    QCOMPARE(findVariant(2, 1, 0)->step, 2);
-    QVERIFY(findVariant(2, 4, 1) == nullptr);
-    QVERIFY(findVariant(1, 4, 0) == nullptr);
+    QCOMPARE(findVariant(Family::arithmetic, 3, true)->min, 1);
+    QCOMPARE(findVariant(Family::counting, 1, false)->max, 14);
+    QCOMPARE(findVariant(Family::arithmetic, 1, false)->step, 2);
+    QVERIFY(findVariant(Family::arithmetic, 4, true) == nullptr);
+    QVERIFY(findVariant(Family::counting, 4, false) == nullptr);
     for (const VariantInfo& v : variants())
         QVERIFY2(v.min <= v.max && v.step >= 1, v.name);
 }

@@ -491,6 +491,21 @@ private slots:
         QCOMPARE(saved.notRemoved, QStringList {"clock.opt"});
     }
 
+    // Only 1 switches sound, the timer's tick or American spelling on; any
+    // other number in the file leaves them off.
+    void onlyOneSwitchesAProgramOptionOn()
+    {
+        test::TestServices ts;
+        for (const char* v : {"2", "1", "-1"}) {
+            ts.writeFile("numopt.dat", crlf({v, v, "\"\"", v}));
+            readopts();
+            const bool on = QByteArray(v) == "1";
+            QCOMPARE(state().soundoff, on);
+            QCOMPARE(state().tsoundoff, on);
+            QCOMPARE(state().usspell, on);
+        }
+    }
+
     // Choices saved in the program folder are read once it is read-only and
     // the per-user folder is written instead; a copy there comes first.
     void readOnlyProgramFolderKeepsChoices()

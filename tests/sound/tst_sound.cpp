@@ -125,8 +125,6 @@ void tst_sound::cueSounds_data()
     for (const auto& r : rows) {
         QTest::addRow("%s", r.cue) << r.cue << 0 << 0 << r.sound << r.waits;
         QTest::addRow("%s, sound off", r.cue) << r.cue << 1 << 0 << none << r.waits;
-        // Only 1 means off.
-        QTest::addRow("%s, soundoff 2", r.cue) << r.cue << 2 << 0 << r.sound << r.waits;
     }
     QTest::newRow("clearsnd") << "clearsnd" << 0 << 0 << QStringList{"9.wav"} << true;
     QTest::newRow("clearsnd, sound off") << "clearsnd" << 1 << 0 << QStringList{"9.wav"} << true;
