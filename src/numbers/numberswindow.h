@@ -4,6 +4,7 @@
 // `NumbersGame`; this window hands each action to its runner, which plays
 // what the game returns, and draws the game at each Changed.
 
+#include "numbers/timers.h"
 #include "numbers/turns.h"
 #include "ui/effectrunner.h"
 
@@ -37,6 +38,11 @@ public:
 
     NumbersGame* game;
     EffectRunner runner;
+    // The game's timers, run as the game wants them (followTimers).
+    GameTimer* answerTimer;        // Timer1
+    GameTimer* celebrationTimer;   // Timer3
+    GameTimer* blinkTimer;         // Timer4
+    GameTimer* previewLock;        // Timer5
     // Opens the option dialogs a moment after the first showing.
     GameTimer* dialogsTimer;   // Timer2
 
@@ -145,6 +151,10 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    // The real timers start, stop and restart as the game's say.
+    void followTimers();
+    // An action goes to the runner; the timers follow what it did.
+    void act(std::function<Effects()> action);
     void buildControls();
     void buildMenus();
     void buildBoards();
@@ -190,6 +200,7 @@ private:
     int dialogTicks_ = 0;
     bool timerWasRunning_ = false;   // the answer timer, while another window shows
     bool focusWhenAsked_ = false;
+    std::array<int, 4> followedStarts_{};   // the game's timers' starts the real ones follow
 };
 
 // The eye picture (1..9) for the mouse at (x, y) with the eyes' box at

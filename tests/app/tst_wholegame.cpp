@@ -94,7 +94,7 @@ private slots:
         ts.rng.script({0.1});   // Anna answers first
         QTest::mousePress(w->beginButton, Qt::LeftButton);
         QTest::mouseRelease(w->beginButton, Qt::LeftButton);
-        QVERIFY(g.answerTimer->running());
+        QVERIFY(g.answerTimer.running());
         for (int turn = 0; turn < 200 && g.winner == 10; ++turn) {
             if (g.turn() == 1) {
                 // Ben passes every time: passes are no faults.
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(g.faults[0], 0);
 
         for (int tick = 0; tick < 12; ++tick)
-            emit w->game->celebrationTimer->timeout();
+            emit w->celebrationTimer->timeout();
 
         const QStringList expected{
             QStringLiteral("open winwindow"),

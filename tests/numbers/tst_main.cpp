@@ -1,5 +1,6 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/rules.h"
+#include "numbers/board.h"
 #include "numbers/numberswindow.h"
 #include "numbers/questionarea.h"
 #include "numbers/widgets.h"
@@ -164,7 +165,7 @@ class tst_main : public QObject {
         const int wait = qCeil(g.computerWait);
         const int faults2 = g.faults[1];
         for (int n = 0; n < 6 && g.turn() == 1 && g.winner == 10; ++n)
-            emit t.w->game->answerTimer->timeout();
+            emit t.w->answerTimer->timeout();
         QVERIFY(g.turn() == 0 || g.winner == 1);
         int after = 0;
         for (int i = 0; i < kCells; ++i)
@@ -187,7 +188,7 @@ class tst_main : public QObject {
         NumbersGame& g = t.game();
         const State& s = state();
         t.click(w.beginButton);
-        QVERIFY(g.answerTimer->running());
+        QVERIFY(g.answerTimer.running());
         QVERIFY(w.calculatorIcon->isHidden() && w.tablesIcon->isHidden() &&
                 w.clockIcon->isHidden());
         QVERIFY(!w.multtable->menuAction()->isEnabled());
@@ -204,7 +205,7 @@ class tst_main : public QObject {
                 wrong = true;
                 t.click(t.cell(p, t.find(p, false)));
                 QCOMPARE(t.faults(), 1);
-                QVERIFY(g.answerTimer->running());
+                QVERIFY(g.answerTimer.running());
                 QCOMPARE(w.face->picture(), QStringLiteral(":/pictures/face_sad.svg"));
             } else if (!preview && s.gamtype != 1) {
                 preview = true;
@@ -225,7 +226,7 @@ class tst_main : public QObject {
                 timedOut = true;
                 const int faults = t.faults();
                 for (int n = 0; n < 10; ++n)
-                    emit t.w->game->answerTimer->timeout();
+                    emit t.w->answerTimer->timeout();
                 QCOMPARE(t.faults(), faults + 1);
                 QCOMPARE(g.turn(), 1 - p);
                 continue;
@@ -239,7 +240,7 @@ class tst_main : public QObject {
         }
         QVERIFY(wrong && passed && timedOut);
         QVERIFY(g.winner == 0 || g.winner == 1);
-        QVERIFY(g.celebrationTimer->running());
+        QVERIFY(g.celebrationTimer.running());
         QVERIFY(!w.beginagain->isEnabled());
         QVERIFY(!w.gamopt->menuAction()->isEnabled());
 
@@ -253,11 +254,11 @@ class tst_main : public QObject {
         };
         QCOMPARE(showing(), 5);
         for (int tick = 1; tick < 12; ++tick) {
-            emit w.game->celebrationTimer->timeout();
+            emit w.celebrationTimer->timeout();
             QCOMPARE(showing(), tick % 2 ? 0 : 5);
         }
         QVERIFY(t.messages.isEmpty() || t.messages.last().title != QLatin1String("Play again?"));
-        emit w.game->celebrationTimer->timeout();
+        emit w.celebrationTimer->timeout();
         QCOMPARE(t.messages.last().title, QStringLiteral("Play again?"));
         QCOMPARE(t.messages.last().text, QStringLiteral("Do you want to play another game?"));
         QCOMPARE(t.messages.last().icon, QMessageBox::Question);
@@ -300,7 +301,7 @@ private slots:
         playWholeGame(t);
         // And the next game can begin at once.
         t.click(t.w->beginButton);
-        QVERIFY(t.game().answerTimer->running());
+        QVERIFY(t.game().answerTimer.running());
         QVERIFY(!t.cell(0, 1)->text().isEmpty());
     }
 
@@ -403,7 +404,7 @@ private slots:
         bool seen = false;
         t.w->runner.show = [&, show = t.w->runner.show](const Effect& e) {
             show(e);
-            if (t.game().previewLock->running())
+            if (t.game().previewLock.running())
                 seen = t.cell(p, i)->isHidden() && t.symbol(p, i)->isVisible();
         };
         t.click(t.cell(p, i), Qt::RightButton);
@@ -466,7 +467,7 @@ private slots:
         QCOMPARE(t.faults(), faults);
         QCOMPARE(t.game().previewsUsed[p], previews);
         if (faults < 2)
-            QVERIFY(t.game().answerTimer->running() && t.game().turn() == p);
+            QVERIFY(t.game().answerTimer.running() && t.game().turn() == p);
     }
 
     void loadWithoutOptionsRunsTheDialogs()
@@ -505,7 +506,7 @@ private slots:
             QCOMPARE(shown.size(), 3);
             QCOMPARE(shown.first(), QStringLiteral("sklchoos"));
             QVERIFY(t.w->player1Cells[1]->text().isEmpty());
-            QVERIFY(!t.game().answerTimer->running());
+            QVERIFY(!t.game().answerTimer.running());
             QCOMPARE(state().restarting, 0);
             QVERIFY(t.w->multtable->menuAction()->isEnabled());
             QVERIFY(t.w->currgam->isEnabled());
@@ -528,7 +529,7 @@ private slots:
         int restarting = 0;
         std::unique_ptr<Window> t;
         setDialogHooks({[&](QDialog*) {
-                            stoppedMeanwhile = !t->game().answerTimer->running();
+                            stoppedMeanwhile = !t->game().answerTimer.running();
                             restarting = state().restarting;
                             state().clockchosen = 1;
                         },
@@ -644,7 +645,7 @@ private slots:
         if (closed && kept)
             QVERIFY(t.ts.readFile("numgame.opt").contains("\"Anna\""));
         if (!closed)
-            QVERIFY(t.game().answerTimer->running());  // the game goes on
+            QVERIFY(t.game().answerTimer.running());  // the game goes on
     }
 
     void soundMenus()
@@ -688,7 +689,7 @@ private slots:
         w.beginagain->trigger();
         QVERIFY(w.progressItem->isEnabled());
         QVERIFY(w.player1Cells[1]->text().isEmpty());
-        QVERIFY(!t.game().answerTimer->running());
+        QVERIFY(!t.game().answerTimer.running());
         QVERIFY(w.multtable->menuAction()->isEnabled() && w.tablesIcon->isVisible());
     }
 
@@ -715,7 +716,7 @@ private slots:
         int flag = -1;
         t.w->openWindow = [&](const QString& name) {
             t.opened << name;
-            paused = !t.game().answerTimer->running();
+            paused = !t.game().answerTimer.running();
             flag = state().bonushelp;
         };
         t.w->findChild<QAction*>(item)->trigger();
@@ -723,7 +724,7 @@ private slots:
         QVERIFY(paused);
         QCOMPARE(flag, bonushelp);
         QCOMPARE(state().bonushelp, 0);
-        QVERIFY(t.game().answerTimer->running());
+        QVERIFY(t.game().answerTimer.running());
     }
 
     // Captions, ticks and enabled states before the window loads.
@@ -1248,7 +1249,7 @@ private slots:
 
         w.beginButton->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w.beginButton, Qt::Key_Space);
-        QVERIFY(g.answerTimer->running());
+        QVERIFY(g.answerTimer.running());
         for (int turn = 0; turn < 2; ++turn) {
             const int p = g.turn();
             GridFocus* board = w.boards[p];
@@ -1305,7 +1306,7 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         t.click(w.beginButton);
-        QVERIFY(g.answerTimer->running());
+        QVERIFY(g.answerTimer.running());
         for (PaintedButton* b : {w.passButton, w.beginButton}) {
             const int p = g.turn();
             b->setFocus(Qt::TabFocusReason);

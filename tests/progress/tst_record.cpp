@@ -3,6 +3,7 @@
 #include "halloffame/halloffame.h"
 #include "ui/gametimer.h"
 #include "numbers/playout.h"
+#include "numbers/timers.h"
 #include "numbers/turns.h"
 #include "progress/record.h"
 #include "progress/recorder.h"
@@ -84,7 +85,7 @@ struct Played {
     QString path = ts.path(QStringLiteral("progress.sqlite"));
     Recorder rec{path, 0, 600000};
     QStringList told;   // what the parents were told
-    NumbersGame game;
+    NumbersGame game{programSources()};
     test::PlayOut play{game, ts.clock};
 
     Played(int gamtype, int variant, int range, int players)

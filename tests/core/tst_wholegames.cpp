@@ -1,0 +1,177 @@
+// A program that links the game rules and Qt Test alone, no Qt Gui, plays a
+// whole Numbers Game board, a whole clock game and a whole pairs round.
+// Effects are played with time as a number; the draws are seeded.
+#include "core/clockgame.h"
+#include "core/numbersboard.h"
+#include "core/pairsround.h"
+#include "core/questionsource.h"
+
+#include <QTest>
+
+#include <random>
+
+using namespace qm;
+
+namespace {
+
+class Seeded : public RandomSource {
+public:
+    explicit Seeded(quint64 seed) : gen_(seed) {}
+    double next() override { return double(gen_() >> 11) * 0x1.0p-53; }
+    void randomize() override {}
+
+private:
+    std::mt19937_64 gen_;
+};
+
+// Plays effects: Calls go back into the game, waits add up, "another
+// game?" is answered No. What a window would show is counted.
+struct Effects2 {
+    int ms = 0;
+    int gameOvers = 0;
+    QList<int> offered;
+    std::function<Effects(bool)> playAgain;
+    void play(const Effects& fx)
+    {
+        for (const Effect& e : fx) {
+            switch (e.kind) {
+            case Effect::Kind::Call: play(e.next()); break;
+            case Effect::Kind::Wait: ms += e.value; break;
+            case Effect::Kind::GameOver: ++gameOvers; break;
+            case Effect::Kind::OfferScore: offered << e.value; break;
+            case Effect::Kind::AskPlayAgain:
+                if (playAgain)
+                    play(playAgain(false));
+                break;
+            default: break;
+            }
+        }
+    }
+};
+
+struct NumbersBoardGame {
+    int winner = -1;
+    int questions = 0;
+    QList<double> answers;
+};
+
+// Two players answer every question right on the first covered cell that
+// shows it, turn about, until a grid has five symbols of a kind.
+NumbersBoardGame playNumbers(const GameSettings& g, quint64 seed)
+{
+    Seeded rng(seed);
+    QuestionMemory memory;
+    DealMemory deal;
+    GameBoard b;
+    emptyCells(b);
+    dealSymbols(b.board, rng, deal);
+    QuestionSource source(g, memory, rng);
+    source.fill(b.board);
+    NumbersBoardGame out;
+    while (out.questions < 200) {
+        const Question q = source.ask(b.board);
+        ++out.questions;
+        out.answers << q.answer;
+        const int grid = b.turn();
+        const int i = computerChoice(b.board.grid[grid], q);
+        if (i < 0)
+            return out;   // the source asked what no cell shows
+        b.uncover(grid, i);
+        const SymCount c = countGrid(b.board.grid[grid]);
+        if (c.five >= 0) {
+            markWin(b, grid, c);
+            int marked = 0;
+            for (const Cell& cell : b.board.grid[grid].cells)
+                marked += cell.marked;
+            out.winner = marked == 5 ? grid : -2;
+            return out;
+        }
+        b.board.turn = 1 - grid;
+    }
+    return out;
+}
+
+}  // namespace
+
+class tst_wholegames : public QObject {
+    Q_OBJECT
+private slots:
+    void aNumbersGame_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("range");
+        QTest::newRow("addition to 20") << 2 << 1 << 20;
+        QTest::newRow("times tables to 12") << 2 << 3 << 12;
+        QTest::newRow("counting") << 1 << 1 << 7;
+        QTest::newRow("pies") << 3 << 1 << 3;
+        QTest::newRow("percentages") << 3 << 4 << 3;
+    }
+    void aNumbersGame()
+    {
+        QFETCH(int, family);
+        QFETCH(int, variant);
+        QFETCH(int, range);
+        GameSettings g;
+        g.family = Family(family);
+        g.counting = g.family == Family::counting ? CountingKind(variant) : CountingKind::none;
+        g.operation = g.family == Family::arithmetic ? Operation(variant) : Operation::none;
+        g.fraction = g.family == Family::fractions ? FractionKind(variant) : FractionKind::none;
+        g.bar().value = range;
+        g.players = 2;
+        const NumbersBoardGame a = playNumbers(g, 11);
+        QVERIFY(a.winner == 0 || a.winner == 1);
+        // Five of a kind needs at least five right answers on one grid.
+        QVERIFY(a.questions >= 9 && a.questions <= 2 * kCells);
+        // The same seed plays the same game.
+        const NumbersBoardGame b = playNumbers(g, 11);
+        QCOMPARE(b.answers, a.answers);
+        QCOMPARE(b.winner, a.winner);
+    }
+
+    // Right answers, then the time bar runs out: the game is over with the
+    // points offered, and No to another game ends it.
+    void aClockGame()
+    {
+        std::mt19937_64 gen(3);
+        double tod = 10 * 3600;
+        ClockGame game(ClockSources{[&] { return double(gen() >> 11) * 0x1.0p-53; }, [] {},
+                                    [&] { return tod; }, [&] { return tod; }});
+        Effects2 p;
+        p.playAgain = [&](bool yes) { return game.playAgain(yes); };
+        p.play(game.chooseGame());
+        p.play(game.beginReleased());
+        for (int right = 0; right < 3; ++right) {
+            tod = std::floor(tod) + 1;
+            for (int i = 0; i < 50 && game.model.clockflag != kFaceTarget; ++i)
+                p.play(game.faceClicked());
+            QCOMPARE(game.model.clockflag, kFaceTarget);
+            p.play(game.okReleased());
+            tod += p.ms / 1000.0;
+        }
+        const int score = game.gamescore;
+        QVERIFY(score >= 9);
+        for (int t = 0; t < kGameTicks; ++t)
+            p.play(game.gameTimerTick());
+        QCOMPARE(p.gameOvers, 1);
+        QCOMPARE(p.offered, QList<int>{score});
+        QVERIFY(!game.gameTimerRunning());
+    }
+
+    // Every pair found: the goes are offered to the Hall of Fame.
+    void aPairsRound()
+    {
+        PairsRound round(Finale::Sums, [](int a, int b) { return a / 2 == b / 2; });
+        Effects2 p;
+        p.play(round.begin());
+        for (int pair = 0; pair < PairsRound::kCards / 2; ++pair) {
+            p.play(round.cardClicked(2 * pair));
+            p.play(round.cardClicked(2 * pair + 1));
+        }
+        QCOMPARE(round.goes(), PairsRound::kCards / 2);
+        QCOMPARE(p.offered, QList<int>{PairsRound::kCards / 2});
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_wholegames)
+#include "tst_wholegames.moc"
