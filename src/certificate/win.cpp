@@ -230,4 +230,15 @@ void showWinWindow(QWidget* parent, const GameResult& result, bool bonus, bool p
     runModal(&w);
 }
 
+void openWinWindow(QWidget* parent, const GameResult& result, bool bonus, bool printable,
+                   std::function<void()> closed)
+{
+    auto* w = new win(result, bonus, printable, parent);
+    w->Form_Load();
+    openModal(w, [closed = std::move(closed)](int) {
+        if (closed)
+            closed();
+    });
+}
+
 }  // namespace qm

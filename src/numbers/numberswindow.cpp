@@ -1,6 +1,7 @@
 #include "numbers/numberswindow.h"
 
 #include "dialogs/dialogs.h"
+#include "dialogs/modal.h"
 #include "dialogs/rules.h"
 #include "numbers/widgets.h"
 #include "pairs/focusring.h"
@@ -170,11 +171,6 @@ NumbersWindow::NumbersWindow(QWidget* form1) : form1_(form1)
     buildMenus();
     installEventFilter(this);  // showing applies the activation rule
     wire();
-    message = [this](QMessageBox::Icon icon, const QString& title, const QString& text,
-                     QMessageBox::StandardButtons buttons) {
-        QMessageBox box(icon, title, text, buttons, this);
-        return QMessageBox::StandardButton(box.exec());
-    };
     resize(twips(9600), twips(kAreaHeight) + menuBar()->sizeHint().height());
 }
 
@@ -944,6 +940,24 @@ void NumbersWindow::open(const QString& window)
         openWindow(window);
 }
 
+void NumbersWindow::openThen(const QString& window, std::function<void()> then)
+{
+    afterWindow_ = std::move(then);
+    windowHeld_ = false;
+    open(window);
+    if (!windowHeld_)
+        windowClosed();
+}
+
+void NumbersWindow::holdUntilClosed() { windowHeld_ = true; }
+
+void NumbersWindow::windowClosed()
+{
+    windowHeld_ = false;
+    if (auto then = std::exchange(afterWindow_, {}))
+        then();
+}
+
 void NumbersWindow::withTimerPaused(const std::function<void()>& show)
 {
     if (game->answerTimer.running()) {
@@ -961,7 +975,10 @@ void NumbersWindow::withTimerPaused(const std::function<void()>& show)
 QMessageBox::StandardButton NumbersWindow::ask(QMessageBox::Icon icon, const QString& text,
                                       QMessageBox::StandardButtons buttons, const QString& title)
 {
-    return message(icon, title.isEmpty() ? kTitle : title, text, buttons);
+    if (message)
+        return message(icon, title.isEmpty() ? kTitle : title, text, buttons);
+    QMessageBox box(icon, title.isEmpty() ? kTitle : title, text, buttons, this);
+    return QMessageBox::StandardButton(box.exec());
 }
 
 void NumbersWindow::info(const QString& text) { ask(QMessageBox::Information, text, QMessageBox::Ok); }
@@ -971,11 +988,20 @@ void NumbersWindow::aboutbox()
     withTimerPaused([this] { open(QStringLiteral("about")); });
 }
 
-bool NumbersWindow::playAgain()
+void NumbersWindow::askPlayAgain(std::function<void(bool yes)> answered)
 {
-    return ask(QMessageBox::Question, QStringLiteral("Do you want to play another game?"),
-               QMessageBox::Yes | QMessageBox::No, QStringLiteral("Play again?"))
-           == QMessageBox::Yes;
+    const QString text = QStringLiteral("Do you want to play another game?");
+    const QString title = QStringLiteral("Play again?");
+    if (message) {
+        answered(ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, title)
+                 == QMessageBox::Yes);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, title, text,
+                                QMessageBox::Yes | QMessageBox::No, this);
+    openModal(box, [answered = std::move(answered)](int result) {
+        answered(result == QMessageBox::Yes);
+    });
 }
 
 void NumbersWindow::apply(const Effect& e)
@@ -994,18 +1020,33 @@ void NumbersWindow::apply(const Effect& e)
         else if (e.data.metaType() == QMetaType::fromType<GameNote>())
             noteGame(e.data.value<GameNote>());
         break;
-    case Effect::Kind::Won:
-        open(QStringLiteral("winwindow"));
-        act([this] { return game->afterWin(); });
+    case Effect::Kind::Won: {
+        // The runner waits while the win window shows.
+        auto resume = runner.suspend();
+        openThen(QStringLiteral("winwindow"), [this, resume] {
+            Effects next = game->afterWin();
+            followTimers();
+            resume(std::move(next));
+        });
         break;
-    case Effect::Kind::BonusGame:
-        open(e.value == 1 ? QStringLiteral("picturepairs") : QStringLiteral("sumpairs"));
+    }
+    case Effect::Kind::BonusGame: {
+        auto resume = runner.suspend();
+        openThen(e.value == 1 ? QStringLiteral("picturepairs") : QStringLiteral("sumpairs"),
+                 [resume] { resume({}); });
         break;
-    case Effect::Kind::AskPlayAgain:
-        if (!playAgain() && close())
-            return;
-        act([this] { return game->playAgain(); });
+    }
+    case Effect::Kind::AskPlayAgain: {
+        auto resume = runner.suspend();
+        askPlayAgain([this, resume](bool yes) {
+            if (!yes && close())
+                return;
+            Effects next = game->playAgain();
+            followTimers();
+            resume(std::move(next));
+        });
         break;
+    }
     default:
         break;
     }

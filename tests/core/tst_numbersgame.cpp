@@ -5,36 +5,17 @@
 // Only the game's rules are linked: no program, no window, no Qt Gui.
 
 #include "core/numbersgame.h"
+#include "core/seeded.h"
 
 #include <QTest>
 
 #include <cmath>
-#include <deque>
-#include <random>
 
 using namespace qm;
 
 namespace {
 
-// Draws come from the script first, then from a seeded generator.
-class Seeded : public RandomSource {
-public:
-    explicit Seeded(quint64 seed) : gen_(seed) {}
-    double next() override
-    {
-        if (!script.empty()) {
-            const double d = script.front();
-            script.pop_front();
-            return d;
-        }
-        return double(gen_() >> 11) * 0x1.0p-53;
-    }
-    void randomize() override {}
-    std::deque<double> script;
-
-private:
-    std::mt19937_64 gen_;
-};
+using test::Seeded;
 
 QString cueName(Cue c)
 {
@@ -52,6 +33,7 @@ QString cueName(Cue c)
     case Cue::AnswerShown: return QStringLiteral("AnswerShown");
     case Cue::ComputerWon: return QStringLiteral("ComputerWon");
     case Cue::Again: return QStringLiteral("Again");
+    case Cue::WrongTime: return QStringLiteral("WrongTime");
     }
     return {};
 }
@@ -110,11 +92,7 @@ struct Game {
 
     Game(int family, int variant, int range, int players, quint64 seed = 7) : rng(seed)
     {
-        settings.family = Family(family);
-        settings.counting = family == 1 ? CountingKind(variant) : CountingKind::none;
-        settings.operation = family == 2 ? Operation(variant) : Operation::none;
-        settings.fraction = family == 3 ? FractionKind(variant) : FractionKind::none;
-        settings.bar().value = range;
+        settings = test::settingsFor(Family(family), variant, range);
         settings.rngmax = range;
         settings.players = players;
         settings.speed = Speed::medium;

@@ -5,6 +5,7 @@
 #include "core/numbersboard.h"
 #include "core/pairsround.h"
 #include "core/questionsource.h"
+#include "core/seeded.h"
 
 #include <QTest>
 
@@ -14,15 +15,7 @@ using namespace qm;
 
 namespace {
 
-class Seeded : public RandomSource {
-public:
-    explicit Seeded(quint64 seed) : gen_(seed) {}
-    double next() override { return double(gen_() >> 11) * 0x1.0p-53; }
-    void randomize() override {}
-
-private:
-    std::mt19937_64 gen_;
-};
+using test::Seeded;
 
 // Plays effects: Calls go back into the game, waits add up, "another
 // game?" is answered No. What a window would show is counted.
@@ -112,12 +105,7 @@ private slots:
         QFETCH(int, family);
         QFETCH(int, variant);
         QFETCH(int, range);
-        GameSettings g;
-        g.family = Family(family);
-        g.counting = g.family == Family::counting ? CountingKind(variant) : CountingKind::none;
-        g.operation = g.family == Family::arithmetic ? Operation(variant) : Operation::none;
-        g.fraction = g.family == Family::fractions ? FractionKind(variant) : FractionKind::none;
-        g.bar().value = range;
+        GameSettings g = test::settingsFor(Family(family), variant, range);
         g.players = 2;
         const NumbersBoardGame a = playNumbers(g, 11);
         QVERIFY(a.winner == 0 || a.winner == 1);
