@@ -1,8 +1,8 @@
 // A program that links the game rules and Qt Test alone, no Qt Gui, plays a
-// whole Numbers Game board, a whole clock game and a whole pairs round.
+// whole Numbers Game, a whole clock game and a whole pairs round.
 // Effects are played with time as a number; the draws are seeded.
 #include "core/clockgame.h"
-#include "core/numbersboard.h"
+#include "core/numbersgame.h"
 #include "core/pairsround.h"
 #include "core/questionsource.h"
 #include "core/seeded.h"
@@ -19,14 +19,17 @@ using test::Seeded;
 
 // Plays effects: Calls go back into the game, waits add up, "another
 // game?" is answered No. What a window would show is counted.
-struct Effects2 {
+struct Player {
     int ms = 0;
     int gameOvers = 0;
     QList<int> offered;
     std::function<Effects(bool)> playAgain;
+    std::function<void(const Effect&)> played;
     void play(const Effects& fx)
     {
         for (const Effect& e : fx) {
+            if (played)
+                played(e);
             switch (e.kind) {
             case Effect::Kind::Call: play(e.next()); break;
             case Effect::Kind::Wait: ms += e.value; break;
@@ -42,45 +45,53 @@ struct Effects2 {
     }
 };
 
-struct NumbersBoardGame {
+struct NumbersPlay {
     int winner = -1;
-    int questions = 0;
-    QList<double> answers;
+    int answers = 0;
+    bool won = false;
+    QList<double> asked;
 };
 
-// Two players answer every question right on the first covered cell that
-// shows it, turn about, until a grid has five symbols of a kind.
-NumbersBoardGame playNumbers(const GameSettings& g, quint64 seed)
+// Anna and Ben answer every question right on the first covered cell that
+// shows it, turn about, until one has five symbols of a kind; then the
+// celebration, the win and "Play again?".
+NumbersPlay playNumbers(const GameSettings& g, quint64 seed)
 {
     Seeded rng(seed);
     QuestionMemory memory;
-    DealMemory deal;
-    GameBoard b;
-    emptyCells(b);
-    dealSymbols(b.board, rng, deal);
-    QuestionSource source(g, memory, rng);
-    source.fill(b.board);
-    NumbersBoardGame out;
-    while (out.questions < 200) {
-        const Question q = source.ask(b.board);
-        ++out.questions;
-        out.answers << q.answer;
-        const int grid = b.turn();
-        const int i = computerChoice(b.board.grid[grid], q);
+    double seconds = 36000;
+    NumbersSources src;
+    src.settings = [&g] { return g; };
+    src.gameName = [] { return QStringLiteral("a game"); };
+    src.memory = [&memory] { return &memory; };
+    src.rng = [&rng]() -> RandomSource* { return &rng; };
+    src.now = [&seconds] { return seconds; };
+    NumbersGame game(src);
+    NumbersPlay out;
+    Player p;
+    p.played = [&](const Effect& e) {
+        if (e.kind == Effect::Kind::Won)
+            out.won = true;
+    };
+    p.playAgain = [&game](bool) { return game.playAgain(); };
+    game.clearboard();
+    rng.script = {0.1};   // Anna answers first
+    p.play(game.begin());
+    while (game.winner == kGameRunning && out.answers < 100) {
+        const int grid = game.turn();
+        const int i = computerChoice(game.board.board.grid[grid], *game.question());
         if (i < 0)
-            return out;   // the source asked what no cell shows
-        b.uncover(grid, i);
-        const SymCount c = countGrid(b.board.grid[grid]);
-        if (c.five >= 0) {
-            markWin(b, grid, c);
-            int marked = 0;
-            for (const Cell& cell : b.board.grid[grid].cells)
-                marked += cell.marked;
-            out.winner = marked == 5 ? grid : -2;
-            return out;
-        }
-        b.board.turn = 1 - grid;
+            return out;   // the question's answer is on no covered cell
+        out.asked << game.question()->answer;
+        ++out.answers;
+        seconds += 3;
+        p.play(game.cellClicked(grid, i, false));
     }
+    out.winner = game.winner;
+    while (game.celebrationTimer.running())
+        p.play(game.celebrationTick());
+    if (out.won)
+        p.play(game.afterWin());
     return out;
 }
 
@@ -107,13 +118,17 @@ private slots:
         QFETCH(int, range);
         GameSettings g = test::settingsFor(Family(family), variant, range);
         g.players = 2;
-        const NumbersBoardGame a = playNumbers(g, 11);
-        QVERIFY(a.winner == 0 || a.winner == 1);
+        g.name1 = QStringLiteral("Anna");
+        g.name2 = QStringLiteral("Ben");
+        g.speed = Speed::medium;
+        const NumbersPlay a = playNumbers(g, 11);
+        QVERIFY(a.winner == kPlayer1Won || a.winner == kPlayer2Won);
+        QVERIFY(a.won);
         // Five of a kind needs at least five right answers on one grid.
-        QVERIFY(a.questions >= 9 && a.questions <= 2 * kCells);
+        QVERIFY(a.answers >= 9 && a.answers <= 2 * kCells);
         // The same seed plays the same game.
-        const NumbersBoardGame b = playNumbers(g, 11);
-        QCOMPARE(b.answers, a.answers);
+        const NumbersPlay b = playNumbers(g, 11);
+        QCOMPARE(b.asked, a.asked);
         QCOMPARE(b.winner, a.winner);
     }
 
@@ -125,7 +140,7 @@ private slots:
         double tod = 10 * 3600;
         ClockGame game(ClockSources{[&] { return double(gen() >> 11) * 0x1.0p-53; }, [] {},
                                     [&] { return tod; }, [&] { return tod; }});
-        Effects2 p;
+        Player p;
         p.playAgain = [&](bool yes) { return game.playAgain(yes); };
         p.play(game.chooseGame());
         p.play(game.beginReleased());
@@ -150,7 +165,7 @@ private slots:
     void aPairsRound()
     {
         PairsRound round(Finale::Sums, [](int a, int b) { return a / 2 == b / 2; });
-        Effects2 p;
+        Player p;
         p.play(round.begin());
         for (int pair = 0; pair < PairsRound::kCards / 2; ++pair) {
             p.play(round.cardClicked(2 * pair));
