@@ -15,17 +15,24 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 
 namespace qm {
 
 namespace {
 
-// A window made for one showing: loaded, then shown modally.
-template <class Window> void showLoaded(QWidget* parent)
+// A window made for one showing: loaded, then shown window-modal; the main
+// window goes on once it is closed.
+template <class Window> void openLoaded(NumbersWindow* hub)
 {
-    Window w(parent);
-    w.load();
-    runModal(&w);
+    auto* w = new Window(hub);
+    w->load();
+    if (hub)
+        hub->holdUntilClosed();
+    openModal(w, [hub = QPointer<NumbersWindow>(hub)](int) {
+        if (hub)
+            hub->windowClosed();
+    });
 }
 
 // The clock locks the main window's menus and covers its board while open.
@@ -54,7 +61,12 @@ void openClock(NumbersWindow* hub)
 // as the main window's "&Certificate" says.
 void openWinWindow(NumbersWindow* hub)
 {
-    showWinWindow(hub, hub->game->result(), hub->game->bonus().earned, hub->printcert->isChecked());
+    hub->holdUntilClosed();
+    openWinWindow(hub, hub->game->result(), hub->game->bonus().earned, hub->printcert->isChecked(),
+                  [hub = QPointer<NumbersWindow>(hub)] {
+                      if (hub)
+                          hub->windowClosed();
+                  });
 }
 
 }  // namespace
@@ -70,9 +82,9 @@ void openWindow(NumbersWindow* hub, const QString& name)
     else if (name == QLatin1String("clock"))
         openClock(hub);
     else if (name == QLatin1String("sumpairs"))
-        showLoaded<SumPairsWindow>(hub);
+        openLoaded<SumPairsWindow>(hub);
     else if (name == QLatin1String("picturepairs"))
-        showLoaded<PicturePairsWindow>(hub);
+        openLoaded<PicturePairsWindow>(hub);
     else if (name == QLatin1String("progress"))
         showProgress(hub);
     // The learning aids, the other programs page and the About box.

@@ -10,6 +10,8 @@ namespace qm {
 class NumbersWindow;
 
 // Opens the window called `name` modally over `hub`; unknown names do nothing.
+// The win window and the pairs windows do not wait: `hub` goes on once they
+// are closed (NumbersWindow::windowClosed).
 void openWindow(NumbersWindow* hub, const QString& name);
 
 // Routes every window of `hub` through openWindow.

@@ -239,4 +239,15 @@ void showWinWindow(QWidget* parent, const GameResult& result, bool bonus, bool p
     runModal(&w);
 }
 
+void openWinWindow(QWidget* parent, const GameResult& result, bool bonus, bool printable,
+                   std::function<void()> closed)
+{
+    auto* w = new WinWindow(result, bonus, printable, parent);
+    w->load();
+    openModal(w, [closed = std::move(closed)](int) {
+        if (closed)
+            closed();
+    });
+}
+
 }  // namespace qm

@@ -74,5 +74,9 @@ void setSaveDialog(SaveDialog dialog);
 
 // Shows the win window modally.
 void showWinWindow(QWidget* parent, const GameResult& result, bool bonus, bool printable);
+// The same without waiting: window-modal over `parent`; `closed` follows
+// once it is closed.
+void openWinWindow(QWidget* parent, const GameResult& result, bool bonus, bool printable,
+                   std::function<void()> closed);
 
 }  // namespace qm

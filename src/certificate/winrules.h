@@ -2,7 +2,7 @@
 // What the win window says, without the window: the texts of its labels
 // and the date line.
 
-#include "questions/result.h"
+#include "core/result.h"
 
 #include <QDate>
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "dialogs/modal.h"
 #include "halloffame/hiscorpair.h"
-#include "questions/result.h"
+#include "core/result.h"
 #include "shell/optfile.h"
 #include "shell/services.h"
 #include "shell/state.h"

@@ -1,11 +1,13 @@
 #include "numbers/numberswindow.h"
 
 #include "dialogs/dialogs.h"
+#include "dialogs/modal.h"
 #include "dialogs/rules.h"
 #include "numbers/widgets.h"
 #include "pairs/focusring.h"
 #include "pairs/gridmove.h"
 #include "questions/engine.h"
+#include "shell/answers.h"
 #include "shell/buttons.h"
 #include "shell/forms.h"
 #include "shell/services.h"
@@ -148,7 +150,11 @@ NumbersWindow::NumbersWindow(QWidget* form1) : form1_(form1)
 {
     setObjectName("main");
     setWindowTitle(QStringLiteral("Quillomath: The Numbers Game"));
-    game = new NumbersGame(this);
+    game = new NumbersGame(programSources());
+    answerTimer = new GameTimer(QStringLiteral("Timer1"), game->answerTimer.interval(), this);
+    celebrationTimer = new GameTimer(QStringLiteral("Timer3"), game->celebrationTimer.interval(), this);
+    blinkTimer = new GameTimer(QStringLiteral("Timer4"), game->blinkTimer.interval(), this);
+    previewLock = new GameTimer(QStringLiteral("Timer5"), game->previewLock.interval(), this);
     dialogsTimer = new GameTimer(QStringLiteral("Timer2"), 300, this);
     // The board sits in a backdrop that fills the window; full screen centres
     // the board on it.
@@ -166,17 +172,13 @@ NumbersWindow::NumbersWindow(QWidget* form1) : form1_(form1)
     buildMenus();
     installEventFilter(this);  // showing applies the activation rule
     wire();
-    message = [this](QMessageBox::Icon icon, const QString& title, const QString& text,
-                     QMessageBox::StandardButtons buttons) {
-        QMessageBox box(icon, title, text, buttons, this);
-        return QMessageBox::StandardButton(box.exec());
-    };
     resize(twips(9600), twips(kAreaHeight) + menuBar()->sizeHint().height());
 }
 
 NumbersWindow::~NumbersWindow()
 {
     runner.cancel();
+    delete game;
 }
 
 // ------------------------------------------------------------ building
@@ -318,7 +320,7 @@ void NumbersWindow::buildBoards()
         };
         b->setCurrent(gridMove(0, Qt::Key_Home, gridPlaces(g)));
         connect(b, &GridFocus::activated, this, [this, g](int i, bool enter) {
-            runner.act([this, g, i, enter] {
+            act([this, g, i, enter] {
                 return enter ? game->enterOnCell(g, i) : game->cellClicked(g, i, false);
             });
         });
@@ -402,14 +404,13 @@ void NumbersWindow::buildMenus()
 
 void NumbersWindow::wire()
 {
-    NumbersGame* g = game;
     for (int grid = 0; grid < 2; ++grid) {
         for (int i = 0; i < kCells; ++i) {
             CellLabel* cell = (grid ? player2Cells : player1Cells)[i];
             connect(cell, &CellLabel::mouseDown, this, [this, grid, i](bool right) {
                 if (boards[grid]->isVisible())
                     boards[grid]->clickedAt(i);
-                runner.act([this, grid, i, right] { return game->cellClicked(grid, i, right); });
+                act([this, grid, i, right] { return game->cellClicked(grid, i, right); });
             });
         }
     }
@@ -417,23 +418,22 @@ void NumbersWindow::wire()
         const bool fromKeys = beginButton->hasFocus();
         if (game->view.menu(Menu::Tutorials))
             state().restarting = false;   // a game begins: closing asks again
-        runner.act([this] { return game->begin(); });
+        act([this] { return game->begin(); });
         // From the keyboard, play goes on where the answers are.
         if (fromKeys)
             focusBoardWhenAsked();
     });
     connect(passButton, &PaintedButton::clicked, this, [this] {
         const bool fromKeys = passButton->hasFocus();
-        runner.act([this] { return game->pass(services().clock->timeOfDay()); });
+        act([this] { return game->pass(services().clock->timeOfDay()); });
         if (fromKeys)
             focusBoardWhenAsked();
     });
-    connect(g->answerTimer, &GameTimer::timeout, this,
-            [this] { runner.act([this] { return game->answerTick(); }); });
-    connect(g->celebrationTimer, &GameTimer::timeout, this,
-            [this] { runner.act([this] { return game->celebrationTick(); }); });
+    connect(answerTimer, &GameTimer::timeout, this, [this] { act([this] { return game->answerTick(); }); });
+    connect(celebrationTimer, &GameTimer::timeout, this,
+            [this] { act([this] { return game->celebrationTick(); }); });
     // A blink changes the "?" alone.
-    connect(g->blinkTimer, &GameTimer::timeout, this, [this] {
+    connect(blinkTimer, &GameTimer::timeout, this, [this] {
         game->blinkTick();
         showQuestionMark();
     });
@@ -548,7 +548,7 @@ void NumbersWindow::load()
     State& s = state();
     s.onetable = 0;
     s.alwayspic = 0;
-    placesym(game->board.board);
+    game->dealSymbols();
     scaleform(this);
     scaleMenus(menuBar(), s.xscale);
     resize(normalSize());
@@ -600,9 +600,9 @@ void NumbersWindow::askWeakFacts()
     if (s.players == 2)
         names << s.name2;
     for (const QString& name : std::as_const(names))
-        record->weakFacts(name, [game = QPointer<NumbersGame>(game), name](const QList<WeakFact>& facts) {
-            if (game)
-                game->setWeakFacts(name, facts);
+        record->weakFacts(name, [window = QPointer<NumbersWindow>(this), name](const QList<WeakFact>& facts) {
+            if (window)
+                window->game->setWeakFacts(name, facts);
         });
 }
 
@@ -672,7 +672,8 @@ void NumbersWindow::render()
 {
     const State& s = state();
     const MainView& v = game->view;
-    const QuestionArea& a = questionArea();
+    followTimers();
+    const QuestionArea& a = followGame(questionArea(), *game);
     const int turn = game->turn();
 
     for (int g = 0; g < 2; ++g) {
@@ -807,14 +808,14 @@ void NumbersWindow::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Backspace)
         game->typedBackspace();
     else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        runner.act([this] { return game->typedEntered(); });
+        act([this] { return game->typedEntered(); });
         focusBoardWhenAsked();
         return;
     } else if (e->key() == Qt::Key_Menu ||
                e->keyCombination() == (Qt::ShiftModifier | Qt::Key_F10)) {
         // A right click.
         const int grid = game->keyboardGrid(), i = board->current();
-        runner.act([this, grid, i] { return game->cellClicked(grid, i, true); });
+        act([this, grid, i] { return game->cellClicked(grid, i, true); });
         return;
     } else if (text.size() != 1 || !game->keyTyped(text[0])) {
         QMainWindow::keyPressEvent(e);
@@ -826,13 +827,13 @@ void NumbersWindow::keyPressEvent(QKeyEvent* e)
 void NumbersWindow::focusBoard()
 {
     GridFocus* board = boards[game->keyboardGrid()];
-    if (board->isVisible() && !board->hasFocus() && game->answerTimer->running())
+    if (board->isVisible() && !board->hasFocus() && game->answerTimer.running())
         board->takeFocus(true);
 }
 
 void NumbersWindow::focusBoardWhenAsked()
 {
-    focusWhenAsked_ = !game->answerTimer->running();
+    focusWhenAsked_ = !game->answerTimer.running();
     focusBoard();
 }
 
@@ -843,7 +844,7 @@ bool NumbersWindow::enterAnswers(QKeyEvent* e)
         return false;
     // Before the judgement: a shown answer holds the game for five seconds.
     focusBoard();
-    runner.act([this] { return game->typedEntered(); });
+    act([this] { return game->typedEntered(); });
     focusBoardWhenAsked();
     return true;
 }
@@ -864,7 +865,7 @@ void NumbersWindow::showtimer()
 
 void NumbersWindow::showQuestionMark()
 {
-    questionMark->setLit(questionArea().label9Visible);
+    questionMark->setLit(followGame(questionArea(), *game).label9Visible);
 }
 
 void NumbersWindow::dialogsTick()
@@ -911,8 +912,8 @@ void NumbersWindow::chlevel_Click()
     dropPending();
     game->view.setMenu(Menu::Tutorials, true);
     game->view.currgam = true;
-    game->answerTimer->stop();
-    game->celebrationTimer->stop();
+    game->answerTimer.stop();
+    game->celebrationTimer.stop();
     render();
     showSkillDialog(this);
     if (!s.clockchosen) {
@@ -949,7 +950,7 @@ void NumbersWindow::clockIcon_Click()
 // The click's sound, then `then`, without holding the click.
 void NumbersWindow::clickThen(std::function<void()> then)
 {
-    runner.act([then = std::move(then)] {
+    act([then = std::move(then)] {
         return Effects{Effect::play(Cue::Click), Effect::call([then] {
                            then();
                            return Effects{};
@@ -970,22 +971,45 @@ void NumbersWindow::open(const QString& window)
         openWindow(window);
 }
 
+void NumbersWindow::openThen(const QString& window, std::function<void()> then)
+{
+    afterWindow_ = std::move(then);
+    windowHeld_ = false;
+    open(window);
+    if (!windowHeld_)
+        windowClosed();
+}
+
+void NumbersWindow::holdUntilClosed() { windowHeld_ = true; }
+
+void NumbersWindow::windowClosed()
+{
+    windowHeld_ = false;
+    if (auto then = std::exchange(afterWindow_, {}))
+        then();
+}
+
 void NumbersWindow::withTimerPaused(const std::function<void()>& show)
 {
-    if (game->answerTimer->running()) {
+    if (game->answerTimer.running()) {
         timerWasRunning_ = true;
-        game->answerTimer->stop();
+        game->answerTimer.stop();
+        followTimers();
     }
     show();
     if (timerWasRunning_)
-        game->answerTimer->start();
+        game->answerTimer.start();
     timerWasRunning_ = false;
+    followTimers();
 }
 
 QMessageBox::StandardButton NumbersWindow::ask(QMessageBox::Icon icon, const QString& text,
                                       QMessageBox::StandardButtons buttons, const QString& title)
 {
-    return message(icon, title.isEmpty() ? kTitle : title, text, buttons);
+    if (message)
+        return message(icon, title.isEmpty() ? kTitle : title, text, buttons);
+    QMessageBox box(icon, title.isEmpty() ? kTitle : title, text, buttons, this);
+    return QMessageBox::StandardButton(box.exec());
 }
 
 void NumbersWindow::info(const QString& text) { ask(QMessageBox::Information, text, QMessageBox::Ok); }
@@ -995,13 +1019,22 @@ void NumbersWindow::aboutbox()
     withTimerPaused([this] { open(QStringLiteral("about")); });
 }
 
-bool NumbersWindow::playAgain()
+void NumbersWindow::askPlayAgain(std::function<void(bool yes)> answered)
 {
     // The game's answers are handed to the record before this question.
     askWeakFacts();
-    return ask(QMessageBox::Question, QStringLiteral("Do you want to play another game?"),
-               QMessageBox::Yes | QMessageBox::No, QStringLiteral("Play again?"))
-           == QMessageBox::Yes;
+    const QString text = QStringLiteral("Do you want to play another game?");
+    const QString title = QStringLiteral("Play again?");
+    if (message) {
+        answered(ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, title)
+                 == QMessageBox::Yes);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, title, text,
+                                QMessageBox::Yes | QMessageBox::No, this);
+    openModal(box, [answered = std::move(answered)](int result) {
+        answered(result == QMessageBox::Yes);
+    });
 }
 
 void NumbersWindow::apply(const Effect& e)
@@ -1009,7 +1042,7 @@ void NumbersWindow::apply(const Effect& e)
     switch (e.kind) {
     case Effect::Kind::Changed:
         render();
-        if (focusWhenAsked_ && game->answerTimer->running()) {
+        if (focusWhenAsked_ && game->answerTimer.running()) {
             focusWhenAsked_ = false;
             focusBoard();
         }
@@ -1020,20 +1053,63 @@ void NumbersWindow::apply(const Effect& e)
         else if (e.data.metaType() == QMetaType::fromType<GameNote>())
             noteGame(e.data.value<GameNote>());
         break;
-    case Effect::Kind::Won:
-        open(QStringLiteral("winwindow"));
-        runner.act([this] { return game->afterWin(); });
+    case Effect::Kind::Won: {
+        // The runner waits while the win window shows.
+        auto resume = runner.suspend();
+        openThen(QStringLiteral("winwindow"), [this, resume] {
+            Effects next = game->afterWin();
+            followTimers();
+            resume(std::move(next));
+        });
         break;
-    case Effect::Kind::BonusGame:
-        open(e.value == 1 ? QStringLiteral("picturepairs") : QStringLiteral("sumpairs"));
+    }
+    case Effect::Kind::BonusGame: {
+        auto resume = runner.suspend();
+        openThen(e.value == 1 ? QStringLiteral("picturepairs") : QStringLiteral("sumpairs"),
+                 [resume] { resume({}); });
         break;
-    case Effect::Kind::AskPlayAgain:
-        if (!playAgain() && close())
-            return;
-        runner.act([this] { return game->playAgain(); });
+    }
+    case Effect::Kind::AskPlayAgain: {
+        auto resume = runner.suspend();
+        askPlayAgain([this, resume](bool yes) {
+            if (!yes && close())
+                return;
+            Effects next = game->playAgain();
+            followTimers();
+            resume(std::move(next));
+        });
         break;
+    }
     default:
         break;
+    }
+}
+
+void NumbersWindow::act(std::function<Effects()> action)
+{
+    runner.act([this, action = std::move(action)] {
+        Effects fx = action();
+        followTimers();
+        return fx;
+    });
+}
+
+void NumbersWindow::followTimers()
+{
+    const std::array<std::pair<const WantedTimer*, GameTimer*>, 4> timers{
+        {{&game->answerTimer, answerTimer}, {&game->celebrationTimer, celebrationTimer},
+         {&game->blinkTimer, blinkTimer}, {&game->previewLock, previewLock}}};
+    for (size_t t = 0; t < timers.size(); ++t) {
+        const auto [wanted, real] = timers[t];
+        if (real->interval() != wanted->interval())
+            real->setInterval(wanted->interval());
+        if (!wanted->running()) {
+            if (real->running())
+                real->stop();
+        } else if (!real->running() || followedStarts_[t] != wanted->starts()) {
+            real->start();
+        }
+        followedStarts_[t] = wanted->starts();
     }
 }
 
@@ -1041,7 +1117,8 @@ void NumbersWindow::dropPending()
 {
     runner.cancel();
     focusWhenAsked_ = false;
-    game->previewLock->stop();
+    game->previewLock.stop();
+    followTimers();
 }
 
 // ------------------------------------------------------------ closing
@@ -1054,9 +1131,10 @@ void NumbersWindow::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    if (game->answerTimer->running()) {
+    if (game->answerTimer.running()) {
         timerWasRunning_ = true;
-        game->answerTimer->stop();
+        game->answerTimer.stop();
+        followTimers();
     }
     QMessageBox::StandardButton answer = QMessageBox::No;
     if (s.speed > 0)
@@ -1065,8 +1143,9 @@ void NumbersWindow::closeEvent(QCloseEvent* e)
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) {
         if (timerWasRunning_)
-            game->answerTimer->start();
+            game->answerTimer.start();
         timerWasRunning_ = false;
+        followTimers();
         e->ignore();
         return;
     }
@@ -1085,6 +1164,7 @@ void NumbersWindow::closeEvent(QCloseEvent* e)
                 .arg(name),
             QMessageBox::Ok);
     game->stop();
+    followTimers();
     dialogsTimer->stop();
     runner.cancel();
     e->accept();

@@ -4,6 +4,7 @@
 // `NumbersGame`; this window hands each action to its runner, which plays
 // what the game returns, and draws the game at each Changed.
 
+#include "numbers/timers.h"
 #include "numbers/turns.h"
 #include "ui/effectrunner.h"
 
@@ -37,10 +38,15 @@ public:
 
     NumbersGame* game;
     EffectRunner runner;
+    // The game's timers, run as the game wants them (followTimers).
+    GameTimer* answerTimer;        // Timer1
+    GameTimer* celebrationTimer;   // Timer3
+    GameTimer* blinkTimer;         // Timer4
+    GameTimer* previewLock;        // Timer5
     // Opens the option dialogs a moment after the first showing.
     GameTimer* dialogsTimer;   // Timer2
 
-    // Message boxes go through here, so tests can answer them.
+    // Message boxes go through here when set, so tests can answer them.
     using MessageFn = std::function<QMessageBox::StandardButton(
         QMessageBox::Icon icon, const QString& title, const QString& text,
         QMessageBox::StandardButtons buttons)>;
@@ -125,6 +131,11 @@ public:
     QAction* hlp;
     QAction* AboutItem;
 
+    // The router opens the win window and the bonus games without waiting:
+    // it calls holdUntilClosed() as it opens one, and windowClosed() once
+    // that is closed; the game goes on then.
+    void holdUntilClosed();
+    void windowClosed();
     // Draws the board, question area, timer display and menus from the game.
     void render();
     void hidetimer();
@@ -147,6 +158,10 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    // The real timers start, stop and restart as the game's say.
+    void followTimers();
+    // An action goes to the runner; the timers follow what it did.
+    void act(std::function<Effects()> action);
     void buildControls();
     void buildMenus();
     void buildBoards();
@@ -173,6 +188,9 @@ private:
     // Shows another window modally with the answer timer paused.
     void withTimerPaused(const std::function<void()>& show);
     void open(const QString& window);
+    // Opens `window`; `then` follows once it is closed, at once unless the
+    // router holds it open.
+    void openThen(const QString& window, std::function<void()> then);
     void showClock();
     void clickThen(std::function<void()> then);
     void afterDialogs();
@@ -182,7 +200,9 @@ private:
     void syncSoundTicks();
     void showHint(QObject* control);
     QString hintFor(QObject* control) const;
-    bool playAgain();
+    // "Play again?"; through `message` when a test answers it, else
+    // window-modal without waiting.
+    void askPlayAgain(std::function<void(bool yes)> answered);
     // What the game asks for that only the window can do.
     void apply(const Effect& effect);
     // Drops what the game still had to play, as a new board comes.
@@ -194,6 +214,9 @@ private:
     int dialogTicks_ = 0;
     bool timerWasRunning_ = false;   // the answer timer, while another window shows
     bool focusWhenAsked_ = false;
+    std::array<int, 4> followedStarts_{};
+    std::function<void()> afterWindow_;   // what follows the window the router holds open
+    bool windowHeld_ = false;   // the game's timers' starts the real ones follow
 };
 
 // The eye picture (1..9) for the mouse at (x, y) with the eyes' box at

@@ -220,6 +220,51 @@ void fillgrids(Board& b, const std::array<Practice*, 2>& practice)
     fillLayout(questionArea(), gameSettings(state()));
 }
 
+const QuestionArea& followGame(QuestionArea& a, const NumbersGame& game)
+{
+    if (a.game != &game) {
+        a.game = &game;
+        a.step = 0;
+    }
+    const AreaSteps& st = game.areaSteps();
+    enum Kind { Cleared, Begun, Filled, Posed };
+    std::array<std::pair<int, Kind>, 4> steps{{{st.cleared, Cleared}, {st.begun, Begun},
+                                               {st.filled, Filled}, {st.posed, Posed}}};
+    std::sort(steps.begin(), steps.end());
+    const GameSettings g = game.settings();
+    for (const auto& [at, kind] : steps) {
+        if (at <= a.step)
+            continue;
+        switch (kind) {
+        case Cleared: clearquestion(a); break;
+        case Begun:
+            a.label4Visible = false;
+            a.math0Visible = a.math1Visible = false;
+            a.label5Visible = a.label6Visible = false;
+            a.label9Caption.clear();
+            break;
+        case Filled: fillLayout(a, g); break;
+        case Posed:
+            if (game.question()) {
+                Board turn;
+                turn.turn = game.posedTurn();
+                poseLayout(a, g, *game.question(), turn);
+            }
+            break;
+        }
+    }
+    a.step = st.last;
+    a.label9Visible = game.questionMarkLit();
+    if (game.answerShown()) {
+        const bool p1 = game.turn() == 0;
+        a.label4Left = p1 ? 1150 : 6060;
+        a.correctAnsLeft = p1 ? 1100 : 6030;
+        a.label4Visible = true;
+        a.label4Caption = QStringLiteral("The answer is");
+    }
+    return a;
+}
+
 const QuestionArea& askquestion(const Board& b, Practice* practice)
 {
     const Question x = posequestion(b, practice);

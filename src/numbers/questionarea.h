@@ -5,6 +5,7 @@
 
 #include "core/grid.h"
 #include "core/practice.h"
+#include "core/numbersgame.h"
 #include "core/question.h"
 #include "ui/pieview.h"
 
@@ -77,6 +78,10 @@ struct QuestionArea {
 
     PieView pie;       // Picture1
     CountView count;   // counter(i), counter1(i)
+
+    // The game whose steps this shows, and the last step shown.
+    const void* game = nullptr;
+    int step = 0;
 };
 
 // The program's question area (a part of the program, reset with it).
@@ -97,6 +102,11 @@ QuestionArea& questionArea();
 // `practice`: as fillcells and posequestion take it.
 void fillgrids(Board& board, const std::array<Practice*, 2>& practice = {});   // 48 cells and the family's layout
 const QuestionArea& askquestion(const Board& board, Practice* practice = nullptr);
+
+// The question area for what the game has done since `area` last followed
+// it (cleared, begun, filled, posed, in that order of time), then the
+// question mark and "The answer is" as the game has them.
+const QuestionArea& followGame(QuestionArea& area, const NumbersGame& game);
 
 // Empties the question area as clearing the board does: hides Label9,
 // Picture1, Label5, Label6 and Label4; blanks the counting and operator

@@ -12,22 +12,6 @@ namespace qm {
 
 namespace {
 
-QuestionMemory memoryOf(const QuestionVars& q)
-{
-    return {{q.last1, q.last1b, q.last2, q.last2b}, q.lastpic, q.qmin, q.qmax};
-}
-
-void keepMemory(QuestionVars& q, const QuestionMemory& m)
-{
-    q.last1 = m.recent.last1;
-    q.last1b = m.recent.last1b;
-    q.last2 = m.recent.last2;
-    q.last2b = m.recent.last2b;
-    q.lastpic = m.lastpic;
-    q.qmin = m.qmin;
-    q.qmax = m.qmax;
-}
-
 void keepQuestion(QuestionVars& q, const Question& x)
 {
     q.num1 = x.num1;
@@ -44,12 +28,8 @@ template <typename Run>
 auto withSource(Run run)
 {
     const GameSettings g = gameSettings(state());
-    QuestionVars& q = qs();
-    QuestionMemory m = memoryOf(q);
-    QuestionSource source(g, m, *services().rng);
-    auto result = run(source, g);
-    keepMemory(q, m);
-    return result;
+    QuestionSource source(g, qs(), *services().rng);
+    return run(source, g);
 }
 
 }  // namespace
@@ -98,6 +78,13 @@ Question posequestion(const Board& b, Practice* practice)
     q.draws = x.draws;
     q.practised = x.practised;
     return x;
+}
+
+void keepQuestion(const Question& x, bool posed)
+{
+    keepQuestion(qs(), x);
+    if (posed)
+        qs().draws = x.draws;
 }
 
 // ---------------------------------------------------------------- matching

@@ -13,6 +13,7 @@
 #include "core/pickers.h"
 #include "core/practice.h"
 #include "core/question.h"
+#include "core/questionsource.h"
 #include "shell/state.h"
 
 #include <QString>
@@ -57,21 +58,14 @@ QString makedesc();
 
 // ------------------------------------------------------ working variables
 
-struct QuestionVars {
+// The operand memory (QuestionMemory) is the question source's, kept here
+// for the whole run so the Numbers Game and the pairs board share it.
+struct QuestionVars : QuestionMemory {
     int num1 = 0;
     double num2 = 0;   // units per slice in the pie variant need not be whole
     int num3 = 0;
     int fracnum = 0;
-    int qmax = 0;
-    int qmin = 0;
-    // Operand memory, kept for the whole run (the decimal generator keeps its
-    // last two answers in last1 / last1b).
-    double last1 = 0;
-    double last1b = 0;
-    int last2 = 0;
-    int last2b = 0;
     int picset = 0;
-    int lastpic = 0;
     double spin = 0;
 
     QString sumstr;    // sumtext(): the question as one line
@@ -107,6 +101,9 @@ void fillcells(Board& board, const std::array<Practice*, 2>& practice = {});
 // Poses a question for the answering grid (board.turn) and keeps it; with
 // the answering child's `practice` it may be a weak fact.
 Question posequestion(const Board& board, Practice* practice = nullptr);
+// Keeps a question the Numbers Game drew, as a fill (`posed` false) or a
+// pose keeps it, for what still reads it here.
+void keepQuestion(const Question& x, bool posed);
 // The question in qs() and state().answer as a value.
 Question currentQuestion();
 

@@ -13,14 +13,11 @@ namespace {
 
 int level() { return state().fracRange.value; }
 
-Recent recentOf(const QuestionVars& q) { return {q.last1, q.last1b, q.last2, q.last2b}; }
+Recent recentOf(const QuestionVars& q) { return q.recent; }
 
 void keep(QuestionVars& q, const Recent& r)
 {
-    q.last1 = r.last1;
-    q.last1b = r.last1b;
-    q.last2 = r.last2;
-    q.last2b = r.last2b;
+    q.recent = r;
 }
 
 PairRules pairRules(const State& st, const QuestionVars& q)

@@ -4,16 +4,12 @@
 // rule reads the same here as wherever it is used.
 
 #include "core/gamesettings.h"
+#include "core/result.h"
 
 #include <QString>
 
 namespace qm {
 
-
-// `winner`: who won, or that the game is still running.
-constexpr int kPlayer1Won = 0;
-constexpr int kPlayer2Won = 1;   // player 2 or the computer
-constexpr int kGameRunning = 10;
 
 struct State {
     // Settings kept in "numgame.opt" and "numopt.dat".

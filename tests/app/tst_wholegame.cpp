@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 
 #include <memory>
 
@@ -94,7 +96,7 @@ private slots:
         ts.rng.script({0.1});   // Anna answers first
         QTest::mousePress(w->beginButton, Qt::LeftButton);
         QTest::mouseRelease(w->beginButton, Qt::LeftButton);
-        QVERIFY(g.answerTimer->running());
+        QVERIFY(g.answerTimer.running());
         for (int turn = 0; turn < 200 && g.winner == 10; ++turn) {
             if (g.turn() == 1) {
                 // Ben passes every time: passes are no faults.
@@ -114,7 +116,7 @@ private slots:
         QCOMPARE(g.faults[0], 0);
 
         for (int tick = 0; tick < 12; ++tick)
-            emit w->game->celebrationTimer->timeout();
+            emit w->celebrationTimer->timeout();
 
         const QStringList expected{
             QStringLiteral("open winwindow"),
@@ -140,6 +142,84 @@ private slots:
         w.reset();
         destroyDialogs();
         setDialogHooks({});
+    }
+
+    // The win window and "Play again?" open over the main window without a
+    // nested event loop: the tick that wins returns with the win window
+    // open, and the game goes on once it is closed. A zero timer fired
+    // before the tick returned would show a loop inside it.
+    void theEndDoesNotWait()
+    {
+        test::TestServices ts;
+        GameTimer::setLive(false);
+        qs() = {};
+        setDialogHooks({});
+        ts.writeFile("numopt.dat", "0\r\n0\r\n\"\"\r\n0\r\n");
+        ts.writeFile("numgame.opt", "2\r\n1\r\n20\r\n2\r\n\"Anna\"\r\n\"Ben\"\r\n0\r\n2\r\n0\r\n0\r\n");
+        ts.playAtOnce();
+        auto w = std::make_unique<NumbersWindow>();
+        w->message = nullptr;
+        connectWindows(w.get());
+        w->load();
+        w->show();
+        NumbersGame& g = *w->game;
+        ts.rng.script({0.1});
+        QTest::mousePress(w->beginButton, Qt::LeftButton);
+        QTest::mouseRelease(w->beginButton, Qt::LeftButton);
+        bool wrongOnce = false;
+        for (int turn = 0; turn < 200 && g.winner == kGameRunning; ++turn) {
+            ts.clock.advance(2);
+            if (g.turn() == 1) {
+                QTest::mousePress(w->passButton, Qt::LeftButton);
+                QTest::mouseRelease(w->passButton, Qt::LeftButton);
+                continue;
+            }
+            int cell = -1;
+            for (int i = 0; i < kCells && cell < 0; ++i)
+                if (g.board.cell(0, i).covered && cellmatches(g.board.cell(0, i)) != !wrongOnce)
+                    cell = i;
+            wrongOnce = true;   // one fault: no bonus game
+            QTest::mouseClick(w->player1Cells[cell], Qt::LeftButton);
+        }
+        QCOMPARE(g.winner, kPlayer1Won);
+
+        bool nested = false;
+        const auto watch = [&nested] {
+            QTimer::singleShot(0, qApp, [&nested] {
+                nested = true;
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->done(QMessageBox::Yes);
+            });
+        };
+        for (int tick = 0; tick < 11; ++tick)
+            emit w->celebrationTimer->timeout();
+        watch();
+        emit w->celebrationTimer->timeout();
+        QVERIFY(!nested);
+        WinWindow* shown = w->findChild<WinWindow*>();
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->windowModality(), Qt::WindowModal);
+
+        watch();
+        QTest::mousePress(shown->okButton, Qt::LeftButton);
+        QTest::mouseRelease(shown->okButton, Qt::LeftButton);
+        QVERIFY(!nested);
+        QMessageBox* box = nullptr;
+        for (QMessageBox* b : w->findChildren<QMessageBox*>())
+            if (b->isVisible())
+                box = b;
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Do you want to play another game?"));
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QVERIFY(!g.board.cell(0, 1).text.isEmpty());   // the board waits for the answer
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        test::settle();
+        QVERIFY(g.board.cell(0, 1).text.isEmpty());
+        QVERIFY(w->isVisible());
+
+        w->message = [](auto...) { return QMessageBox::No; };
+        w.reset();
+        destroyDialogs();
     }
 
 private:

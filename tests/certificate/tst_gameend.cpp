@@ -1,6 +1,7 @@
 #include "certificate/win.h"
 #include "dialogs/modal.h"
 #include "numbers/playout.h"
+#include "numbers/timers.h"
 #include "numbers/turns.h"
 #include "questions/engine.h"
 #include "shell/buttons.h"
@@ -18,7 +19,7 @@ namespace {
 // window (closed with its OK button) and records the bonus game chosen.
 struct Fixture {
     test::TestServices ts;
-    NumbersGame game;
+    NumbersGame game{programSources()};
     test::PlayOut play{game, ts.clock};
     QStringList seen;             // the win window's Label1 and Label3
     QList<bool> bonusShown;       // the win window's "Bonus !" blinks

@@ -2,37 +2,18 @@
 // random source in, questions out. No services, no program-wide state.
 #include "core/numbertext.h"
 #include "core/questionsource.h"
+#include "core/seeded.h"
 
 #include <QTest>
 
 #include <functional>
-#include <random>
 
 using namespace qm;
 
 namespace {
 
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(quint64 seed) : gen_(seed) {}
-    double next() override { return double(gen_() >> 11) * 0x1.0p-53; }
-    void randomize() override {}
-
-private:
-    std::mt19937_64 gen_;
-};
-
-GameSettings settingsFor(Family family, int variant, int range, bool oneTable = false)
-{
-    GameSettings g;
-    g.family = family;
-    g.counting = family == Family::counting ? CountingKind(variant) : CountingKind::none;
-    g.operation = family == Family::arithmetic ? Operation(variant) : Operation::none;
-    g.fraction = family == Family::fractions ? FractionKind(variant) : FractionKind::none;
-    g.oneTable = oneTable;
-    g.bar().value = range;
-    return g;
-}
+using SeededRandom = test::Seeded;
+using test::settingsFor;
 
 // Every cell of both grids shows `text`.
 Board filledWith(const QString& text)

@@ -84,7 +84,7 @@ private slots:
             // The game can begin: the first question's answer is on a covered
             // cell of the answering player's grid, and the answer timer runs.
             click(w.beginButton);
-            QVERIFY(w.game->answerTimer->running());
+            QVERIFY(w.game->answerTimer.running());
             QCOMPARE(w.game->winner, 10);
             QVERIFY(!questionArea().num1Caption.isEmpty());
             bool found = false;

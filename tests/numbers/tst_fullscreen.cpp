@@ -1,4 +1,5 @@
 #include "dialogs/dialogs.h"
+#include "numbers/board.h"
 #include "numbers/numberswindow.h"
 #include "numbers/timers.h"
 #include "numbers/widgets.h"

@@ -1,5 +1,6 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/rules.h"
+#include "numbers/board.h"
 #include "numbers/numberswindow.h"
 #include "numbers/questionarea.h"
 #include "numbers/widgets.h"
@@ -9,6 +10,7 @@
 #include "shell/form1.h"
 #include "shell/forms.h"
 #include "shell/services.h"
+#include "shell/answers.h"
 #include "shell/settings.h"
 #include "shell/state.h"
 #include "support/fakes.h"
@@ -175,7 +177,7 @@ class tst_main : public QObject {
         const int wait = qCeil(g.computerWait);
         const int faults2 = g.faults[1];
         for (int n = 0; n < 6 && g.turn() == 1 && g.winner == 10; ++n)
-            emit t.w->game->answerTimer->timeout();
+            emit t.w->answerTimer->timeout();
         QVERIFY(g.turn() == 0 || g.winner == 1);
         int after = 0;
         for (int i = 0; i < kCells; ++i)
@@ -198,7 +200,7 @@ class tst_main : public QObject {
         NumbersGame& g = t.game();
         const State& s = state();
         t.click(w.beginButton);
-        QVERIFY(g.answerTimer->running());
+        QVERIFY(g.answerTimer.running());
         QVERIFY(w.calculatorIcon->isHidden() && w.tablesIcon->isHidden() &&
                 w.clockIcon->isHidden());
         QVERIFY(!w.multtable->menuAction()->isEnabled());
@@ -215,7 +217,7 @@ class tst_main : public QObject {
                 wrong = true;
                 t.click(t.cell(p, t.find(p, false)));
                 QCOMPARE(t.faults(), 1);
-                QVERIFY(g.answerTimer->running());
+                QVERIFY(g.answerTimer.running());
                 QCOMPARE(w.face->picture(), QStringLiteral(":/pictures/face_sad.svg"));
             } else if (!preview && s.gamtype != 1) {
                 preview = true;
@@ -236,7 +238,7 @@ class tst_main : public QObject {
                 timedOut = true;
                 const int faults = t.faults();
                 for (int n = 0; n < 10; ++n)
-                    emit t.w->game->answerTimer->timeout();
+                    emit t.w->answerTimer->timeout();
                 QCOMPARE(t.faults(), faults + 1);
                 QCOMPARE(g.turn(), 1 - p);
                 continue;
@@ -250,7 +252,7 @@ class tst_main : public QObject {
         }
         QVERIFY(wrong && passed && timedOut);
         QVERIFY(g.winner == 0 || g.winner == 1);
-        QVERIFY(g.celebrationTimer->running());
+        QVERIFY(g.celebrationTimer.running());
         QVERIFY(!w.beginagain->isEnabled());
         QVERIFY(!w.gamopt->menuAction()->isEnabled());
 
@@ -264,11 +266,11 @@ class tst_main : public QObject {
         };
         QCOMPARE(showing(), 5);
         for (int tick = 1; tick < 12; ++tick) {
-            emit w.game->celebrationTimer->timeout();
+            emit w.celebrationTimer->timeout();
             QCOMPARE(showing(), tick % 2 ? 0 : 5);
         }
         QVERIFY(t.messages.isEmpty() || t.messages.last().title != QLatin1String("Play again?"));
-        emit w.game->celebrationTimer->timeout();
+        emit w.celebrationTimer->timeout();
         QCOMPARE(t.messages.last().title, QStringLiteral("Play again?"));
         QCOMPARE(t.messages.last().text, QStringLiteral("Do you want to play another game?"));
         QCOMPARE(t.messages.last().icon, QMessageBox::Question);
@@ -311,7 +313,7 @@ private slots:
         playWholeGame(t);
         // And the next game can begin at once.
         t.click(t.w->beginButton);
-        QVERIFY(t.game().answerTimer->running());
+        QVERIFY(t.game().answerTimer.running());
         QVERIFY(!t.cell(0, 1)->text().isEmpty());
     }
 
@@ -414,7 +416,7 @@ private slots:
         bool seen = false;
         t.w->runner.show = [&, show = t.w->runner.show](const Effect& e) {
             show(e);
-            if (t.game().previewLock->running())
+            if (t.game().previewLock.running())
                 seen = t.cell(p, i)->isHidden() && t.symbol(p, i)->isVisible();
         };
         t.click(t.cell(p, i), Qt::RightButton);
@@ -477,7 +479,7 @@ private slots:
         QCOMPARE(t.faults(), faults);
         QCOMPARE(t.game().previewsUsed[p], previews);
         if (faults < 2)
-            QVERIFY(t.game().answerTimer->running() && t.game().turn() == p);
+            QVERIFY(t.game().answerTimer.running() && t.game().turn() == p);
     }
 
     void loadWithoutOptionsRunsTheDialogs()
@@ -516,7 +518,7 @@ private slots:
             QCOMPARE(shown.size(), 3);
             QCOMPARE(shown.first(), QStringLiteral("sklchoos"));
             QVERIFY(t.w->player1Cells[1]->text().isEmpty());
-            QVERIFY(!t.game().answerTimer->running());
+            QVERIFY(!t.game().answerTimer.running());
             QCOMPARE(state().restarting, 0);
             QVERIFY(t.w->multtable->menuAction()->isEnabled());
             QVERIFY(t.w->currgam->isEnabled());
@@ -539,7 +541,7 @@ private slots:
         int restarting = 0;
         std::unique_ptr<Window> t;
         setDialogHooks({[&](QDialog*) {
-                            stoppedMeanwhile = !t->game().answerTimer->running();
+                            stoppedMeanwhile = !t->game().answerTimer.running();
                             restarting = state().restarting;
                             state().clockchosen = 1;
                         },
@@ -655,7 +657,7 @@ private slots:
         if (closed && kept)
             QVERIFY(t.ts.readFile("numgame.opt").contains("\"Anna\""));
         if (!closed)
-            QVERIFY(t.game().answerTimer->running());  // the game goes on
+            QVERIFY(t.game().answerTimer.running());  // the game goes on
     }
 
     void soundMenus()
@@ -699,7 +701,7 @@ private slots:
         w.beginagain->trigger();
         QVERIFY(w.progressItem->isEnabled());
         QVERIFY(w.player1Cells[1]->text().isEmpty());
-        QVERIFY(!t.game().answerTimer->running());
+        QVERIFY(!t.game().answerTimer.running());
         QVERIFY(w.multtable->menuAction()->isEnabled() && w.tablesIcon->isVisible());
     }
 
@@ -723,12 +725,12 @@ private slots:
         bool paused = false;
         t.w->openWindow = [&](const QString& name) {
             t.opened << name;
-            paused = !t.game().answerTimer->running();
+            paused = !t.game().answerTimer.running();
         };
         t.w->findChild<QAction*>(item)->trigger();
         QCOMPARE(t.opened, QStringList{window});
         QVERIFY(paused);
-        QVERIFY(t.game().answerTimer->running());
+        QVERIFY(t.game().answerTimer.running());
     }
 
     // Captions, ticks and enabled states before the window loads.
@@ -1254,7 +1256,7 @@ private slots:
 
         w.beginButton->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w.beginButton, Qt::Key_Space);
-        QVERIFY(g.answerTimer->running());
+        QVERIFY(g.answerTimer.running());
         for (int turn = 0; turn < 2; ++turn) {
             const int p = g.turn();
             GridFocus* board = w.boards[p];
@@ -1352,7 +1354,7 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         t.click(w.beginButton);
-        QVERIFY(g.answerTimer->running());
+        QVERIFY(g.answerTimer.running());
         for (PaintedButton* b : {w.passButton, w.beginButton}) {
             const int p = g.turn();
             b->setFocus(Qt::TabFocusReason);

@@ -1,5 +1,6 @@
 #include "numbers/computer.h"
 #include "numbers/questionarea.h"
+#include "numbers/timers.h"
 #include "numbers/turns.h"
 #include "numbers/playout.h"
 #include "questions/engine.h"
@@ -17,7 +18,7 @@ namespace {
 // recordings each cue stands for are listed, each wait moves the clock on.
 struct Fixture {
     test::TestServices ts;
-    NumbersGame game;
+    NumbersGame game{programSources()};
     struct Snap {
         QString correctAns;
         QString label4;
@@ -44,12 +45,14 @@ struct Fixture {
         test::setupGame(gamtype, variant, range, players, speed);
         game.clearboard();
         play.changed = [this] {
-            const QuestionArea& a = questionArea();
+            const QuestionArea& a = area();
             snaps << Snap{game.view.correctAns, a.label4Caption, a.label4Visible, a.label4Left,
-                          game.view.happy, game.board.shown, game.previewLock->running(),
+                          game.view.happy, game.board.shown, game.previewLock.running(),
                           game.view.typed};
         };
     }
+    // The question area as the window would show it now.
+    const QuestionArea& area() { return followGame(questionArea(), game); }
     void tick() { play(game.answerTick()); }
     void pass() { play(game.pass(ts.clock.tod)); }
     // Begins with player 1 (or player 2) to answer first.
@@ -78,6 +81,9 @@ struct Fixture {
     int pose(const QString& text, double answer)
     {
         state().answer = answer;
+        Question x = *game.question();
+        x.answer = answer;
+        game.setQuestion(x);
         int at = -1;
         for (int i = 0; i < kCells; ++i) {
             Cell& c = game.board.cell(0, i);
@@ -117,9 +123,9 @@ private slots:
         f.begin(1);
         NumbersGame& g = f.game;
         QCOMPARE(g.turn(), 1);
-        QVERIFY(g.answerTimer->running());
-        QCOMPARE(g.answerTimer->interval(), 2700);
-        QVERIFY(g.blinkTimer->running());
+        QVERIFY(g.answerTimer.running());
+        QCOMPARE(g.answerTimer.interval(), 2700);
+        QVERIFY(g.blinkTimer.running());
         QCOMPARE(f.game.ticks, 0);
         QCOMPARE(f.game.keepTurn, 0);
         QCOMPARE(g.view.text1, QStringLiteral("0 %"));
@@ -132,8 +138,8 @@ private slots:
         QVERIFY(g.view.eyesVisible && g.view.happy);
         QCOMPARE(f.played(), (QStringList{"fx2.wav", "2.wav"}));
         QCOMPARE(f.waits, QList<int>{1000});
-        QVERIFY(questionArea().label9Visible);
-        QCOMPARE(questionArea().label9Left, 6840);
+        QVERIFY(f.area().label9Visible);
+        QCOMPARE(f.area().label9Left, 6840);
         QVERIFY(f.matching(1) >= 0);
         for (int gr = 0; gr < 2; ++gr)
             for (int i = 0; i < kCells; ++i)
@@ -180,7 +186,7 @@ private slots:
         QVERIFY(!g.board.shown[0][i].text && g.board.shown[0][i].sym);
         QCOMPARE(f.played(), (QStringList{"r.wav", "2.wav"}));
         QCOMPARE(g.turn(), 1);
-        QVERIFY(g.answerTimer->running());
+        QVERIFY(g.answerTimer.running());
         QCOMPARE(f.game.faults[0], 0);
         QVERIFY(f.matching(1) >= 0);
         // Clicks on the waiting side's cells are ignored.
@@ -212,7 +218,7 @@ private slots:
         int& faults = firstTurn == 0 ? f.game.faults[0] : f.game.faults[1];
         QCOMPARE(faults, 1);
         QCOMPARE(f.game.wrongCount, 1);
-        QVERIFY(g.answerTimer->running());
+        QVERIFY(g.answerTimer.running());
         QCOMPARE(g.turn(), firstTurn);
         QVERIFY(!g.view.happy);
         QCOMPARE(f.played(), QStringList{"w.wav"});
@@ -230,7 +236,7 @@ private slots:
         QVERIFY(!shown.happy);
         QCOMPARE(g.turn(), 1 - firstTurn);
         QVERIFY(g.view.correctAns.isEmpty());
-        QVERIFY(!questionArea().label4Visible);
+        QVERIFY(!f.area().label4Visible);
         QVERIFY(!g.view.menu(Menu::Tutorials));
     }
 
@@ -243,7 +249,7 @@ private slots:
         QList<int> intervals;
         for (int t = 1; t <= 9; ++t) {
             f.tick();
-            intervals << g.answerTimer->interval();
+            intervals << g.answerTimer.interval();
         }
         QCOMPARE(intervals.mid(0, 3), (QList<int>{1530, 1377, 1239}));
         QCOMPARE(g.view.text1, QStringLiteral("90 %"));
@@ -258,7 +264,7 @@ private slots:
         QCOMPARE(f.played().first(), QStringLiteral("8.wav"));
         QVERIFY(f.answerShown().label4Visible);
         QCOMPARE(g.turn(), 1);
-        QCOMPARE(g.answerTimer->interval(), 1700);  // the new player's time starts afresh
+        QCOMPARE(g.answerTimer.interval(), 1700);  // the new player's time starts afresh
     }
 
     void tickSoundOff()
@@ -280,7 +286,7 @@ private slots:
         f.clearLog();
         for (int t = 0; t < 30; ++t)
             f.tick();
-        QCOMPARE(f.game.answerTimer->interval(), 2700);
+        QCOMPARE(f.game.answerTimer.interval(), 2700);
         QCOMPARE(f.game.view.text1, QStringLiteral("0 %"));
         QVERIFY(!f.game.view.barVisible);
         QVERIFY(f.played().isEmpty());
@@ -314,7 +320,7 @@ private slots:
             for (int t = 0; t < 12; ++t)
                 f.tick();
         } else if (setup == "stopped") {
-            f.game.answerTimer->stop();
+            f.game.answerTimer.stop();
         } else if (setup == "won") {
             f.game.winner = 0;
         } else if (setup == "wrong3") {
@@ -351,7 +357,7 @@ private slots:
         f.ts.clock.advance(5);
         f.pass();
         QCOMPARE(f.game.turn(), 1);
-        QVERIFY(f.game.answerTimer->running());
+        QVERIFY(f.game.answerTimer.running());
     }
 
     void previews()
@@ -373,7 +379,7 @@ private slots:
             QVERIFY(f.snaps.first().lock);
             QVERIFY(g.board.shown[0][i].text && !g.board.shown[0][i].sym);
             QVERIFY(g.board.cell(0, i).covered);
-            QVERIFY(!g.previewLock->running());
+            QVERIFY(!g.previewLock.running());
         }
         QCOMPARE(f.waits, (QList<int>{1000, 1000, 1000, 1000}));
         f.clearLog();
@@ -409,7 +415,7 @@ private slots:
         state().soundoff = soundoff;
         f.begin();
         f.clearLog();
-        const int answer = int(state().answer);
+        const int answer = int(f.game.question()->answer);
         f.play(f.game.cellClicked(0, f.matching(0), false));
         const QString number = QStringLiteral("number%1.wav").arg(answer);
         if (soundoff == 1) {
@@ -427,15 +433,15 @@ private slots:
         f.begin();
         NumbersGame& g = f.game;
         // The timer stopped.
-        g.answerTimer->stop();
+        g.answerTimer.stop();
         f.play(g.cellClicked(0, f.wrong(0), false));
         QCOMPARE(f.game.faults[0], 0);
-        g.answerTimer->start();
+        g.answerTimer.start();
         // During a preview.
-        g.previewLock->start();
+        g.previewLock.start();
         f.play(g.cellClicked(0, f.wrong(0), false));
         QCOMPARE(f.game.faults[0], 0);
-        g.previewLock->stop();
+        g.previewLock.stop();
         // An uncovered cell.
         const int i = f.matching(0);
         f.play(g.cellClicked(0, i, false));
@@ -472,7 +478,7 @@ private slots:
         NumbersGame& g = f.game;
         f.play(g.cellClicked(0, f.matching(0), false));
         QVERIFY(g.computerTurn());
-        QCOMPARE(g.answerTimer->interval(), 2200);
+        QCOMPARE(g.answerTimer.interval(), 2200);
         f.game.computerWait = qm::compdelay(r);
         const int target = f.matching(1);
         f.clearLog();
@@ -504,11 +510,11 @@ private slots:
         f.begin();
         f.play(f.game.cellClicked(0, f.matching(0), false));
         f.game.computerWait = 5.3;
-        QCOMPARE(f.game.answerTimer->interval(), 3200);
+        QCOMPARE(f.game.answerTimer.interval(), 3200);
         f.tick();
-        QCOMPARE(f.game.answerTimer->interval(), 2240);
+        QCOMPARE(f.game.answerTimer.interval(), 2240);
         f.tick();
-        QCOMPARE(f.game.answerTimer->interval(), 1568);
+        QCOMPARE(f.game.answerTimer.interval(), 1568);
         QCOMPARE(f.game.view.text1, QStringLiteral("40 %"));
     }
 
@@ -532,19 +538,19 @@ private slots:
         QFETCH(bool, blinks);
         Fixture f(gamtype, variant, gamtype == 2 ? 20 : gamtype == 1 ? 5 : 2, 2);
         f.begin();
-        bool& mark = questionArea().label9Visible;
-        QCOMPARE(mark, blinks);
+        const auto mark = [&f] { return f.area().label9Visible; };
+        QCOMPARE(mark(), blinks);
         f.game.blinkTick();  // stays still at first
-        QCOMPARE(mark, blinks);
+        QCOMPARE(mark(), blinks);
         f.game.blinkTick();
-        QCOMPARE(mark, false);
+        QCOMPARE(mark(), false);
         f.game.blinkTick();
-        QCOMPARE(mark, blinks);
+        QCOMPARE(mark(), blinks);
         // Only while the answer timer runs.
-        f.game.answerTimer->stop();
-        const bool before = mark;
+        f.game.answerTimer.stop();
+        const bool before = mark();
         f.game.blinkTick();
-        QCOMPARE(mark, before);
+        QCOMPARE(mark(), before);
     }
 
     // A right answer completing five of a kind wins: the five blink twelve
@@ -595,8 +601,8 @@ private slots:
         QCOMPARE(f.game.winner, winner);
         QCOMPARE(f.waits, QList<int>{2000});
         QCOMPARE(f.played().mid(1), sound);
-        QVERIFY(!g.answerTimer->running());
-        QVERIFY(g.celebrationTimer->running());
+        QVERIFY(!g.answerTimer.running());
+        QVERIFY(g.celebrationTimer.running());
         QVERIFY(!g.view.beginagain && !g.view.menu(Menu::GameOptions));
         int shownNow = 0;
         for (int k = 0; k < kCells; ++k) {
@@ -611,7 +617,7 @@ private slots:
             for (int k = 0; k < kCells; ++k)
                 shown += g.board.shown[winner][k].sym;
             QCOMPARE(shown, t % 2 ? 0 : 5);
-            QVERIFY(!g.blinkTimer->running());
+            QVERIFY(!g.blinkTimer.running());
             QVERIFY(!g.view.beginagain);
         }
         QCOMPARE(asked, 0);
@@ -619,7 +625,7 @@ private slots:
         f.play(g.celebrationTick());
         QCOMPARE(asked, 1);
         QCOMPARE(f.played(), QStringList{"a.wav"});
-        QVERIFY(!g.celebrationTimer->running());
+        QVERIFY(!g.celebrationTimer.running());
         QCOMPARE(f.game.winner, 10);
         QCOMPARE(g.turn(), 0);
         QVERIFY(g.board.cell(0, 1).text.isEmpty());
@@ -640,7 +646,7 @@ private slots:
         f.closeMain = [&] { return ++closes, false; };
         f.begin();
         f.game.winner = 0;
-        f.game.celebrationTimer->start();
+        f.game.celebrationTimer.start();
         f.game.ticks = 11;
         f.play(f.game.celebrationTick());
         QCOMPARE(closes, 1);
@@ -668,7 +674,7 @@ private slots:
         f.game.faults[0] = faults1;
         f.game.faults[1] = 3;
         f.game.winner = kPlayer1Won;
-        f.game.celebrationTimer->start();
+        f.game.celebrationTimer.start();
         f.game.ticks = 11;
         f.play(f.game.celebrationTick());
         QCOMPARE(f.bonusGames, bonusGames);
@@ -686,17 +692,17 @@ private slots:
         f.begin();
         NumbersGame& g = f.game;
         g.startNewGame();
-        QVERIFY(!g.answerTimer->running());
+        QVERIFY(!g.answerTimer.running());
         QVERIFY(g.board.cell(0, 1).text.isEmpty());
         QVERIFY(g.view.menu(Menu::Tutorials) && g.view.menu(Menu::TellTime));
         QVERIFY(g.view.clockIcon && g.view.calcIcon && g.view.currgam);
         QVERIFY(!g.view.beginagain);
-        QVERIFY(!questionArea().pie.visible);
+        QVERIFY(!f.area().pie.visible);
         QCOMPARE(g.view.stars[0], QStringLiteral("* * * *"));
         // And a new game begins.
         f.begin();
-        QVERIFY(g.answerTimer->running());
-        QVERIFY(questionArea().pie.visible);
+        QVERIFY(g.answerTimer.running());
+        QVERIFY(f.area().pie.visible);
     }
 
     void activationShowsToolsOnlyWhenIdle_data()
@@ -715,7 +721,7 @@ private slots:
         QFETCH(bool, running);
         Fixture f(gamtype, 2, gamtype == 2 ? 20 : 5, 2);
         if (running)
-            f.game.answerTimer->start();
+            f.game.answerTimer.start();
         f.game.activated();
         QTEST(f.game.view.calcIcon, "tools");
         QTEST(f.game.view.tablesIcon, "tools");

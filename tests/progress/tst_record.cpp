@@ -3,6 +3,7 @@
 #include "halloffame/halloffame.h"
 #include "ui/gametimer.h"
 #include "numbers/playout.h"
+#include "numbers/timers.h"
 #include "numbers/turns.h"
 #include "progress/record.h"
 #include "progress/recorder.h"
@@ -84,7 +85,7 @@ struct Played {
     QString path = ts.path(QStringLiteral("progress.sqlite"));
     Recorder rec{path, 0, 600000};
     QStringList told;   // what the parents were told
-    NumbersGame game;
+    NumbersGame game{programSources()};
     test::PlayOut play{game, ts.clock};
 
     Played(int gamtype, int variant, int range, int players)
@@ -258,7 +259,7 @@ private slots:
         int annas = 0, practised = 0;
         for (int q = 0; q < 24 && p.game.winner == kGameRunning; ++q) {
             const int t = p.game.turn();
-            const Asked k = askedQuestion();
+            const Asked k = p.game.question()->asked();
             if (t == 0) {
                 ++annas;
                 practised += p.game.view.practised ? 1 : 0;

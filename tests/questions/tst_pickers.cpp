@@ -106,8 +106,8 @@ void TestPickers::pickpairRedraws()
     QFETCH(bool, kept);
     setFamily(gamtype, variant);
     setOperands(qmin, qmax);
-    qs().last1 = qs().last1b = 9;   // out of the way: an empty memory is 0
-    qs().last2 = qs().last2b = 9;
+    qs().recent.last1 = qs().recent.last1b = 9;   // out of the way: an empty memory is 0
+    qs().recent.last2 = qs().recent.last2b = 9;
     const QList<double> clean{at(4, qmin, qmax), at(2, qmin, qmax), 0.0, 0.0, 0.0};
     services.rng.script(std::vector<double>(first.begin(), first.end()));
     services.rng.script(std::vector<double>(clean.begin(), clean.end()));
@@ -133,10 +133,10 @@ void TestPickers::pickpairRemembersTwoQuestions()
     pickpair();
     pair(8, 10);
     pickpair();
-    QCOMPARE(qs().last1, 8.0);
-    QCOMPARE(qs().last1b, 7.0);
-    QCOMPARE(qs().last2, 10);
-    QCOMPARE(qs().last2b, 9);
+    QCOMPARE(qs().recent.last1, 8.0);
+    QCOMPARE(qs().recent.last1b, 7.0);
+    QCOMPARE(qs().recent.last2, 10);
+    QCOMPARE(qs().recent.last2b, 9);
     // 7 two questions back is refused as first operand; so is 10 as second.
     pair(7, 11);
     pair(12, 10);
@@ -170,8 +170,8 @@ void TestPickers::picktableRoundsHalvesToEven()
     pickpair();
     QCOMPARE(qs().num1, num1);
     QCOMPARE(qs().num2, 9.0);
-    QCOMPARE(qs().last1, double(num1));
-    QCOMPARE(qs().last2, 0);   // the table is not remembered
+    QCOMPARE(qs().recent.last1, double(num1));
+    QCOMPARE(qs().recent.last2, 0);   // the table is not remembered
     QCOMPARE(services.rng.scriptedLeft(), size_t(0));
 }
 
@@ -181,7 +181,7 @@ void TestPickers::picktableDropsZeroAndOne()
     setFamily(2, 3);
     state().onetable = 1;
     setOperands(0, 9);
-    qs().last1 = qs().last1b = 5;
+    qs().recent.last1 = qs().recent.last1b = 5;
     // Each round: num1, the fresh draw for 1, the fresh draw for 0.
     services.rng.script({0.1, 0.5, 0.0,     // 1 with 0.5: start again
                          0.02, 0.9, 0.5,    // 0 with 0.5: start again
@@ -193,7 +193,7 @@ void TestPickers::picktableDropsZeroAndOne()
     services.rng.script({0.01, 0.52, 0.3, 0.0, 0.0});
     pickpair();
     QCOMPARE(qs().num1, 3);
-    QCOMPARE(qs().last1b, 0.0);
+    QCOMPARE(qs().recent.last1b, 0.0);
     QCOMPARE(services.rng.scriptedLeft(), size_t(0));
 }
 
@@ -216,12 +216,12 @@ void TestPickers::picksmallRemembersOneQuestion()
 
     // Subtraction remembers the difference; 3 - 2 = 1 survives 0.6 or less.
     setFamily(1, 3);
-    qs().last1 = 0;
-    qs().last2 = 0;
+    qs().recent.last1 = 0;
+    qs().recent.last2 = 0;
     services.rng.script({at(3, 1, 3), at(2, 1, 3), 0.7, at(3, 1, 3), at(2, 1, 3), 0.6});
     picksmall();
-    QCOMPARE(qs().last1, 1.0);
-    QCOMPARE(qs().last2, 2);
+    QCOMPARE(qs().recent.last1, 1.0);
+    QCOMPARE(qs().recent.last2, 2);
     QCOMPARE(services.rng.scriptedLeft(), size_t(0));
 }
 
@@ -289,7 +289,7 @@ void TestPickers::pickdecNeverRepeatsTheTwoAnswersBefore()
             double before2 = -1;
             for (int i = 0; i < 3000; ++i) {
                 pickdec();
-                const double a = qs().last1;
+                const double a = qs().recent.last1;
                 QVERIFY(a != before1 && a != before2);
                 before2 = before1;
                 before1 = a;
@@ -553,7 +553,7 @@ void TestPickers::drawsTouchOnlyTheirOwnSource()
     setFamily(3, 3, 3);
     setOperands(0, 5);
     qs().num1 = 77;
-    qs().last1 = 0.5;
+    qs().recent.last1 = 0.5;
     state().answer = 77;
     test::FakeRng own(3);
     Draw d(own);
@@ -567,7 +567,7 @@ void TestPickers::drawsTouchOnlyTheirOwnSource()
         QVERIFY(dec.answer != 50 && dec.answer != 25);   // not the two answers remembered
     }
     QCOMPARE(qs().num1, 77);
-    QCOMPARE(qs().last1, 0.5);
+    QCOMPARE(qs().recent.last1, 0.5);
     QCOMPARE(state().answer, 77.0);
     QCOMPARE(services.rng.drawCount, 0);
     QCOMPARE(services.rng.randomizeCount, 0);

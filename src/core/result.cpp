@@ -1,4 +1,4 @@
-#include "questions/result.h"
+#include "core/result.h"
 
 namespace qm {
 

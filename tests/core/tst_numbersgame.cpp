@@ -2,12 +2,10 @@
 // action's effects are read as a list, with what a Call returns read in its
 // place, so each test states what a player hears and how long each wait is.
 // The random source is seeded; time is an argument (Pass) or moved by hand.
+// Only the game's rules are linked: no program, no window, no Qt Gui.
 
-#include "numbers/turns.h"
-#include "questions/engine.h"
-#include "shell/answers.h"
-#include "shell/state.h"
-#include "support/fakes.h"
+#include "core/numbersgame.h"
+#include "core/seeded.h"
 
 #include <QTest>
 
@@ -16,6 +14,8 @@
 using namespace qm;
 
 namespace {
+
+using test::Seeded;
 
 QString cueName(Cue c)
 {
@@ -33,6 +33,7 @@ QString cueName(Cue c)
     case Cue::AnswerShown: return QStringLiteral("AnswerShown");
     case Cue::ComputerWon: return QStringLiteral("ComputerWon");
     case Cue::Again: return QStringLiteral("Again");
+    case Cue::WrongTime: return QStringLiteral("WrongTime");
     }
     return {};
 }
@@ -83,27 +84,43 @@ QStringList trace(const Effects& fx)
 const QStringList kNext{"changed", "wait 1000", "cue Click", "changed"};
 
 struct Game {
-    test::TestServices ts;
-    NumbersGame game;
-    Game(int gamtype, int variant, int range, int players, quint64 seed = 7)
+    Seeded rng;
+    QuestionMemory memory;
+    GameSettings settings;
+    double seconds = 36000;   // the time of day
+    NumbersGame game{sources()};
+
+    Game(int family, int variant, int range, int players, quint64 seed = 7) : rng(seed)
     {
-        GameTimer::setLive(false);
-        qs() = {};
-        ts.rng.seed(seed);
-        test::setupGame(gamtype, variant, range, players);
+        settings = test::settingsFor(Family(family), variant, range);
+        settings.rngmax = range;
+        settings.players = players;
+        settings.speed = Speed::medium;
+        settings.name1 = QStringLiteral("Anna");
+        settings.name2 = players == 1 ? QStringLiteral("Computer") : QStringLiteral("Ben");
         game.clearboard();
+    }
+    NumbersSources sources()
+    {
+        NumbersSources s;
+        s.settings = [this] { return settings; };
+        s.gameName = [] { return QStringLiteral("addition"); };
+        s.memory = [this] { return &memory; };
+        s.rng = [this]() -> RandomSource* { return &rng; };
+        s.now = [this] { return seconds; };
+        return s;
     }
     // Begins; in a two-player game player 1 answers first.
     QStringList begin()
     {
-        if (state().players == 2)
-            ts.rng.script({0.1});
+        if (settings.players == 2)
+            rng.script = {0.1};
         return trace(game.begin());
     }
     int cell(int g, bool right) const
     {
         for (int i = 0; i < kCells; ++i)
-            if (game.board.cell(g, i).covered && cellmatches(game.board.cell(g, i)) == right)
+            if (game.board.cell(g, i).covered && game.question()->matches(game.board.cell(g, i)) == right)
                 return i;
         return -1;
     }
@@ -114,8 +131,8 @@ struct Game {
     }
     QStringList pass()
     {
-        ts.clock.advance(2);   // one press a second
-        return trace(game.pass(ts.clock.timeOfDay()));
+        seconds += 2;   // one press a second
+        return trace(game.pass(seconds));
     }
     QStringList tick() { return trace(game.answerTick()); }
 };
@@ -175,7 +192,7 @@ private slots:
         QCOMPARE(g.pass(), (QStringList{"note Anna pass + first", "changed", "cue Pass"} + kNext));
         QCOMPARE(g.game.turn(), (1));
         // Within the same second: no second pass.
-        QVERIFY(trace(g.game.pass(g.ts.clock.timeOfDay() + 0.5)).isEmpty());
+        QVERIFY(trace(g.game.pass(g.seconds + 0.5)).isEmpty());
     }
 
     // Each tick beats and shows the time used; the tenth shows the answer.
@@ -193,7 +210,7 @@ private slots:
         QCOMPARE(g.game.faults[0], (1));
         QCOMPARE(g.game.turn(), (1));
         // A tick on its way when the timer stopped does nothing.
-        g.game.answerTimer->stop();
+        g.game.answerTimer.stop();
         QVERIFY(g.tick().isEmpty());
     }
 
@@ -216,7 +233,7 @@ private slots:
     {
         Game g(1, 1, 5, 2);
         g.begin();
-        const int n = int(state().answer);
+        const int n = int(g.game.question()->answer);
         QCOMPARE(g.answer(true), (QStringList{"note Anna right count first", "changed",
                                              "cue Right", "changed", "wait 1000",
                                              QStringLiteral("say number%1").arg(n)} +
@@ -259,7 +276,7 @@ private slots:
                                            anna ? "note Anna won" : "note Anna lost",
                                            anna ? "note Ben lost" : "note Ben won", "cue Win",
                                            "changed"}));
-        QVERIFY(g.game.celebrationTimer->running());
+        QVERIFY(g.game.celebrationTimer.running());
         for (int t = 1; t < 12; ++t)
             QCOMPARE(trace(g.game.celebrationTick()), (QStringList{"changed"}));
         QCOMPARE(trace(g.game.celebrationTick()), (QStringList{"changed", "won"}));

@@ -9,6 +9,11 @@
 
 namespace qm {
 
+// `winner`: who won, or that the game is still running.
+constexpr int kPlayer1Won = 0;
+constexpr int kPlayer2Won = 1;   // player 2 or the computer
+constexpr int kGameRunning = 10;
+
 struct GameResult {
     int players = 2;
     QString name1;
