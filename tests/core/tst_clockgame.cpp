@@ -93,6 +93,9 @@ struct Player {
             case Effect::Kind::Changed:
             case Effect::Kind::Closed:
                 break;
+            default:   // the Numbers Game's own effects: the log's comparisons fail on it
+                log << QStringLiteral("unexpected effect");
+                break;
             }
         }
     }

@@ -57,6 +57,9 @@ struct Player {
             case Effect::Kind::Closed:
                 closed = true;
                 break;
+            default:   // no other game's effects: the log's comparisons fail on it
+                log << QStringLiteral("unexpected effect");
+                break;
             }
         }
     }
