@@ -292,11 +292,7 @@ void ClockWindow::wire()
     connect(face, &ClockFace::clicked, this, &ClockWindow::faceClicked);
     connect(randomButton, &PaintedButton::clicked, this, [this] { act([this] { return core.randomTime(); }); });
     connect(nowButton, &PaintedButton::clicked, this, [this] { act([this] { return core.timeNow(); }); });
-    connect(beginButton, &PaintedButton::clicked, this, [this] {
-        if (core.gameMode && !core.view.gameIcon)
-            askWeakTimes();
-        act([this] { return core.beginReleased(); });
-    });
+    connect(beginButton, &PaintedButton::clicked, this, [this] { act([this] { return core.beginReleased(); }); });
     connect(okButton, &PaintedButton::clicked, this, [this] { act([this] { return core.okReleased(); }); });
     connect(exitButton, &PaintedButton::clicked, this, &ClockWindow::exitReleased);
     okButton->setPressGuard([this] { return core.okMayBePressed(); });
@@ -743,7 +739,8 @@ void ClockWindow::askWeakTimes()
     ProgressSink* record = services().progress;
     if (!readPractise() || !record)
         return;
-    // The answer comes before the first target, a second after Begin.
+    // Asked when the game option is chosen and for each further game, so
+    // the answer (after this game's notes) is there by Begin.
     record->weakFacts(clockPlayer(), [w = QPointer<ClockWindow>(this)](const QList<WeakFact>& weak) {
         if (w)
             w->core.setWeakTimes(weak, services().clock->now().date());
@@ -792,6 +789,8 @@ void ClockWindow::apply(const Effect& e)
         messageThen(this, MsgIcon::Question, QStringLiteral("Do you want to play another game?"),
                     [this, resume](bool yes) {
                         Effects next = yes ? core.playAgain(true) : learningChosen();
+                        if (yes)
+                            askWeakTimes();
                         syncTimers();
                         resume(std::move(next));
                     });
@@ -876,6 +875,7 @@ Effects ClockWindow::gameChosen()
         return e;
     if (switching)
         helpNumbersItem->setEnabled(false);
+    askWeakTimes();
     // The stored option stays as it was.
     for (QLabel* l : face->helpNumbers)
         l->hide();

@@ -145,7 +145,8 @@ private:
 
     // The game's controls.
     Effects gameChosen();
-    // "Practise my weak facts": the child's weak times for the next game.
+    // "Practise my weak facts": the child's weak times for the next game,
+    // none until the record answers.
     void askWeakTimes();
     Effects learningChosen();
     void exitReleased();
