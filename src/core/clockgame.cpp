@@ -318,11 +318,14 @@ Effects ClockGame::nextQuestion()
     model.newTarget(level);
     view.practised = false;
     if (practice_.active()) {
-        // A practised time keeps the rule of every target: another hour
-        // than the one before, so the face never already shows it.
-        const int before = model.prevthour == 0 ? 12 : model.prevthour;
-        const std::optional<WeakFact> w = practice_.choose([this] { return src_.uniform(); }, practice_.lastAsked(),
-                                                           [before](const Fact& f) { return f.a != before; });
+        // A practised time keeps the rules of every target: another hour
+        // than the one before, so the face never already shows it, and
+        // above the basic level other minutes too.
+        const int hour = model.prevthour == 0 ? 12 : model.prevthour, min = model.prevtmin;
+        const bool basic = level != 2 && level != 3;
+        const std::optional<WeakFact> w =
+            practice_.choose([this] { return src_.uniform(); }, practice_.lastAsked(),
+                             [hour, min, basic](const Fact& f) { return f.a != hour && (basic || f.b != min); });
         if (w) {
             model.thour = w->fact.a % 12;
             model.tmin = w->fact.b;

@@ -207,6 +207,15 @@ private slots:
         int practised = 0;
         for (int i = 0; i < targets.size(); ++i) {
             const QString t = targets[i];
+            // Every target, practised or not, has another hour than the one
+            // before, and above the basic level other minutes.
+            if (i > 0) {
+                const QStringList now = t.chopped(t.endsWith('*') ? 1 : 0).split(':');
+                QString was = targets[i - 1];
+                const QStringList before = was.remove('*').split(':');
+                QVERIFY2(now[0] != before[0] && (level == 1 || now[1] != before[1]),
+                         qPrintable(targets.mid(i - 1, 2).join(' ')));
+            }
             if (t.endsWith('*')) {
                 ++practised;
                 QVERIFY2(practisable.contains(t.chopped(1)), qPrintable(t));
