@@ -15,6 +15,7 @@
 #include "shell/language.h"
 #include "shell/answers.h"
 #include "shell/services.h"
+#include "shell/settings.h"
 #include "shell/state.h"
 #include "sound/sound.h"
 
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -225,6 +227,13 @@ void ClockWindow::buildControls()
     setColours(targetWords, kPale, kBlue);
     targetWords->setAlignment(Qt::AlignCenter);
 
+    // Under the game selector, clear of the face.
+    practiceMark = label(a, "practiceMark", {5850, 3720, 1440, 300}, arial(10, true),
+                         QStringLiteral("\u2605 practice"));
+    practiceMark->setAlignment(Qt::AlignCenter);
+    setTextColour(practiceMark, QColor(0, 110, 0), false);
+    practiceMark->setAccessibleName(QStringLiteral("a time to practise"));
+
     bonusPicture = new Picture(a);
     bonusPicture->setObjectName("Image2");
     bonusPicture->setPicture(QStringLiteral(":/pictures/clock_bonus.svg"),
@@ -239,7 +248,7 @@ void ClockWindow::buildControls()
 
     for (QWidget* w : std::initializer_list<QWidget*>{gameIcon, light, timeLeftLabel, barBacking,
                                                       barFrame, timeBar, pointsLabel, points,
-                                                      targetWords, bonusPicture, helpBalloon})
+                                                      targetWords, practiceMark, bonusPicture, helpBalloon})
         w->hide();
 
     // The live clock aims at the start of each second.
@@ -703,10 +712,12 @@ void ClockWindow::syncTimers()
     }
 }
 
+// The clock has one player: the Numbers Game's first.
+static QString clockPlayer() { return state().name1.isEmpty() ? QStringLiteral("Player 1") : state().name1; }
+
 void noteClock(const ClockNote& n)
 {
-    // The clock has one player: the Numbers Game's first.
-    const QString player = state().name1.isEmpty() ? QStringLiteral("Player 1") : state().name1;
+    const QString player = clockPlayer();
     if (n.game) {
         noteGame({player, {}, family::clock, n.level, wellDone(n.score), n.score});
         return;
@@ -720,6 +731,20 @@ void noteClock(const ClockNote& n)
     a.seconds = n.seconds;
     a.first = n.first;
     noteAnswer(a);
+}
+
+void ClockWindow::askWeakTimes()
+{
+    core.clearWeakTimes();
+    ProgressSink* record = services().progress;
+    if (!readPractise() || !record)
+        return;
+    // Asked when the game option is chosen and for each further game, so
+    // the answer (after this game's notes) is there by Begin.
+    record->weakFacts(clockPlayer(), [w = QPointer<ClockWindow>(this)](const QList<WeakFact>& weak) {
+        if (w)
+            w->core.setWeakTimes(weak, services().clock->now().date());
+    });
 }
 
 void ClockWindow::apply(const Effect& e)
@@ -737,9 +762,17 @@ void ClockWindow::apply(const Effect& e)
         const bool offer = e.value > 0;
         openElement(this, gameOverText(e.value), QStringLiteral("Game Over"), 14, 11,
                     [this, resume, offer] {
-                        if (!offer)
-                            reapplyScale();
-                        resume({});
+                        auto done = [this, resume, offer] {
+                            if (!offer)
+                                reapplyScale();
+                            resume({});
+                        };
+                        // Right after "Game Over": what the practised times did.
+                        const QStringList moved = core.practiceMoved();
+                        if (moved.isEmpty())
+                            done();
+                        else
+                            openElement(this, moved.join(QLatin1Char('\n')), QStringLiteral("Practice"), 14, 11, done);
                     });
         break;
     }
@@ -756,6 +789,8 @@ void ClockWindow::apply(const Effect& e)
         messageThen(this, MsgIcon::Question, QStringLiteral("Do you want to play another game?"),
                     [this, resume](bool yes) {
                         Effects next = yes ? core.playAgain(true) : learningChosen();
+                        if (yes)
+                            askWeakTimes();
                         syncTimers();
                         resume(std::move(next));
                     });
@@ -788,6 +823,7 @@ void ClockWindow::render()
     const QString target = core.targetWords();
     targetWords->setText(target);
     targetWords->setVisible(!target.isEmpty());
+    practiceMark->setVisible(g && v.practised && core.gameState() != GameState::Over);
     if (v.busy)
         setCursor(Qt::WaitCursor);
     else
@@ -839,6 +875,7 @@ Effects ClockWindow::gameChosen()
         return e;
     if (switching)
         helpNumbersItem->setEnabled(false);
+    askWeakTimes();
     // The stored option stays as it was.
     for (QLabel* l : face->helpNumbers)
         l->hide();

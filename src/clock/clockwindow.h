@@ -83,6 +83,7 @@ public:
     QLabel* pointsLabel;            // Label5
     QLabel* points;                 // Label19(14)
     QLabel* targetWords;            // the target under the face, with the sound off
+    QLabel* practiceMark;           // shown while the target is one of the child's weak times
     Picture* bonusPicture;          // Image2
     Balloon* helpBalloon;           // Picture4
     GameTimer* liveClock;           // Timer1, 50 ms: the face follows the time of day
@@ -144,6 +145,9 @@ private:
 
     // The game's controls.
     Effects gameChosen();
+    // "Practise my weak facts": the child's weak times for the next game,
+    // none until the record answers.
+    void askWeakTimes();
     Effects learningChosen();
     void exitReleased();
 

@@ -1,5 +1,6 @@
 #include "core/clockgame.h"
 
+#include "core/asked.h"
 #include "core/clockspeech.h"
 
 namespace qm {
@@ -58,6 +59,23 @@ QString clockText(int hour, int min)
     return QStringLiteral("%1:%2").arg(hour == 0 ? 12 : hour).arg(min, 2, 10, QLatin1Char('0'));
 }
 
+bool askableTime(const Fact& t, int level)
+{
+    if (t.op != op::time || t.c != level || t.a < 1 || t.a > 12)
+        return false;
+    const int step = level == 2 ? 15 : level == 3 ? 5 : 60;
+    return t.b >= 0 && t.b < 60 && t.b % step == 0;
+}
+
+QList<WeakFact> weakTimes(const QList<WeakFact>& weak, int level)
+{
+    QList<WeakFact> out;
+    for (const WeakFact& w : weak)
+        if (askableTime(w.fact, level))
+            out << w;
+    return out;
+}
+
 // ------------------------------------------------------------ the game
 
 ClockGame::ClockGame(ClockSources sources) : model(sources), src_(std::move(sources))
@@ -85,6 +103,8 @@ Effect ClockGame::note(bool right)
     n.shownMin = right ? model.tmin : model.dmin;
     n.seconds = src_.monotonic() - askedAt_;
     n.first = !answered_;
+    if (n.first)
+        practice_.judged(Fact{op::time, model.thour == 0 ? 12 : model.thour, model.tmin, level}, right);
     answered_ = true;
     return Effect::note(QVariant::fromValue(n));
 }
@@ -254,6 +274,8 @@ Effects ClockGame::beginReleased()
                 return Effects{Effect::changed(), Effect::wait(kAfterRightMs), whileRunning([this] {
                                    Effects e;
                                    if (gameMode) {
+                                       // Each game practises afresh from the record's boxes.
+                                       practice_ = Practice(weakTimes(weak_, level), today_);
                                        interval_ = kGameStartInterval;
                                        gameTimer_ = true;
                                        e = nextQuestion();
@@ -294,6 +316,23 @@ Effects ClockGame::nextQuestion()
     model.secVisible = false;
     ++qcount;
     model.newTarget(level);
+    view.practised = false;
+    if (practice_.active()) {
+        // A practised time keeps the rules of every target: another hour
+        // than the one before, so the face never already shows it, and
+        // above the basic level other minutes too.
+        const int hour = model.prevthour == 0 ? 12 : model.prevthour, min = model.prevtmin;
+        const bool basic = level != 2 && level != 3;
+        const std::optional<WeakFact> w =
+            practice_.choose([this] { return src_.uniform(); }, practice_.lastAsked(),
+                             [hour, min, basic](const Fact& f) { return f.a != hour && (basic || f.b != min); });
+        if (w) {
+            model.thour = w->fact.a % 12;
+            model.tmin = w->fact.b;
+            view.practised = true;
+        }
+        practice_.asked(Fact{op::time, model.thour == 0 ? 12 : model.thour, model.tmin, level});
+    }
     askedAt_ = src_.monotonic();
     answered_ = false;
     return {sayTarget([this] {
@@ -509,10 +548,25 @@ void ClockGame::reset()
     view.exitAvailable = true;
     clearScore();
     bonusShown = false;
+    view.practised = false;
     model.oddmin();
     setUpButtons();
     view.exitEnabled = true;
     view.fileMenu = true;
+}
+
+void ClockGame::setWeakTimes(const QList<WeakFact>& times, const QDate& today)
+{
+    weak_ = times;
+    today_ = today;
+}
+
+QStringList ClockGame::practiceMoved() const
+{
+    QStringList out;
+    for (const BoxMove& m : practice_.moves())
+        out << moveText(m);
+    return out;
 }
 
 Effects ClockGame::resetGame()

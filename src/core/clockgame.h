@@ -14,6 +14,7 @@
 #include "core/clockmodel.h"
 #include "core/clockspeech.h"
 #include "core/effects.h"
+#include "core/practice.h"
 
 #include <QMetaType>
 #include <QPointF>
@@ -56,6 +57,12 @@ QString gameOverText(int gamescore);
 // A face's time as a child reads it: hour 0 is twelve, "12:05".
 QString clockText(int hour, int min);
 
+// A time the clock game may ask at `level`, as the record keeps it: the
+// hour 1..12 in `a`, the minutes in `b`, the level in `c`.
+bool askableTime(const Fact& time, int level);
+// The child's weak times the game at `level` can ask, from the record's list.
+QList<WeakFact> weakTimes(const QList<WeakFact>& weak, int level);
+
 // What the progress record is told: an answer to the time spoken, or a game.
 struct ClockNote {
     bool game = false;        // a whole game: `level` and `score`
@@ -95,6 +102,7 @@ struct ClockView {
     bool beginEnabled = true;
     bool beginAvailable = true;
     bool sayAgain = false;       // Begin reads "Say  ~Again  "
+    bool practised = false;      // the target is one of the child's weak times: its mark shows
     bool okEnabled = false;
     bool okAvailable = false;
     bool exitEnabled = true;
@@ -171,6 +179,16 @@ public:
     // Back to the game option before Begin.
     Effects resetGame();
 
+    // "Practise my weak facts": the child's weak times at this game's level
+    // (weakTimes) come back in about half of the targets from the next
+    // Begin on. None: the targets are drawn as without a record.
+    void setWeakTimes(const QList<WeakFact>& times, const QDate& today);
+    void clearWeakTimes() { setWeakTimes({}, {}); }
+    // The game's practice, none when there is nothing to practise.
+    const Practice* practice() const { return practice_.active() ? &practice_ : nullptr; }
+    // What moved in the game, as "3:15: missed, back to box 1".
+    QStringList practiceMoved() const;
+
 private:
     Effects nextQuestion();
     Effects rightAnswer();
@@ -197,6 +215,9 @@ private:
     bool liveClock_ = false;
     double askedAt_ = 0;
     bool answered_ = false;
+    Practice practice_;
+    QList<WeakFact> weak_;
+    QDate today_;
 };
 
 }  // namespace qm

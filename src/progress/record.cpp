@@ -85,9 +85,11 @@ const std::vector<std::vector<const char*>> kSteps = {
 
 QString isoDay(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QStringLiteral(""); }
 
-// Facts that have a box: those the practice asks (not the clock's times,
-// not the counting pictures).
-bool boxed(const Asked& k) { return !k.op.isEmpty() && k.op != op::count && k.op != op::time; }
+// Facts that have a box: those the practice asks (not the counting pictures).
+bool boxed(const Asked& k) { return !k.op.isEmpty() && k.op != op::count; }
+
+// A clock time is practised per level: its box is keyed by the level.
+int boxC(const Asked& k) { return k.op == op::time ? k.variant : k.c; }
 
 // A null text would be stored as NULL.
 QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
@@ -553,7 +555,7 @@ bool ProgressStore::moveBoxes(const QList<AnswerNote>& notes)
         const Asked& k = n.asked;
         if (!n.first || !boxed(k))
             continue;
-        const QVariantList key{text(n.player), text(k.op), k.a, k.b, k.c};
+        const QVariantList key{text(n.player), text(k.op), k.a, k.b, boxC(k)};
         for (const QVariant& v : key)
             get.addBindValue(v);
         if (!get.exec())
@@ -730,12 +732,55 @@ static QHash<Fact, BoxRow> readBoxes(const QString& connection, const QString& p
     return out;
 }
 
+// The clock's times by level (in `c`), with their last askings at that
+// level, read from the answers: the facts' summary leaves the times out.
+static QList<FactFigures> clockTimes(const QString& connection, const QString& player)
+{
+    QHash<Fact, FactFigures> times;
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT variant, a, b, answer, outcome = 'right', id FROM answers"
+                             " WHERE player = ? AND family = 'clock' AND op = 'time' AND first = 1 ORDER BY id DESC"));
+    q.addBindValue(player);
+    if (!q.exec())
+        return {};
+    while (q.next()) {
+        const Fact k{op::time, q.value(1).toInt(), q.value(2).toInt(), q.value(0).toInt()};
+        FactFigures& f = times[k];
+        if (f.asked == 0) {
+            f.op = k.op;
+            f.a = k.a;
+            f.b = k.b;
+            f.c = k.c;
+            f.answer = q.value(3).toString().left(16);
+            f.last = q.value(5).toLongLong();
+        }
+        ++f.asked;
+        if (f.recent.asked < kRecentAskings) {
+            ++f.recent.asked;
+            f.recent.right += q.value(4).toBool() ? 1 : 0;
+        }
+    }
+    const QHash<Fact, BoxRow> boxes = readBoxes(connection, player);
+    QList<FactFigures> out;
+    for (auto it = times.begin(); it != times.end(); ++it) {
+        const auto b = boxes.constFind(it.key());
+        if (b != boxes.cend())
+            it->box = b->box;
+        out << *it;
+    }
+    return out;
+}
+
 QList<WeakFact> ProgressStore::weakFacts(const QString& player)
 {
     QList<WeakFact> out;
     const ChildFigures f = figures(player);
-    for (const FactFigures& x : toPractise(f.facts, std::numeric_limits<int>::max()))
-        out << WeakFact{{x.op, x.a, x.b, x.c}, x.answer, x.box};
+    // The clock's times come after the facts: a game keeps only what it can ask.
+    for (const QHash<QString, QList<FactFigures>>& facts :
+         {f.facts, QHash<QString, QList<FactFigures>>{{op::time, clockTimes(name_, player)}}})
+        for (const FactFigures& x : toPractise(facts, std::numeric_limits<int>::max()))
+            out << WeakFact{{x.op, x.a, x.b, x.c}, x.answer, x.box};
     return out;
 }
 

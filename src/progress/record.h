@@ -137,7 +137,9 @@ public:
     // `today`: what counts as lately for the boxes' changes.
     ChildFigures figures(const QString& player, const QDate& today = QDate::currentDate());
     // The child's facts to practise, every one by the same rule as the
-    // window's list, with their boxes; learnt ones too.
+    // window's list, with their boxes; learnt ones too. Then the clock's
+    // times missed in their recent askings at a level, by the same rule,
+    // with the level in `c`.
     QList<WeakFact> weakFacts(const QString& player);
     int answerCount();
 

@@ -7,6 +7,9 @@
 #include "numbers/timers.h"
 #include "numbers/widgets.h"
 #include "shell/buttons.h"
+#include "shell/answers.h"
+#include "shell/services.h"
+#include "shell/settings.h"
 #include "shell/state.h"
 #include "support/mouse.h"
 
@@ -127,12 +130,55 @@ struct Opened : test::DialogTest {
     }
 };
 
+// A record that knows one weak time and answers, as the real one, later.
+struct WeakRecord : ProgressSink {
+    QStringList asked;
+    void answer(const AnswerNote&) override {}
+    void game(const GameNote&) override {}
+    void weakFacts(const QString& player, WeakFacts done) override
+    {
+        asked << player;
+        QMetaObject::invokeMethod(
+            qApp, [done] { done({{{op::time, 5, 0, 1}, QStringLiteral("5:00"), {2, {}}}}); }, Qt::QueuedConnection);
+    }
+};
+
 }  // namespace
 
 class tst_clock : public QObject {
     Q_OBJECT
 
 private slots:
+    // With "Practise my weak facts" Begin asks the record for the child's
+    // weak times; a practised target is marked, and what moved is shown
+    // right after "Game Over", whose text stays as it is.
+    void practisedTimesAreMarked()
+    {
+        WeakRecord record;
+        Opened t;
+        ClockWindow& w = *t.w;
+        QVERIFY(writePractise(true));
+        services().progress = &record;
+        state().name1 = QStringLiteral("Anna");
+        t.click(w.gameSelector);
+        QCOMPARE(record.asked, QStringList{"Anna"});
+        QCoreApplication::processEvents();   // the record's answer
+        t.rng.script({pick(9, 11), 0.1, 0.0});   // 9:00 drawn, then practice takes it: 5:00
+        t.click(w.beginButton);
+        QCOMPARE(w.model.thour, 5);
+        QVERIFY(w.practiceMark->isVisible());
+        t.clock.advance(1);
+        t.rng.script({pick(6, 11)});
+        t.clickFace();
+        t.click(w.okButton);
+        for (int i = 0; i < kGameTicks; ++i)
+            t.tick();
+        QCOMPARE(t.elementTexts, (QStringList{"\nYou have scored 0 points.", "5:00: missed, back to box 1"}));
+        QVERIFY(w.practiceMark->isHidden());
+        services().progress = nullptr;
+        QVERIFY(writePractise(false));
+    }
+
     void loadsWithDefaults()
     {
         Opened t;

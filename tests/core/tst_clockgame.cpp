@@ -2,6 +2,7 @@
 // sound and no program-wide state. A small player plays the effects with
 // the time of day as a number and the draws scripted.
 #include "core/clockgame.h"
+#include "core/asked.h"
 #include "core/clockspeech.h"
 
 #include <QFile>
@@ -147,12 +148,136 @@ struct Player {
     }
 };
 
+
+// A game of `n` targets, each answered right at once; the targets as
+// "h:mm", a practised one marked "*".
+QStringList playTargets(Player& p, int n)
+{
+    p.begin();
+    QStringList out;
+    for (int i = 0; i < n; ++i) {
+        out << clockText(p.game.model.thour, p.game.model.tmin) + (p.game.view.practised ? "*" : "");
+        p.second();
+        p.setFace(true);
+        p.play(p.game.okReleased());
+    }
+    return out;
+}
+
+WeakFact weakTime(int hour, int min, int level, int box = 1)
+{
+    return {{op::time, hour, min, level}, clockText(hour % 12, min), {box, {}}};
+}
+
 }  // namespace
 
 class tst_clockgame : public QObject {
     Q_OBJECT
 
 private slots:
+    // The child's weak times at the game's level take about half of the
+    // targets, never the target before again, and only times the level asks.
+    void practisedTimes_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<WeakFact>>("weak");
+        QTest::addColumn<QStringList>("practisable");
+        // Six times the level asks (enough that their gaps leave room for
+        // half the targets), and some it cannot.
+        auto row = [](const char* name, int level, const QList<QPair<int, int>>& valid, QList<WeakFact> others) {
+            QList<WeakFact> weak;
+            QStringList practisable;
+            for (int i = 0; i < valid.size(); ++i) {
+                weak << weakTime(valid[i].first, valid[i].second, level, i % 3 + 1);
+                practisable << clockText(valid[i].first % 12, valid[i].second);
+            }
+            QTest::newRow(name) << level << weak + others << practisable;
+        };
+        const WeakFact sum{{op::times, 7, 8, 0}, "56", {}};
+        row("basic", 1, {{3, 0}, {12, 0}, {1, 0}, {5, 0}, {8, 0}, {11, 0}}, {sum, weakTime(3, 15, 1), weakTime(7, 0, 2)});
+        row("intermediate", 2, {{3, 15}, {7, 45}, {12, 0}, {1, 30}, {6, 45}, {10, 0}}, {weakTime(9, 5, 2), weakTime(4, 0, 1)});
+        row("higher", 3, {{11, 55}, {6, 20}, {12, 5}, {2, 40}, {4, 0}, {9, 35}},
+            {weakTime(13, 5, 3), weakTime(2, 61, 3), weakTime(8, 30, 2)});
+    }
+    void practisedTimes()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<WeakFact>, weak);
+        QFETCH(QStringList, practisable);
+        Player p(level);
+        p.game.setWeakTimes(weak, QDate(2026, 12, 8));
+        const QStringList targets = playTargets(p, 200);
+        int practised = 0;
+        for (int i = 0; i < targets.size(); ++i) {
+            const QString t = targets[i];
+            // Every target, practised or not, has another hour than the one
+            // before, and above the basic level other minutes.
+            if (i > 0) {
+                const QStringList now = t.chopped(t.endsWith('*') ? 1 : 0).split(':');
+                QString was = targets[i - 1];
+                const QStringList before = was.remove('*').split(':');
+                QVERIFY2(now[0] != before[0] && (level == 1 || now[1] != before[1]),
+                         qPrintable(targets.mid(i - 1, 2).join(' ')));
+            }
+            if (t.endsWith('*')) {
+                ++practised;
+                QVERIFY2(practisable.contains(t.chopped(1)), qPrintable(t));
+                QVERIFY2(i == 0 || !targets[i - 1].startsWith(t.chopped(1)), qPrintable(targets.mid(i - 1, 2).join(' ')));
+            }
+        }
+        qInfo("%lld of %lld targets practised", qint64(practised), qint64(targets.size()));
+        QVERIFY(practised >= 70 && practised <= 130);
+        QVERIFY(p.game.practice());
+        // Right first time: each practised time moved up once, today only.
+        for (const QString& m : p.game.practiceMoved())
+            QVERIFY2(m.contains("up to box") || m.endsWith("learnt!"), qPrintable(m));
+        QVERIFY(!p.game.practiceMoved().isEmpty());
+    }
+
+    // With nothing the level can practise, the targets and every other
+    // draw are those of a game without a record.
+    void nothingToPractiseDrawsAsBefore_data()
+    {
+        QTest::addColumn<QList<WeakFact>>("weak");
+        QTest::newRow("no weak times") << QList<WeakFact>{};
+        QTest::newRow("facts only") << QList<WeakFact>{{{op::times, 7, 8, 0}, "56", {}}};
+        QTest::newRow("other levels") << QList<WeakFact>{weakTime(3, 15, 3), weakTime(3, 15, 1)};
+        QTest::newRow("learnt") << QList<WeakFact>{weakTime(3, 15, 2, Practice::kLearnt)};
+    }
+    void nothingToPractiseDrawsAsBefore()
+    {
+        QFETCH(QList<WeakFact>, weak);
+        Player before(2), now(2);
+        now.game.setWeakTimes(weak, QDate(2026, 12, 8));
+        QCOMPARE(playTargets(now, 40), playTargets(before, 40));
+        QVERIFY(now.draws.gen == before.draws.gen);
+        QCOMPARE(now.game.gamescore, before.game.gamescore);
+        QVERIFY(!now.game.practice());
+    }
+
+    // A miss sends a practised time back to box 1; a new game starts from
+    // the record's boxes, and without weak times draws as before.
+    void practiceMovesAndEndsWithTheGame()
+    {
+        Player p(1);
+        p.game.setWeakTimes({weakTime(5, 0, 1, 2)}, QDate(2026, 12, 8));
+        p.play(p.game.chooseGame());
+        p.draws.script = {pick(9, 11), 0.1, 0.0};   // 9:00 drawn, then practice takes it: 5:00
+        p.play(p.game.beginReleased());
+        QCOMPARE(clockText(p.game.model.thour, p.game.model.tmin), QStringLiteral("5:00"));
+        QVERIFY(p.game.view.practised);
+        p.second();
+        p.setFace(false);
+        p.play(p.game.okReleased());
+        QCOMPARE(p.game.practiceMoved(), (QStringList{"5:00: missed, back to box 1"}));
+        p.ticks(kGameTicks);
+        QCOMPARE(p.game.practiceMoved().size(), 1);   // kept for after "Game Over"
+        p.game.clearWeakTimes();
+        p.begin();
+        QVERIFY(!p.game.practice() && !p.game.view.practised);
+        QVERIFY(p.game.practiceMoved().isEmpty());
+    }
+
     void pointsAndIntervals()
     {
         QCOMPARE(rightPoints(1, false), 3);

@@ -646,7 +646,8 @@ private slots:
         QVERIFY(s.addMany(notes));
         QCOMPARE(select(s.path(), QStringLiteral("SELECT player, op, a, b, box, day, changed, was FROM boxes"
                                                  " ORDER BY player, a")),
-                 (QList<QVariantList>{{"Anna", "x", 6, 9, 1, "", "2026-12-10", 2},
+                 (QList<QVariantList>{{"Anna", "time", 3, 15, 1, "", "2026-12-10", 1},
+                                      {"Anna", "x", 6, 9, 1, "", "2026-12-10", 2},
                                       {"Anna", "x", 7, 8, Practice::kLearnt, "2026-12-10", "2026-12-10", 3},
                                       {"Ben", "x", 7, 8, 1, "", "2026-12-08", 1}}));
         const ChildFigures f = s.figures(QStringLiteral("Anna"), mon.addDays(3));
@@ -660,12 +661,53 @@ private slots:
         // A week later it is no news.
         QVERIFY(s.figures(QStringLiteral("Anna"), mon.addDays(3 + kMovedDays)).moved.isEmpty());
         const QList<WeakFact> weak = s.weakFacts(QStringLiteral("Anna"));
-        QCOMPARE(weak.size(), 2);
+        QCOMPARE(weak.size(), 3);
         QCOMPARE(weak[0].fact, (Fact{op::times, 6, 9, 0}));
         QCOMPARE(weak[0].answer, QStringLiteral("54"));
         QCOMPARE(weak[1].box.box, Practice::kLearnt);
+        QCOMPARE(weak[2].fact, (Fact{op::time, 3, 15, 1}));
         QVERIFY(s.remove(QStringLiteral("Ben")));
         QCOMPARE(select(s.path(), QStringLiteral("SELECT count(*) FROM boxes WHERE player = 'Ben'"))[0][0].toInt(), 0);
+    }
+
+    // The clock's times are weak per level, by the facts' rule over their
+    // last ten askings at that level, and come after the facts with the
+    // level in `c`; their boxes are kept per level too.
+    void weakTimesPerLevel()
+    {
+        test::TestServices ts;
+        ProgressStore s;
+        QVERIFY(s.open(ts.path(QStringLiteral("progress.sqlite"))));
+        const QDate mon(2026, 12, 7);
+        int minute = 0;
+        QList<AnswerNote> notes;
+        auto note = [&](const char* shown, Outcome o, int level, int day = 0, bool first = true) {
+            const QString family = QString::fromLatin1(shown).contains(':') ? family::clock : family::arithmetic;
+            notes << test::asked("Anna", family, shown, o, QDateTime(mon.addDays(day), QTime(8, 0).addSecs(60 * minute++)),
+                                 first, level);
+        };
+        note("3:15", Outcome::Wrong, 2);
+        note("3:15", Outcome::Right, 3);             // right at level 3: weak only at level 2
+        note("4:00", Outcome::Wrong, 1);
+        for (int i = 0; i < kRecentAskings; ++i)
+            note("4:00", Outcome::Right, 1);          // the miss is older than the last ten
+        note("5:30", Outcome::Wrong, 2);
+        note("5:30", Outcome::Right, 2, 0, false);    // a second try is not an asking
+        note("5:30", Outcome::Wrong, 2);
+        note("5:30", Outcome::Right, 2, 1);           // the next day: up to box 2
+        note("7:45", Outcome::Right, 2);
+        note("7:45", Outcome::Wrong, 2, 1);
+        note("7 x 8", Outcome::Wrong, 1);
+        notes << test::asked("Ben", family::clock, "6:00", Outcome::Wrong, QDateTime(mon, QTime(9, 0)));
+        QVERIFY(s.addMany(notes));
+        const QList<WeakFact> weak = s.weakFacts(QStringLiteral("Anna"));
+        QStringList texts;
+        for (const WeakFact& w : weak)
+            texts << QStringLiteral("%1 L%2 box %3").arg(factText(w.fact)).arg(w.fact.c).arg(w.box.box);
+        QCOMPARE(texts, (QStringList{"7 x 8 L0 box 1", "5:30 L2 box 2", "7:45 L2 box 1", "3:15 L2 box 1"}));
+        QCOMPARE(weak[1].answer, QStringLiteral("5:30"));
+        // The Progress window's list of facts is unchanged.
+        QCOMPARE(practiseOrder(s.figures(QStringLiteral("Anna"), mon)), (QStringList{"7 x 8"}));
     }
 
     // A game asks the recorder for a child's weak facts: read on its thread
