@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -46,15 +45,6 @@ public:
     }
     double monotonic() const override { return mono_.nsecsElapsed() / 1e9; }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
-    void pause(int n) override
-    {
-        // A nested loop on a single-shot timer: events run, no busy wait, and
-        // the monotonic timer is not fooled by midnight or clock changes.
-        QEventLoop loop;
-        QTimer::singleShot(std::chrono::milliseconds((n + 1) * 1000), Qt::PreciseTimer, &loop,
-                           &QEventLoop::quit);
-        loop.exec();
-    }
     void after(int ms, QObject* context, std::function<void()> fn) override
     {
         QTimer::singleShot(std::chrono::milliseconds(ms), Qt::PreciseTimer, context, std::move(fn));

@@ -27,8 +27,6 @@ public:
     // Seconds on a clock that never goes back.
     virtual double monotonic() const = 0;
     virtual QDateTime now() const = 0;
-    // Wait n + 1 seconds while events run.
-    virtual void pause(int n) = 0;
     // Runs `fn` once, `ms` from now, on this thread, unless `context` has
     // gone by then. Returns at once.
     virtual void after(int ms, QObject* context, std::function<void()> fn) = 0;
@@ -70,11 +68,6 @@ inline void randomize() { services().rng->randomize(); }
 // Every wait that holds the user-interface thread first shows what changed
 // before it, so the screen answers the click rather than the end of the wait.
 void showPendingPaint();
-inline void pause(int n)
-{
-    showPendingPaint();
-    services().clock->pause(n);
-}
 QSize screenSize();
 // A data file's full path in the data folder, matched without regard to case.
 QString dataFile(const QString& name);

@@ -21,13 +21,6 @@ double FakeRng::next()
     return std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
 }
 
-void FakeClock::pause(int n)
-{
-    pauses << n;
-    advance(n + 1);
-    QCoreApplication::processEvents();
-}
-
 void FakeClock::after(int ms, QObject* context, std::function<void()> fn)
 {
     afters << ms;

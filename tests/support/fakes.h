@@ -1,6 +1,6 @@
 #pragma once
-// Fakes for the services: scripted random draws, a clock that makes pause()
-// instant, and a sound backend that records what was played.
+// Fakes for the services: scripted random draws, a clock whose timers run
+// when a test moves it, and a sound backend that records what was played.
 
 #include "shell/services.h"
 #include "shell/state.h"
@@ -38,8 +38,6 @@ public:
     double timeOfDay() const override { return tod; }
     double monotonic() const override { return mono; }
     QDateTime now() const override { return date; }
-    // Instant: the clock moves on by n + 1 seconds and pending events run.
-    void pause(int n) override;
     // Kept until the clock is moved past its time; with `instant`, the
     // clock moves on by `ms` and it runs at once.
     void after(int ms, QObject* context, std::function<void()> fn) override;
@@ -53,7 +51,6 @@ public:
     double tod = 10 * 3600;   // 10:00:00
     double mono = 1000;
     QDateTime date = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
-    QList<int> pauses;
     QList<int> afters;   // ms of every timer asked for, in order
 
 private:
