@@ -775,10 +775,10 @@ static QList<FactFigures> clockTimes(const QString& connection, const QString& p
 QList<WeakFact> ProgressStore::weakFacts(const QString& player)
 {
     QList<WeakFact> out;
-    const ChildFigures f = figures(player);
+    QHash<QString, QList<FactFigures>> sums = figures(player).facts;
+    const QList<FactFigures> times = sums.take(op::time);
     // The clock's times come after the facts: a game keeps only what it can ask.
-    for (const QHash<QString, QList<FactFigures>>& facts :
-         {f.facts, QHash<QString, QList<FactFigures>>{{op::time, clockTimes(name_, player)}}})
+    for (const QHash<QString, QList<FactFigures>>& facts : {sums, QHash<QString, QList<FactFigures>>{{op::time, times}}})
         for (const FactFigures& x : toPractise(facts, std::numeric_limits<int>::max()))
             out << WeakFact{{x.op, x.a, x.b, x.c}, x.answer, x.box};
     return out;
@@ -810,6 +810,10 @@ ChildFigures ProgressStore::figures(const QString& player, const QDate& today)
         f.last = q.value(8).toLongLong();
         out.facts[f.op] << f;
     }
+    // The clock's times, per level, beside the facts: weak ones are listed
+    // to practise and their boxes' moves shown with the facts'.
+    if (QList<FactFigures> times = clockTimes(name_, player); !times.isEmpty())
+        out.facts[op::time] = times;
     const QHash<Fact, BoxRow> boxes = readBoxes(name_, player);
     for (QList<FactFigures>& list : out.facts) {
         for (FactFigures& f : list) {
@@ -966,7 +970,9 @@ QString familyTitle(const QString& code)
 QString practiseLine(const FactFigures& f)
 {
     QString fact = factText(f.op, f.a, f.b, f.c);
-    if (f.op != op::pie)
+    if (f.op == op::time)
+        fact += QStringLiteral(" on the clock, level %1").arg(f.c);
+    else if (f.op != op::pie)
         fact += QStringLiteral(" = ") + f.answer + (f.op == op::percent ? QStringLiteral(" %") : QString());
     const QString box = f.box.box >= Practice::kLearnt ? QStringLiteral("learnt")
                                                        : QStringLiteral("box %1").arg(f.box.box);

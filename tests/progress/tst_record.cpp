@@ -651,10 +651,12 @@ private slots:
                                       {"Anna", "x", 7, 8, Practice::kLearnt, "2026-12-10", "2026-12-10", 3},
                                       {"Ben", "x", 7, 8, 1, "", "2026-12-08", 1}}));
         const ChildFigures f = s.figures(QStringLiteral("Anna"), mon.addDays(3));
-        QCOMPARE(practiseOrder(f), (QStringList{"6 x 9", "7 x 8"}));
+        // The clock's missed time is listed with the facts, the latest miss first among equals.
+        QCOMPARE(practiseOrder(f), (QStringList{"6 x 9", "3:15", "7 x 8"}));
         QCOMPARE(practiseLine(f.practise[0]), QStringLiteral("6 x 9 = 54: missed 2 of the last 3, box 1"));
-        QCOMPARE(practiseLine(f.practise[1]), QStringLiteral("7 x 8 = 56: missed 1 of the last 5, learnt"));
+        QCOMPARE(practiseLine(f.practise[2]), QStringLiteral("7 x 8 = 56: missed 1 of the last 5, learnt"));
         QCOMPARE(practiseTexts(f), (QStringList{"6 x 9 = 54: missed 2 of the last 3, box 1",
+                                                "3:15 on the clock, level 1: missed 1 of the last 1, box 1",
                                                 "7 x 8 = 56: missed 1 of the last 5, learnt",
                                                 "What moved in the last week:", "6 x 9: missed, back to box 1",
                                                 "7 x 8: right first time 3 days running, learnt!"}));
@@ -706,8 +708,13 @@ private slots:
             texts << QStringLiteral("%1 L%2 box %3").arg(factText(w.fact)).arg(w.fact.c).arg(w.box.box);
         QCOMPARE(texts, (QStringList{"7 x 8 L0 box 1", "5:30 L2 box 2", "7:45 L2 box 1", "3:15 L2 box 1"}));
         QCOMPARE(weak[1].answer, QStringLiteral("5:30"));
-        // The Progress window's list of facts is unchanged.
-        QCOMPARE(practiseOrder(s.figures(QStringLiteral("Anna"), mon)), (QStringList{"7 x 8"}));
+        // The Progress window lists the weak times too, each with its level
+        // and box, and what moved.
+        const QStringList lines = practiseTexts(s.figures(QStringLiteral("Anna"), mon.addDays(1)));
+        QVERIFY2(lines.contains(QStringLiteral("5:30 on the clock, level 2: missed 2 of the last 3, box 2")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY(lines.contains(QStringLiteral("7:45 on the clock, level 2: missed 1 of the last 2, box 1")));
+        QVERIFY(lines.contains(QStringLiteral("5:30: right first time, up to box 2")));
     }
 
     // A game asks the recorder for a child's weak facts: read on its thread
