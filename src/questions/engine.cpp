@@ -63,28 +63,28 @@ void fillcells(Board& b, const std::array<Practice*, 2>& practice)
         return source.fill(b, practice);
     });
     if (last)
-        keepQuestion(qs(), *last);
+        keepQuestion(*last, false);
 }
 
 // ---------------------------------------------------------------- posing
 
 Question posequestion(const Board& b, Practice* practice)
 {
-    QuestionVars& q = qs();
     const Question x = withSource([&b, practice](QuestionSource& source, const GameSettings&) {
         return source.ask(b, practice);
     });
-    keepQuestion(q, x);
-    q.draws = x.draws;
-    q.practised = x.practised;
+    keepQuestion(x, true);
     return x;
 }
 
 void keepQuestion(const Question& x, bool posed)
 {
-    keepQuestion(qs(), x);
-    if (posed)
-        qs().draws = x.draws;
+    QuestionVars& q = qs();
+    keepQuestion(q, x);
+    if (!posed)
+        return;
+    q.draws = x.draws;
+    q.practised = x.practised;
 }
 
 // ---------------------------------------------------------------- matching
